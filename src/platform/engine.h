@@ -1,0 +1,228 @@
+#pragma once
+// The engine: scenes, the frame loop and clock, delayed calls, routines,
+// messages, and the services the game reaches (settings store, host).
+//
+// One frame (step), in this order:
+//   1. host messages queued since the last frame
+//   2. start hooks of behaviours enabled since the last frame
+//   3. the input stage (pointer and key events)
+//   4. every-frame hooks
+//   5. routines waiting for the next frame or for seconds
+//   6. delayed calls that are due, in the order they fell due
+//   7. routines waiting for the end of the frame
+//   8. deferred destruction and scene changes
+//   9. the draw stage
+// Time is advanced by the caller: the desktop passes real frame times, tests
+// and headless runs pass fixed steps, so a run repeats exactly.
+//
+// There is one engine at a time; constructing it makes it current.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/scene.h"
+
+namespace eng {
+
+class SettingsStore;
+class HostActivity;
+
+// A scene being loaded in the background. Its progress climbs to 0.9 while
+// it is built; it is switched to once allowSceneActivation is true.
+struct SceneLoad {
+    std::string sceneName;
+    float progress = 0;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine& current();
+    static bool exists();
+
+    // --- scenes
+    void registerScene(std::string name, SceneBuilder build);
+    bool hasScene(std::string_view name) const;
+    // Replaces every scene but the persistent one. Inside a frame the change
+    // happens at its end; outside, at once.
+    void loadScene(std::string_view name);
+    std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    // Builds a scene with `build` and makes it the active scene at once
+    // (tests and tools: wiring is complete before any hook runs).
+    Scene& openScene(std::string name, const SceneBuilder& build);
+    Scene& activeScene() const;
+    Scene& persistentScene() const { return *sceneList.front(); }
+    std::vector<Scene*> liveScenes() const;
+    // Moves the root of `object` into the scene that survives scene changes.
+    void markPersistent(SceneObject& object);
+
+    // --- objects
+    // Deep copy of a template; handles inside it point at the copy's parts.
+    SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Deferred to the end of the frame; a parent takes its subtree along.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+    // An active object by name in the live scenes, or a path from a root.
+    SceneObject* find(std::string_view nameOrPath) const;
+    template <class T> std::vector<T*> findObjectsOfType() const;
+    template <class T> T* findObjectOfType() const;
+
+    // --- frame loop and clock
+    void step(double deltaSeconds);
+    double time() const { return now; }
+    double deltaTime() const { return dt; }
+    long long frameCount() const { return frame; }
+    bool inFrame() const { return stepping; }
+    void setInputStage(std::function<void()> stage) { inputStage = std::move(stage); }
+    void setDrawStage(std::function<void()> stage) { drawStage = std::move(stage); }
+
+    // --- messages
+    // Queued from any thread; delivered at the start of the next frame.
+    void postMessage(std::string objectName, std::string operation, std::string arg);
+    // Now: every behaviour on the active object of that name that has it.
+    bool sendMessage(std::string_view objectName, std::string_view operation,
+                     const OpArg& arg = {});
+
+    // --- services
+    SettingsStore& settings();
+    void setSettings(std::unique_ptr<SettingsStore> store);
+    HostActivity* host() const { return hostActivity.get(); }
+    void setHost(std::unique_ptr<HostActivity> host);
+    void quit() { quitAsked = true; }
+    bool quitRequested() const { return quitAsked; }
+
+    // Runs fn, logging instead of passing on an exception.
+    template <class F> static void guarded(std::string_view what, F&& fn);
+
+private:
+    friend class Behaviour;
+    friend class SceneObject;
+    friend class Scene;
+    friend class RoutineHandle;
+
+    struct DelayedCall {
+        long long id;
+        Handle<Behaviour> target;
+        std::string operation;
+        double due;
+        double every; // <= 0: once
+    };
+    struct PendingMessage {
+        std::string objectName, operation, arg;
+    };
+
+    // Hooks of a subtree that became active, or stopped being active.
+    void activated(SceneObject& root);
+    void deactivated(SceneObject& root);
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b);
+    void attachedToLive(Component& c);
+    void teardown(SceneObject& object);
+    void teardownBehaviour(Behaviour& b);
+    bool hooksLive(const SceneObject& object) const;
+
+    void addDelayedCall(Behaviour& b, std::string_view op, double delay, double every);
+    void cancelDelayedCalls(const Behaviour& b, std::string_view op, bool all);
+    bool hasDelayedCall(const Behaviour& b, std::string_view op) const;
+    RoutineHandle start(Behaviour& b, Routine routine, std::string_view name);
+    void resume(const std::shared_ptr<RoutineState>& r);
+    void stopRoutines(const Behaviour& b);
+
+    void deliverMessages();
+    void runStarts();
+    void runUpdates();
+    void runRoutines(bool endOfFrame);
+    void runDelayedCalls();
+    void runDestruction();
+    void advanceLoads();
+    void switchTo(std::unique_ptr<Scene> scene);
+    std::unique_ptr<Scene> build(std::string_view name);
+    SceneObject* cloneInto(const SceneObject& original, Scene& scene, SceneObject* parent,
+                           CloneContext& ctx);
+
+    std::vector<std::unique_ptr<Scene>> sceneList; // [0] is the persistent scene
+    std::unordered_map<std::string, SceneBuilder> builders;
+    std::string pendingScene;
+    std::vector<std::shared_ptr<SceneLoad>> loads;
+    std::unordered_map<SceneLoad*, std::unique_ptr<Scene>> loaded;
+
+    std::vector<Handle<Behaviour>> behaviours;
+    std::vector<Handle<Behaviour>> startQueue;
+    std::vector<Handle<SceneObject>> doomedObjects;
+    std::vector<Handle<Component>> doomedComponents;
+    std::vector<DelayedCall> delayed;
+    long long nextCallId = 0;
+    std::vector<std::shared_ptr<RoutineState>> routines;
+
+    std::mutex messageLock;
+    std::vector<PendingMessage> messages;
+
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<HostActivity> hostActivity;
+    std::function<void()> inputStage, drawStage;
+    double now = 0, dt = 0;
+    long long frame = 0;
+    int suppressHooks = 0;
+    bool stepping = false;
+    bool quitAsked = false;
+};
+
+// Shorthands for game code.
+inline Engine& engine() { return Engine::current(); }
+inline SceneObject* find(std::string_view nameOrPath) { return engine().find(nameOrPath); }
+inline SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr) {
+    return engine().instantiate(original, parent);
+}
+inline void destroy(SceneObject& object) { engine().destroy(object); }
+inline void destroy(Component& component) { engine().destroy(component); }
+inline void markPersistent(SceneObject& object) { engine().markPersistent(object); }
+inline SettingsStore& settings() { return engine().settings(); }
+inline HostActivity* host() { return engine().host(); }
+
+struct Time {
+    static float deltaTime() { return static_cast<float>(engine().deltaTime()); }
+    static float time() { return static_cast<float>(engine().time()); }
+    static double timeAsDouble() { return engine().time(); }
+    static long long frameCount() { return engine().frameCount(); }
+};
+
+void logException(std::string_view what, const char* message);
+
+template <class F> void Engine::guarded(std::string_view what, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        logException(what, e.what());
+    } catch (...) {
+        logException(what, "unknown exception");
+    }
+}
+
+template <class T> std::vector<T*> Engine::findObjectsOfType() const {
+    std::vector<T*> out;
+    for (Scene* s : liveScenes())
+        for (int i = 0; i < s->rootCount(); ++i) {
+            auto part = s->root(i)->template getComponentsInChildren<T>();
+            out.insert(out.end(), part.begin(), part.end());
+        }
+    return out;
+}
+
+template <class T> T* Engine::findObjectOfType() const {
+    auto all = findObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace eng

@@ -1,0 +1,163 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+
+namespace eng {
+
+float Canvas::scaleFactor() const {
+    float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
+    float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
+    return std::exp2(lerp(w, h, matchWidthOrHeight));
+}
+
+namespace {
+
+Canvas* canvasOf(const SceneObject& o) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        if (auto* c = at->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+// The rectangle of an object in canvas units, origin at the canvas's
+// bottom-left corner. Objects without a RectTransform take their parent's.
+Rect canvasRect(const SceneObject& o, float scale) {
+    if (o.getComponent<Canvas>() || !o.parent())
+        return {0, 0, static_cast<float>(Screen::width()) / scale,
+                static_cast<float>(Screen::height()) / scale};
+    Rect parent = canvasRect(*o.parent(), scale);
+    auto* rt = o.getComponent<RectTransform>();
+    if (!rt) return parent;
+    Vec2 lo{parent.x + parent.width * rt->anchorMin.x, parent.y + parent.height * rt->anchorMin.y};
+    Vec2 hi{parent.x + parent.width * rt->anchorMax.x, parent.y + parent.height * rt->anchorMax.y};
+    Vec2 size = hi - lo + rt->sizeDelta;
+    Vec2 ref{lerp(lo.x, hi.x, rt->pivot.x), lerp(lo.y, hi.y, rt->pivot.y)};
+    Vec2 pivotAt = ref + rt->anchoredPosition;
+    Vec3 s = o.transform().localScale();
+    Vec2 scaled{size.x * s.x, size.y * s.y};
+    return {pivotAt.x - scaled.x * rt->pivot.x, pivotAt.y - scaled.y * rt->pivot.y, scaled.x,
+            scaled.y};
+}
+
+} // namespace
+
+Rect RectTransform::screenRect() const {
+    Canvas* c = canvasOf(gameObject());
+    float scale = c ? c->scaleFactor() : 1;
+    Rect r = canvasRect(gameObject(), scale);
+    return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+Vec2 RectTransform::size() const {
+    Canvas* c = canvasOf(gameObject());
+    Rect r = canvasRect(gameObject(), c ? c->scaleFactor() : 1);
+    Vec3 s = transform().localScale();
+    return {s.x != 0 ? r.width / s.x : 0, s.y != 0 ? r.height / s.y : 0};
+}
+
+std::vector<SceneObject*> raycastUi(Vec2 point) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : engine().findObjectsOfType<Canvas>()) {
+        // Nested canvases belong to the canvas above them.
+        SceneObject* up = c->gameObject().parent();
+        if (c->enabled && !(up && canvasOf(*up))) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    std::vector<SceneObject*> hits;
+    for (Canvas* c : canvases) {
+        std::vector<SceneObject*> inCanvas;
+        for (Graphic* g : c->gameObject().getComponentsInChildren<Graphic>()) {
+            if (!g->enabled() || !g->raycastTarget || g->color.a <= 0) continue;
+            auto* rt = g->getComponent<RectTransform>();
+            if (!rt || !rt->screenRect().contains(point)) continue;
+            if (inCanvas.empty() || inCanvas.back() != &g->gameObject())
+                inCanvas.push_back(&g->gameObject());
+        }
+        hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+    }
+    return hits;
+}
+
+void OpBinding::invoke() const {
+    if (target) target->call(operation, arg);
+}
+
+void Button::click() {
+    if (!interactable) return;
+    // Copied: an operation may rebind the button.
+    auto bound = onClick;
+    for (const OpBinding& b : bound) b.invoke();
+}
+
+void Button::onPointerDown(const PointerEvent&) { isPressed = interactable; }
+
+void Button::onPointerUp(const PointerEvent& e) {
+    bool was = isPressed;
+    isPressed = false;
+    if (was && releasedInside(e.position)) click();
+}
+
+void Button::onPointerCancel() { isPressed = false; }
+
+bool Button::releasedInside(Vec2 point) const {
+    auto hits = raycastUi(point);
+    if (hits.empty()) return false;
+    for (const SceneObject* o = hits.front(); o; o = o->parent())
+        if (o == &gameObject()) return true;
+    return false;
+}
+
+float Slider::fitted(float v) const {
+    v = clamp(v, minValue, maxValue);
+    return wholeNumbers ? std::round(v) : v;
+}
+
+float Slider::normalizedValue() const {
+    return maxValue > minValue ? (current - minValue) / (maxValue - minValue) : 0;
+}
+
+void Slider::setValueWithoutNotify(float v) {
+    current = fitted(v);
+    placeParts();
+}
+
+void Slider::setValue(float v) {
+    float next = fitted(v);
+    if (next == current) return;
+    current = next;
+    placeParts();
+    auto bound = onValueChanged;
+    for (const OpBinding& b : bound) b.invoke();
+}
+
+void Slider::placeParts() {
+    float t = normalizedValue();
+    if (handle)
+        if (auto* rt = handle->getComponent<RectTransform>()) {
+            rt->anchorMin.x = t;
+            rt->anchorMax.x = t;
+        }
+    if (fill)
+        if (auto* rt = fill->getComponent<RectTransform>()) rt->anchorMax.x = t;
+}
+
+void Slider::valueFromPointer(Vec2 point) {
+    if (!interactable) return;
+    auto* rt = getComponent<RectTransform>();
+    if (!rt) return;
+    Rect r = rt->screenRect();
+    if (r.width <= 0) return;
+    float t = clamp((point.x - r.x) / r.width, 0, 1);
+    setValue(lerp(minValue, maxValue, t));
+}
+
+void Slider::onPointerDown(const PointerEvent& e) { valueFromPointer(e.position); }
+
+void Slider::onDrag(const PointerEvent& e) { valueFromPointer(e.position); }
+
+} // namespace eng

@@ -1,0 +1,159 @@
+#pragma once
+// Interface widgets. A Canvas with a reference resolution (portrait
+// 1080 x 1920) is scaled to the window; below it, objects with a
+// RectTransform are laid out by anchors, pivot, anchored position and size.
+// Graphics draw in hierarchy order (later siblings on top) and, when they
+// take hits, are found by raycastUi before any scene object.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/sprite.h"
+
+namespace eng {
+
+class SceneObject;
+
+class Canvas : public Component {
+public:
+    bool enabled = true;
+    Vec2 referenceResolution{1080, 1920};
+    // 0 scales by width, 1 by height, between them a blend in log space.
+    float matchWidthOrHeight = 0.5f;
+    // Canvases draw in increasing order, over the world.
+    int sortingOrder = 0;
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+};
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    // Stretches over the whole parent.
+    void fill() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
+    // The rectangle in screen pixels (origin bottom-left), with the object's
+    // local scale and those of its interface parents applied.
+    Rect screenRect() const;
+    // The size in canvas units.
+    Vec2 size() const;
+};
+
+// Something the interface draws; it takes hits unless told otherwise.
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    // For Filled images: the share shown, from the left.
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    std::string_view typeName() const override { return "Image"; }
+};
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight
+};
+
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 40; // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool bold = false;
+    Text() { raycastTarget = false; }
+    std::string_view typeName() const override { return "Text"; }
+};
+
+// A text label placed in the world (not on a canvas).
+class TextMesh : public Component {
+public:
+    std::string text;
+    float characterSize = 0.1f; // world units per font unit of height
+    int fontSize = 40;
+    Color color = Color::white();
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+};
+
+// A behaviour's operation bound to a control in the scene.
+struct OpBinding {
+    Handle<Behaviour> target;
+    std::string operation;
+    OpArg arg;
+    void invoke() const;
+};
+
+class Button : public Behaviour {
+public:
+    bool interactable = true;
+    std::vector<OpBinding> onClick;
+    // Tint of the object's Image while pressed.
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    void click();
+    bool pressed() const { return isPressed; }
+
+    void onPointerDown(const PointerEvent&) override;
+    void onPointerUp(const PointerEvent&) override;
+    void onPointerCancel() override;
+    std::string_view typeName() const override { return "Button"; }
+
+private:
+    bool isPressed = false;
+    bool releasedInside(Vec2 screenPoint) const;
+};
+
+// Value chosen by dragging a handle along the slider's rectangle. Every
+// change of the value is reported to the bound operations.
+class Slider : public Behaviour {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    bool interactable = true;
+    std::vector<OpBinding> onValueChanged;
+    // The handle and the fill are children the slider places as it moves.
+    Handle<SceneObject> handle;
+    Handle<SceneObject> fill;
+
+    float value() const { return current; }
+    void setValue(float v);
+    void setValueWithoutNotify(float v);
+    float normalizedValue() const;
+
+    void onPointerDown(const PointerEvent& e) override;
+    void onDrag(const PointerEvent& e) override;
+    std::string_view typeName() const override { return "Slider"; }
+
+private:
+    float current = 0;
+    float fitted(float v) const;
+    void placeParts();
+    void valueFromPointer(Vec2 screenPoint);
+};
+
+// The interface elements under a screen point that take hits, topmost first
+// (active canvases of the live scenes, hierarchy order, later on top).
+std::vector<SceneObject*> raycastUi(Vec2 screenPoint);
+
+} // namespace eng
