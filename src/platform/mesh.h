@@ -1,0 +1,38 @@
+#pragma once
+// Triangle meshes as plain data, and joining placed meshes into one.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/math.h"
+
+namespace eng {
+
+// uv and colors are either empty or hold one entry per vertex; triangles
+// holds three vertex indices per triangle, counter-clockwise as seen.
+class Mesh {
+public:
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+    std::vector<Vec2> uv;
+    std::vector<Color> colors;
+    std::string name;
+
+    // The box around the vertices, worked out on each call; empty at the origin.
+    Bounds bounds() const;
+};
+
+struct CombineInstance {
+    const Mesh* mesh = nullptr;
+    Mat4 transform;
+};
+
+// One mesh holding every part, each part's vertices moved by its matrix and
+// its triangles renumbered after the parts before it. A part without uv gets
+// (0, 0), one without colors gets white. Throws std::invalid_argument for a
+// missing mesh, uv or colors of the wrong length, or a triangle index outside its part.
+Mesh combineMeshes(std::span<const CombineInstance> parts);
+
+} // namespace eng

@@ -1,0 +1,124 @@
+#include "platform/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/math.h"
+
+namespace eng {
+
+namespace {
+
+std::atomic<uint64_t> revisionCounter{0};
+
+uint64_t nextRevision() {
+    return ++revisionCounter;
+}
+
+uint8_t toByte(float channel) {
+    return uint8_t(std::lround(clamp(channel, 0.f, 1.f) * 255.f));
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, Color fill) : w(width), h(height), rev(nextRevision()) {
+    if (width < 0 || height < 0)
+        throw std::invalid_argument("texture size " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " is negative");
+    rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+    const uint8_t texel[4] = {toByte(fill.r), toByte(fill.g), toByte(fill.b), toByte(fill.a)};
+    if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) return;
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        std::copy(texel, texel + 4, rgba.begin() + std::ptrdiff_t(i));
+}
+
+void Texture::touch() {
+    rev = nextRevision();
+}
+
+std::size_t Texture::offset(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") is outside the " + std::to_string(w) + " x " +
+                                std::to_string(h) + " texture");
+    return (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+}
+
+Color Texture::pixel(int x, int y) const {
+    const uint8_t* p = rgba.data() + offset(x, y);
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+    uint8_t* p = rgba.data() + offset(x, y);
+    p[0] = toByte(c.r);
+    p[1] = toByte(c.g);
+    p[2] = toByte(c.b);
+    p[3] = toByte(c.a);
+    touch();
+}
+
+void Texture::setPixels(std::vector<uint8_t> bytes) {
+    if (bytes.size() != rgba.size())
+        throw std::invalid_argument("texture " + std::to_string(w) + " x " + std::to_string(h) +
+                                    " needs " + std::to_string(rgba.size()) + " bytes, got " +
+                                    std::to_string(bytes.size()));
+    rgba = std::move(bytes);
+    touch();
+}
+
+std::shared_ptr<Texture> resized(const Texture& source, int width, int height) {
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("cannot resize to " + std::to_string(width) + " x " +
+                                    std::to_string(height));
+    if (source.width() < 1 || source.height() < 1)
+        throw std::invalid_argument("cannot resize an empty texture");
+
+    auto out = std::make_shared<Texture>(width, height);
+    out->name = source.name;
+    const int sw = source.width(), sh = source.height();
+    const uint8_t* src = source.pixels().data();
+    uint8_t* dst = out->data();
+
+    // Sample at pixel centres, so a picture scaled to its own size is unchanged.
+    struct Tap {
+        int lo, hi;
+        float t;
+    };
+    auto taps = [](int from, int to) {
+        std::vector<Tap> result(static_cast<std::size_t>(to));
+        const float scale = float(from) / float(to);
+        for (int i = 0; i < to; ++i) {
+            float s = std::max(0.f, (float(i) + 0.5f) * scale - 0.5f);
+            int lo = std::min(int(s), from - 1);
+            result[std::size_t(i)] = {lo, std::min(lo + 1, from - 1), s - float(lo)};
+        }
+        return result;
+    };
+    const std::vector<Tap> xs = taps(sw, width), ys = taps(sh, height);
+
+    for (int y = 0; y < height; ++y) {
+        const Tap& ty = ys[std::size_t(y)];
+        const uint8_t* row0 = src + std::size_t(ty.lo) * std::size_t(sw) * 4;
+        const uint8_t* row1 = src + std::size_t(ty.hi) * std::size_t(sw) * 4;
+        uint8_t* line = dst + std::size_t(y) * std::size_t(width) * 4;
+        for (int x = 0; x < width; ++x) {
+            const Tap& tx = xs[std::size_t(x)];
+            const uint8_t* a = row0 + std::size_t(tx.lo) * 4;
+            const uint8_t* b = row0 + std::size_t(tx.hi) * 4;
+            const uint8_t* c = row1 + std::size_t(tx.lo) * 4;
+            const uint8_t* d = row1 + std::size_t(tx.hi) * 4;
+            for (int k = 0; k < 4; ++k) {
+                float top = float(a[k]) + (float(b[k]) - float(a[k])) * tx.t;
+                float bottom = float(c[k]) + (float(d[k]) - float(c[k])) * tx.t;
+                line[x * 4 + k] = uint8_t(top + (bottom - top) * ty.t + 0.5f);
+            }
+        }
+    }
+    out->touch();
+    return out;
+}
+
+} // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// Pictures in memory (RGBA, 8 bits a channel) and their files: PNG and JPEG in,
+// PNG out.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace eng {
+
+// Rows are stored bottom row first and pixel (0, 0) is the bottom-left one,
+// the same way up as sprite rectangles and texture coordinates.
+class Texture {
+public:
+    // Throws std::invalid_argument for a negative size.
+    Texture(int width, int height, Color fill = Color::clear());
+
+    int width() const { return w; }
+    int height() const { return h; }
+    const std::vector<uint8_t>& pixels() const { return rgba; }
+
+    // Raw access for bulk writes; call touch() afterwards so renderers notice.
+    uint8_t* data() { return rgba.data(); }
+    void touch();
+
+    // Both throw std::out_of_range outside the texture.
+    Color pixel(int x, int y) const;
+    void setPixel(int x, int y, Color c);
+
+    // Throws std::invalid_argument unless it holds exactly width * height * 4 bytes.
+    void setPixels(std::vector<uint8_t> bytes);
+
+    // Moves on every change. Values come from one counter shared by all
+    // textures, so a renderer's cache never mistakes a new texture for an old one.
+    uint64_t revision() const { return rev; }
+
+    std::string name;
+
+private:
+    std::size_t offset(int x, int y) const;
+
+    int w, h;
+    std::vector<uint8_t> rgba;
+    uint64_t rev;
+};
+
+struct ImageResult {
+    std::shared_ptr<Texture> texture;
+    std::string error;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+// The limits a picture must keep to: beyond them nothing is allocated.
+constexpr int64_t maxImagePixels = 64ll * 1024 * 1024;
+constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
+
+// PNG or JPEG. Damaged, truncated or oversized pictures give an error text.
+ImageResult decodeImage(std::span<const uint8_t> bytes);
+// The texture is named after the file's stem.
+ImageResult loadImageFile(const std::filesystem::path& file);
+// A "file://" address (percent-encoded, as pickers hand them over) or a plain path.
+ImageResult loadImageAddress(std::string_view address);
+
+// Empty when the texture has no pixels.
+std::vector<uint8_t> encodePng(const Texture& texture);
+// Writes beside the target and renames, so a failed save leaves any old file whole.
+bool savePng(const Texture& texture, const std::filesystem::path& file);
+
+// Bilinear; throws std::invalid_argument for a size below 1 or an empty source.
+std::shared_ptr<Texture> resized(const Texture& texture, int width, int height);
+
+} // namespace eng

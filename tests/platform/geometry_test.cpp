@@ -1,0 +1,44 @@
+#include "platform/geometry.h"
+
+#include <gtest/gtest.h>
+
+using eng::Bounds;
+using eng::Rect;
+using eng::Vec2;
+using eng::Vec3;
+
+TEST(Rect, ContainsItsLowerEdgesButNotItsUpperOnes) {
+    Rect r{10, 20, 30, 40};
+    EXPECT_EQ(r.center(), Vec2(25, 40));
+    EXPECT_TRUE(r.contains({10, 20}));
+    EXPECT_TRUE(r.contains({39.9f, 59.9f}));
+    EXPECT_FALSE(r.contains({40, 30}));
+    EXPECT_FALSE(r.contains({20, 60}));
+    EXPECT_FALSE(r.contains({9.9f, 30}));
+
+    // Neighbours that only touch do not overlap.
+    EXPECT_FALSE(r.overlaps({40, 20, 5, 5}));
+    EXPECT_TRUE(r.overlaps({39, 59, 5, 5}));
+}
+
+TEST(Bounds, EncapsulateGrowsToTakeInPointsAndBoxes) {
+    Bounds b{{1, 1, 0}, {0, 0, 0}};
+    b.encapsulate(Vec3{3, -1, 0});
+    EXPECT_EQ(b.min(), Vec3(1, -1, 0));
+    EXPECT_EQ(b.max(), Vec3(3, 1, 0));
+    EXPECT_EQ(b.center, Vec3(2, 0, 0));
+
+    b.encapsulate(Bounds{{0, 0, 5}, {1, 1, 1}});
+    EXPECT_EQ(b.min(), Vec3(-1, -1, 0));
+    EXPECT_EQ(b.max(), Vec3(3, 1, 6));
+    EXPECT_TRUE(b.contains({3, 1, 6}));
+    EXPECT_FALSE(b.contains({3, 1, 6.01f}));
+}
+
+TEST(Bounds, Intersects2DIgnoresDepthAndCountsTouching) {
+    Bounds a = Bounds::fromMinMax({0, 0, 0}, {1, 1, 0});
+    EXPECT_TRUE(a.intersects2D(Bounds::fromMinMax({0.5f, 0.5f, 10}, {2, 2, 11})));
+    EXPECT_TRUE(a.intersects2D(Bounds::fromMinMax({1, 0, 0}, {2, 1, 0})));
+    EXPECT_FALSE(a.intersects2D(Bounds::fromMinMax({1.01f, 0, 0}, {2, 1, 0})));
+    EXPECT_FALSE(a.intersects2D(Bounds::fromMinMax({0, -2, 0}, {1, -0.5f, 0})));
+}

@@ -1,0 +1,368 @@
+#include "platform/texture.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace fs = std::filesystem;
+using eng::Color;
+using eng::Texture;
+
+namespace {
+
+// Reference files come from other writers, which store the top row first.
+std::vector<uint8_t> topDownRgb(int w, int h, auto colourAt) {
+    std::vector<uint8_t> rgb;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto [r, g, b] = colourAt(x, y);
+            rgb.insert(rgb.end(), {r, g, b});
+        }
+    return rgb;
+}
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+}
+
+std::vector<uint8_t> jpegOf(int w, int h, auto colourAt) {
+    auto rgb = topDownRgb(w, h, colourAt);
+    std::vector<uint8_t> out;
+    stbi_write_jpg_to_func(appendBytes, &out, w, h, 3, rgb.data(), 95);
+    return out;
+}
+
+// Top half red, bottom half blue.
+std::vector<uint8_t> redOverBlueJpeg(int w, int h) {
+    return jpegOf(w, h, [h](int, int y) {
+        return y < h / 2 ? std::tuple<uint8_t, uint8_t, uint8_t>{255, 0, 0}
+                         : std::tuple<uint8_t, uint8_t, uint8_t>{0, 0, 255};
+    });
+}
+
+std::vector<uint8_t> pngOf(int w, int h, auto colourAt) {
+    auto rgb = topDownRgb(w, h, colourAt);
+    std::vector<uint8_t> out;
+    stbi_write_png_to_func(appendBytes, &out, w, h, 3, rgb.data(), w * 3);
+    return out;
+}
+
+void putBigEndian(uint8_t* at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = uint8_t(v >> (24 - 8 * i));
+}
+
+void appendChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    std::vector<uint8_t> chunk(4);
+    putBigEndian(chunk.data(), uint32_t(data.size()));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const auto crc = uint32_t(crc32(0, chunk.data() + 4, uInt(chunk.size() - 4)));
+    chunk.resize(chunk.size() + 4);
+    putBigEndian(chunk.data() + chunk.size() - 4, crc);
+    png.insert(png.end(), chunk.begin(), chunk.end());
+}
+
+// Well-formed chunks claiming the given size around a few bytes of pixel data.
+std::vector<uint8_t> pngClaiming(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> header(13);
+    putBigEndian(&header[0], w);
+    putBigEndian(&header[4], h);
+    header[8] = 8; // bits a channel
+    header[9] = 6; // RGBA
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", {0x78, 0x9c, 0x03, 0x00});
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+// Rewrites the frame size in a JPEG's start-of-frame segment.
+std::vector<uint8_t> withJpegSize(std::vector<uint8_t> jpeg, uint16_t w, uint16_t h) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xff && (jpeg[i + 1] == 0xc0 || jpeg[i + 1] == 0xc2)) {
+            jpeg[i + 5] = uint8_t(h >> 8);
+            jpeg[i + 6] = uint8_t(h);
+            jpeg[i + 7] = uint8_t(w >> 8);
+            jpeg[i + 8] = uint8_t(w);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// Inks stored inverted, as Adobe's programs write them.
+std::vector<uint8_t> invertedCmykJpeg(int w, int h, std::array<uint8_t, 4> ink) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row;
+    for (int x = 0; x < w; ++x)
+        row.insert(row.end(), ink.begin(), ink.end());
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&info, &r, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> out(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return out;
+}
+
+void expectNear(Color actual, Color expected, float tolerance) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+class ImageFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("jigsaw-texture-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write(const fs::path& relative, const std::vector<uint8_t>& bytes) {
+        fs::path file = dir / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return file;
+    }
+
+    fs::path dir;
+};
+
+} // namespace
+
+TEST(Texture, PixelsStartAtTheBottomLeftAndEveryChangeMovesTheRevision) {
+    Texture t(3, 2, Color::white());
+    EXPECT_EQ(t.pixels().size(), 3u * 2 * 4);
+    EXPECT_EQ(t.pixel(2, 1), Color::white());
+
+    uint64_t before = t.revision();
+    t.setPixel(1, 0, {1, 0, 0, 1});
+    EXPECT_GT(t.revision(), before);
+    // Row 0 is the bottom row and comes first.
+    EXPECT_EQ(t.pixels()[4], 255);
+    EXPECT_EQ(t.pixels()[5], 0);
+
+    before = t.revision();
+    t.data()[0] = 7;
+    t.touch();
+    EXPECT_GT(t.revision(), before);
+
+    before = t.revision();
+    t.setPixels(std::vector<uint8_t>(3 * 2 * 4, 9));
+    EXPECT_GT(t.revision(), before);
+    EXPECT_EQ(t.pixels()[0], 9);
+
+    // A new texture never repeats a revision an older one had.
+    Texture other(1, 1);
+    EXPECT_GT(other.revision(), t.revision());
+}
+
+TEST(Texture, ColoursAreRoundedAndClampedToBytes) {
+    Texture t(1, 1);
+    t.setPixel(0, 0, {0.5f, -1.f, 2.f, 0.2f});
+    EXPECT_EQ(t.pixels()[0], 128);
+    EXPECT_EQ(t.pixels()[1], 0);
+    EXPECT_EQ(t.pixels()[2], 255);
+    EXPECT_EQ(t.pixels()[3], 51);
+}
+
+TEST(Texture, BadSizesAndCoordinatesThrow) {
+    Texture t(2, 2);
+    EXPECT_THROW(t.pixel(2, 0), std::out_of_range);
+    EXPECT_THROW(t.setPixel(0, -1, Color::black()), std::out_of_range);
+    EXPECT_THROW(t.setPixels(std::vector<uint8_t>(15)), std::invalid_argument);
+    EXPECT_THROW(Texture(-1, 4), std::invalid_argument);
+}
+
+TEST(ImageCodec, PngRoundTripKeepsEveryPixelAndItsAlpha) {
+    Texture t(3, 2);
+    t.setPixel(0, 0, {1, 0, 0, 1});
+    t.setPixel(1, 0, {0, 1, 0, 0.5f});
+    t.setPixel(2, 0, {0, 0, 1, 0});
+    t.setPixel(0, 1, Color::white());
+    t.setPixel(2, 1, {0.2f, 0.4f, 0.6f, 0.8f});
+
+    std::vector<uint8_t> png = eng::encodePng(t);
+    ASSERT_FALSE(png.empty());
+    eng::ImageResult back = eng::decodeImage(png);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.texture->width(), 3);
+    EXPECT_EQ(back.texture->height(), 2);
+    EXPECT_EQ(back.texture->pixels(), t.pixels());
+}
+
+TEST(ImageCodec, FilesFromOtherWritersComeOutTheRightWayUp) {
+    auto png = pngOf(4, 4, [](int, int y) {
+        return y == 0 ? std::tuple<uint8_t, uint8_t, uint8_t>{255, 0, 0}
+                      : std::tuple<uint8_t, uint8_t, uint8_t>{0, 0, 0};
+    });
+    eng::ImageResult fromPng = eng::decodeImage(png);
+    ASSERT_TRUE(fromPng) << fromPng.error;
+    EXPECT_EQ(fromPng.texture->pixel(0, 3), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(fromPng.texture->pixel(0, 0), Color::black());
+
+    eng::ImageResult fromJpeg = eng::decodeImage(redOverBlueJpeg(32, 32));
+    ASSERT_TRUE(fromJpeg) << fromJpeg.error;
+    EXPECT_EQ(fromJpeg.texture->width(), 32);
+    expectNear(fromJpeg.texture->pixel(5, 28), {1, 0, 0, 1}, 0.08f);
+    expectNear(fromJpeg.texture->pixel(5, 3), {0, 0, 1, 1}, 0.08f);
+}
+
+TEST(ImageCodec, CmykJpegBecomesRgb) {
+    eng::ImageResult result = eng::decodeImage(invertedCmykJpeg(16, 16, {255, 0, 0, 255}));
+    ASSERT_TRUE(result) << result.error;
+    expectNear(result.texture->pixel(8, 8), {1, 0, 0, 1}, 0.05f);
+}
+
+TEST(ImageCodec, DamagedOrOversizedPicturesAreRefusedWithAReason) {
+    std::vector<uint8_t> png = pngOf(64, 64, [](int x, int y) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * 4), uint8_t(y * 4), 99};
+    });
+    // Busy enough that half the file is well into the pixel data.
+    std::vector<uint8_t> jpeg = jpegOf(256, 256, [](int x, int y) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * y), uint8_t(x ^ y),
+                                                     uint8_t(x + y)};
+    });
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", {}, "empty"},
+        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG or JPEG"},
+        {"truncated png", {png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)}, "PNG"},
+        {"png signature only", {png.begin(), png.begin() + 8}, "PNG"},
+        {"huge png", pngClaiming(20000, 20000), "megapixels"},
+        {"truncated jpeg",
+         {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)},
+         "truncated JPEG"},
+        {"jpeg headers cut", {jpeg.begin(), jpeg.begin() + 100}, "JPEG"},
+        {"jpeg markers only", {0xff, 0xd8, 0xff, 0xd9}, "JPEG"},
+        {"huge jpeg", withJpegSize(jpeg, 20000, 20000), "megapixels"},
+    };
+    for (const Case& c : cases) {
+        eng::ImageResult result = eng::decodeImage(c.bytes);
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
+    }
+}
+
+TEST_F(ImageFiles, FileAddressesArePercentDecodedAndPlainPathsWork) {
+    auto png = pngOf(2, 2, [](int, int) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{0, 255, 0};
+    });
+    fs::path file = write("my pictures/a b.png", png);
+
+    std::string encoded = "file://" + (dir / "my%20pictures/a%20b.png").string();
+    for (const std::string& address :
+         {encoded, "FILE://localhost" + (dir / "my%20pictures/a%20b.png").string(),
+          file.string()}) {
+        eng::ImageResult result = eng::loadImageAddress(address);
+        ASSERT_TRUE(result) << address << ": " << result.error;
+        EXPECT_EQ(result.texture->pixel(1, 1), (Color{0, 1, 0, 1}));
+        EXPECT_EQ(result.texture->name, "a b");
+    }
+}
+
+TEST_F(ImageFiles, AddressesThatCannotBeOpenedGiveAnError) {
+    write("a.png", pngOf(1, 1, [](int, int) { return std::tuple<uint8_t, uint8_t, uint8_t>{}; }));
+    const std::string base = dir.string();
+    const std::pair<std::string, const char*> cases[] = {
+        {"content://media/external/images/1", "only file addresses"},
+        {"https://example.org/a.png", "only file addresses"},
+        {"file://server" + base + "/a.png", "another computer"},
+        {"file://" + base + "/a%2", "%-escape"},
+        {"file://" + base + "/a.png%00.jpg", "%-escape"},
+        {"file:relative/a.png", "absolute path"},
+        {"file://" + base + "/missing.png", "no such file"},
+        {base, "not a file"},
+    };
+    for (const auto& [address, reason] : cases) {
+        eng::ImageResult result = eng::loadImageAddress(address);
+        EXPECT_FALSE(result) << address;
+        EXPECT_NE(result.error.find(reason), std::string::npos) << address << ": " << result.error;
+    }
+}
+
+TEST_F(ImageFiles, FilesOverTheSizeLimitAreRefusedUnread) {
+    fs::path big = write("big.png", pngClaiming(16, 16));
+    fs::resize_file(big, eng::maxImageFileBytes + 1); // sparse: costs no disk
+    eng::ImageResult result = eng::loadImageFile(big);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("over the limit of 256 MiB"), std::string::npos) << result.error;
+}
+
+TEST_F(ImageFiles, SavePngWritesALoadablePictureAndFailsCleanly) {
+    Texture t(5, 4, {0.2f, 0.4f, 0.6f, 1});
+    fs::path file = dir / "out.png";
+    ASSERT_TRUE(eng::savePng(t, file));
+    eng::ImageResult back = eng::loadImageFile(file);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.texture->pixels(), t.pixels());
+
+    // Saving over it into a folder that does not exist changes nothing.
+    EXPECT_FALSE(eng::savePng(t, dir / "no such folder" / "out.png"));
+    EXPECT_FALSE(eng::savePng(Texture(0, 0), file));
+    EXPECT_TRUE(eng::loadImageFile(file));
+    EXPECT_FALSE(fs::exists(dir / "out.png.part"));
+}
+
+TEST(Resize, FlatColourStaysFlatAtAnySize) {
+    const Color colour{0.8f, 0.3f, 0.1f, 1};
+    Texture flat(64, 48, colour);
+    for (auto [w, h] : {std::pair{16, 12}, {100, 7}, {1, 1}, {200, 300}}) {
+        auto out = eng::resized(flat, w, h);
+        ASSERT_EQ(out->width(), w);
+        ASSERT_EQ(out->height(), h);
+        for (std::size_t i = 0; i < out->pixels().size(); i += 4)
+            ASSERT_EQ(out->pixels()[i], 204) << w << " x " << h;
+        EXPECT_EQ(out->pixel(w - 1, h - 1), flat.pixel(0, 0));
+    }
+}
+
+TEST(Resize, SameSizeIsACopyAndHalvingBlendsNeighbours) {
+    Texture checker(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? Color::white() : Color::black());
+    EXPECT_EQ(eng::resized(checker, 4, 4)->pixels(), checker.pixels());
+
+    auto half = eng::resized(checker, 2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            expectNear(half->pixel(x, y), {0.5f, 0.5f, 0.5f, 1}, 0.01f);
+
+    EXPECT_THROW(eng::resized(checker, 0, 5), std::invalid_argument);
+    EXPECT_THROW(eng::resized(Texture(0, 0), 5, 5), std::invalid_argument);
+}
