@@ -1,0 +1,76 @@
+// The settings store on the paths a puzzle takes: every snap rewrites the
+// saved record (about 6.4 KB for 256 pieces) and flushes; reading it back
+// when a puzzle continues; and a burst of small writes flushed together.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store in a fresh temporary folder, removed afterwards.
+struct TempStore {
+    fs::path folder;
+    std::unique_ptr<eng::SettingsStore> store;
+
+    TempStore() {
+        std::string pattern = (fs::temp_directory_path() / "jigsaw-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        folder = pattern;
+        store = eng::SettingsStore::open(folder / "settings.db");
+    }
+    ~TempStore() {
+        store.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+// 256 entries of 25 characters, as the record of a 16 x 16 board.
+std::string record() {
+    std::string text;
+    for (int i = 0; i < 256; ++i)
+        text += "abcd*(-2.5, 3.0, -1.0)*0/";
+    return text;
+}
+
+void setRecordAndFlush(benchmark::State& state) {
+    TempStore temp;
+    std::string text = record();
+    int i = 0;
+    for (auto _ : state) {
+        text[0] = static_cast<char>('a' + i++ % 26); // a real change every time
+        temp.store->setString("lastDificult7", text);
+        benchmark::DoNotOptimize(temp.store->flush());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(setRecordAndFlush);
+
+void getRecord(benchmark::State& state) {
+    TempStore temp;
+    temp.store->setString("lastDificult7", record());
+    temp.store->flush();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(temp.store->getString("lastDificult7"));
+}
+BENCHMARK(getRecord);
+
+void set256IntsAndFlush(benchmark::State& state) {
+    TempStore temp;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int k = 0; k < 256; ++k)
+            temp.store->setInt("key" + std::to_string(k), round);
+        benchmark::DoNotOptimize(temp.store->flush());
+    }
+}
+BENCHMARK(set256IntsAndFlush);
+
+} // namespace

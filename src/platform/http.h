@@ -1,0 +1,17 @@
+#pragma once
+// One HTTP GET, waited for on the calling thread.
+#include <string>
+
+namespace eng {
+
+struct HttpResponse {
+    int status = 0; // 0 when no answer came
+    std::string body;
+    std::string error; // empty when the whole answer arrived
+};
+
+// Only http and https, at most 3 redirects, at most 1 MiB of body (a longer
+// one is cut there and reported in `error`). A time-out of 0 waits without limit.
+HttpResponse httpGet(const std::string& url, double timeoutSeconds = 5);
+
+} // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// Starting other programs, always with an argument list and never through a
+// shell, so no text given to them is read as a command.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Opens an address (a web page, a store page) with the desktop's opener,
+// xdg-open, or the program named by JIGSAW_OPENER; does not wait for it.
+// False when the opener could not be started or the address starts with "-"
+// (it would be taken for an option).
+bool openAddress(const std::string& address);
+
+struct ProgramResult {
+    bool started = false;
+    int exitCode = -1;  // 128 + signal when killed; -1 when not started or timed out
+    std::string output; // standard output
+};
+
+// Runs argv[0] (searched on PATH) and waits for it; a time-out of 0 waits
+// without limit, otherwise the program is killed when it runs out.
+ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds = 0);
+
+// Whether `name` is an executable file on PATH (or at that path, when it has a "/").
+bool programExists(std::string_view name);
+
+} // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+// A read-only XML tree for the game's language files: elements with their
+// attributes and text; comments, declarations and processing instructions
+// are left out. No DTD is read and no entity other than the five built-in
+// ones and character references is expanded.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+struct XmlNode {
+    std::string name;
+    // The whole inner text: every text and CDATA section below this element,
+    // in document order.
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<XmlNode> children; // elements only
+
+    // The first child element of that name, or null.
+    const XmlNode* child(std::string_view name) const;
+    // Empty when the attribute is missing.
+    std::string_view attribute(std::string_view name) const;
+};
+
+// The document element; nullopt on malformed text, with "line N: reason" in `error`.
+std::optional<XmlNode> parseXml(std::string_view text, std::string* error = nullptr);
+
+} // namespace eng

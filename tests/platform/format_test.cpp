@@ -1,0 +1,153 @@
+#include "platform/format.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace eng;
+
+namespace {
+
+struct FloatText {
+    float value;
+    const char* text;
+};
+
+} // namespace
+
+TEST(Format, Fixed1RoundsToTheNearestTenth) {
+    const FloatText cases[] = {
+        {2.46f, "2.5"},
+        {-2.46f, "-2.5"},
+        {-1.0f, "-1.0"},
+        {3.0f, "3.0"},
+        {-0.04f, "0.0"},
+        {-0.0f, "0.0"},
+        {0.05f, "0.1"},
+        {0.25f, "0.3"},
+        {-0.25f, "-0.3"},
+        {0.95f, "0.9"},
+        {99.96f, "100.0"},
+        {1e10f, "10000000000.0"},
+        {-8388609.0f, "-8388609.0"},
+        {std::nanf(""), "NaN"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed1(c.value), c.text) << c.value;
+    EXPECT_EQ(formatVec3({-2.46f, 3.0f, -1.0f}), "(-2.5, 3.0, -1.0)");
+}
+
+TEST(Format, GeneralUsesSevenSignificantDigits) {
+    const FloatText cases[] = {
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {90.0f, "90"},
+        {270.0f, "270"},
+        {89.99999f, "89.99999"},
+        {1.001791e-05f, "1.001791E-05"},
+        {0.0001f, "0.0001"},
+        {0.1f, "0.1"},
+        {1e7f, "1E+07"},
+        {1234567.0f, "1234567"},
+        {1234567.5f, "1234568"}, // an exact half goes up
+        {9999999.5f, "1E+07"},   // rounding carries into a new digit
+        {123456.7f, "123456.7"},
+        {-5.5f, "-5.5"},
+        {359.9999f, "359.9999"},
+        {3.4028235e38f, "3.402823E+38"},
+        {1.4e-45f, "1.401298E-45"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatGeneral(c.value), c.text) << c.value;
+}
+
+TEST(Format, TimeSpanShowsDaysFromOneDayOn) {
+    const struct {
+        int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00"},
+        {65, "00:01:05"},
+        {86399, "23:59:59"},
+        {86405, "1.00:00:05"},
+        {100 * 86400 + 3661, "100.01:01:01"},
+        {-65, "-00:01:05"},
+        {-86405, "-1.00:00:05"},
+        {INT64_MIN, "-106751991167300.15:30:08"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatTimeSpan(c.seconds), c.text) << c.seconds;
+}
+
+TEST(Format, ParseFloatTakesTheWholeText) {
+    const FloatText good[] = {
+        {1.5f, " 1.5 "}, {2.0f, "+2"}, {-0.5f, "-0.5"},  {1.001791e-05f, "1.001791E-05"},
+        {0.5f, ".5"},    {5.0f, "5."}, {1000.0f, "1e3"}, {-2.5f, "\t-2.5\n"},
+    };
+    for (const auto& c : good) {
+        float out = 0;
+        EXPECT_TRUE(parseFloat(c.text, out)) << c.text;
+        EXPECT_EQ(out, c.value) << c.text;
+    }
+    for (const char* bad :
+         {"", " ", "1,5", "1.5x", "+-1", "--1", "-", "1e", "0x10", "1 2", "1e50"}) {
+        float out = 7;
+        EXPECT_FALSE(parseFloat(bad, out)) << bad;
+        EXPECT_EQ(out, 7) << bad;
+    }
+    // What the writer produces, the reader takes back.
+    for (float v : {89.99999f, 1.001791e-05f, 270.0f, 123456.7f}) {
+        float out = 0;
+        ASSERT_TRUE(parseFloat(formatGeneral(v), out));
+        EXPECT_FLOAT_EQ(out, v);
+    }
+}
+
+TEST(Format, ParseIntAndBool) {
+    const struct {
+        const char* text;
+        int value;
+    } ints[] = {
+        {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
+    for (const auto& c : ints) {
+        int out = 0;
+        EXPECT_TRUE(parseInt(c.text, out)) << c.text;
+        EXPECT_EQ(out, c.value) << c.text;
+    }
+    for (const char* bad : {"2147483648", "1.0", "", "+", "12a", "+-1", "0x1"}) {
+        int out = 9;
+        EXPECT_FALSE(parseInt(bad, out)) << bad;
+        EXPECT_EQ(out, 9) << bad;
+    }
+
+    const struct {
+        const char* text;
+        bool value;
+    } bools[] = {{"true", true}, {"False", false}, {"TRUE", true}, {" true ", true}};
+    for (const auto& c : bools) {
+        bool out = !c.value;
+        EXPECT_TRUE(parseBool(c.text, out)) << c.text;
+        EXPECT_EQ(out, c.value) << c.text;
+    }
+    for (const char* bad : {"yes", "1", "", "truee", "tru"}) {
+        bool out = true;
+        EXPECT_FALSE(parseBool(bad, out)) << bad;
+    }
+}
+
+TEST(Format, RoundToIntTakesHalvesToEven) {
+    const struct {
+        float value;
+        int rounded;
+    } cases[] = {
+        {2.5f, 2},   {3.5f, 4},        {-2.5f, -2},       {-3.5f, -4},
+        {0.5f, 0},   {-0.5f, 0},       {2.4999f, 2},      {2.5001f, 3},
+        {-1.2f, -1}, {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {std::nanf(""), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundToInt(c.value), c.rounded) << c.value;
+}

@@ -1,0 +1,120 @@
+#include "platform/opener.h"
+
+#include "platform/log.h"
+#include "temp_folder.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+namespace {
+
+// Children of this process that ended and were never waited for.
+int zombieChildren() {
+    int zombies = 0;
+    const std::string parent = std::to_string(getpid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = readFile(entry.path() / "stat");
+        const auto afterName = stat.rfind(')');
+        if (afterName == std::string::npos) continue;
+        // "pid (name) state ppid ..."
+        const std::string rest = stat.substr(afterName + 2);
+        const char state = rest[0];
+        const std::string ppid = rest.substr(2, rest.find(' ', 2) - 2);
+        if (state == 'Z' && ppid == parent) ++zombies;
+    }
+    return zombies;
+}
+
+bool eventually(auto condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+class OpenerTest : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    fs::path received = folder / "received.txt";
+    // Records how many arguments it got and the first one.
+    fs::path script = folder.write("opener.sh", "#!/bin/sh\n"
+                                                "printf '%s\\n%s' \"$#\" \"$1\" > \"" +
+                                                    (folder / "partial").string() + "\"\n" +
+                                                    "mv \"" + (folder / "partial").string() +
+                                                    "\" \"" + received.string() + "\"\n");
+    ScopedEnv opener{"JIGSAW_OPENER", script.c_str()};
+
+    void SetUp() override { fs::permissions(script, fs::perms::owner_all); }
+};
+
+} // namespace
+
+TEST_F(OpenerTest, AddressReachesTheOpenerAsOneLiteralArgument) {
+    const std::string address =
+        "https://example.org/a b?x=1&y=2; rm -rf \"$HOME\" `touch hacked` $(touch hacked)";
+    ASSERT_TRUE(openAddress(address));
+    ASSERT_TRUE(eventually([&] { return fs::exists(received); }));
+    EXPECT_EQ(readFile(received), "1\n" + address);
+    EXPECT_FALSE(fs::exists("hacked"));
+    EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
+}
+
+TEST_F(OpenerTest, OptionLikeAddressesAndMissingOpenersFail) {
+    LogCapture log;
+    EXPECT_FALSE(openAddress("--help"));
+    EXPECT_FALSE(openAddress("-e /bin/sh"));
+    EXPECT_FALSE(openAddress(""));
+    EXPECT_TRUE(log.contains("Refused to open the address \"--help\""));
+
+    ScopedEnv missing{"JIGSAW_OPENER", "/nonexistent/opener"};
+    EXPECT_FALSE(openAddress("https://example.org/"));
+}
+
+TEST(RunProgram, CapturesOutputAndExitCode) {
+    auto result = runProgram({"sh", "-c", "printf 'a b'; exit 3"});
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.output, "a b");
+
+    // More than a pipe holds: the reader must drain while the program writes.
+    result = runProgram({"head", "-c", "300000", "/dev/zero"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output.size(), 300000u);
+
+    EXPECT_EQ(runProgram({"sh", "-c", "kill -9 $$"}).exitCode, 128 + 9);
+
+    LogCapture log;
+    EXPECT_FALSE(runProgram({"no-such-program-for-jigsaw"}).started);
+    EXPECT_FALSE(runProgram({}).started);
+}
+
+TEST(RunProgram, TimeOutStopsTheProgram) {
+    LogCapture log;
+    // The program closes its output first, so only the time limit can end the wait.
+    const auto result = runProgram({"sh", "-c", "echo started; exec >&-; exec sleep 30"}, 0.2);
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_EQ(result.output, "started\n");
+    EXPECT_TRUE(log.contains("ran longer than"));
+    EXPECT_EQ(runProgram({"sh", "-c", "exec sleep 30"}, 0.2).exitCode, -1);
+}
+
+TEST(ProgramExists, SearchesPath) {
+    EXPECT_TRUE(programExists("sh"));
+    EXPECT_TRUE(programExists("/bin/sh"));
+    EXPECT_FALSE(programExists("no-such-program-for-jigsaw"));
+    EXPECT_FALSE(programExists("/etc/passwd")); // not executable
+    EXPECT_FALSE(programExists("/usr/bin"));    // a folder
+    EXPECT_FALSE(programExists(""));
+}
