@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libpng-dev libjpeg-dev libstb-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core fonts-noto-cjk xdg-utils
+  fonts-dejavu-core fonts-noto-cjk xdg-utils locales
 )
 missing=()
 for p in "${packages[@]}"; do

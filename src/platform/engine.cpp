@@ -357,8 +357,9 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
 
 void Engine::step(double deltaSeconds) {
     stepping = true;
-    dt = deltaSeconds;
-    now += deltaSeconds;
+    rawDt = deltaSeconds;
+    dt = deltaSeconds * timeScaleFactor;
+    now += dt;
     ++frame;
     deliverMessages();
     runStarts();

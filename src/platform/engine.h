@@ -83,6 +83,12 @@ public:
     void step(double deltaSeconds);
     double time() const { return now; }
     double deltaTime() const { return dt; }
+    // Game time runs at this rate of the caller's steps; 0 holds every timer,
+    // delayed call and routine wait while the frames go on (an overlay that
+    // pauses the game counts with the unscaled step).
+    void setTimeScale(double scale) { timeScaleFactor = scale < 0 ? 0 : scale; }
+    double timeScale() const { return timeScaleFactor; }
+    double unscaledDeltaTime() const { return rawDt; }
     long long frameCount() const { return frame; }
     bool inFrame() const { return stepping; }
     void setInputStage(std::function<void()> stage) { inputStage = std::move(stage); }
@@ -172,7 +178,8 @@ private:
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<HostActivity> hostActivity;
     std::function<void()> inputStage, drawStage;
-    double now = 0, dt = 0;
+    double now = 0, dt = 0, rawDt = 0;
+    double timeScaleFactor = 1;
     long long frame = 0;
     int suppressHooks = 0;
     bool stepping = false;
@@ -193,6 +200,7 @@ inline HostActivity* host() { return engine().host(); }
 
 struct Time {
     static float deltaTime() { return static_cast<float>(engine().deltaTime()); }
+    static float unscaledDeltaTime() { return static_cast<float>(engine().unscaledDeltaTime()); }
     static float time() { return static_cast<float>(engine().time()); }
     static double timeAsDouble() { return engine().time(); }
     static long long frameCount() { return engine().frameCount(); }

@@ -12,6 +12,6 @@ struct HttpResponse {
 
 // Only http and https, at most 3 redirects, at most 1 MiB of body (a longer
 // one is cut there and reported in `error`). A time-out of 0 waits without limit.
-HttpResponse httpGet(const std::string& url, double timeoutSeconds = 5);
+HttpResponse httpGet(const std::string& url, double timeoutSeconds = 3);
 
 } // namespace eng

@@ -2,15 +2,19 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace eng {
 
 namespace {
 LogCapture* activeCapture = nullptr;
 std::ofstream logFile;
+// Worker threads (file choosers, programs that run long) log too.
+std::mutex logLock;
 } // namespace
 
 void log(std::string_view line) {
+    std::lock_guard lock(logLock);
     bool toStderr = true;
     if (activeCapture) {
         activeCapture->captured.emplace_back(line);

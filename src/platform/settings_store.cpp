@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <ctime>
+
 #include "platform/log.h"
 
 #include <bit>
@@ -33,12 +35,24 @@ fs::path withSuffix(const fs::path& file, const std::string& suffix) {
     return fs::path(file.string() + suffix);
 }
 
-// Moves the damaged file, with its journals, to the first free "<name>.corrupt-<n>".
+// "20261223-061502": when the damage was found, so the player's old files sort by date.
+std::string stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Moves the damaged file, with its journals, to "<name>.corrupt-<date>" (with
+// "-<n>" added when that name is taken).
 std::optional<fs::path> moveAside(const fs::path& file) {
     std::error_code ec;
+    const std::string base = ".corrupt-" + stamp();
     fs::path target;
     for (int n = 1;; ++n) {
-        target = withSuffix(file, ".corrupt-" + std::to_string(n));
+        target = withSuffix(file, n == 1 ? base : base + "-" + std::to_string(n));
         if (!fs::exists(target, ec) && !fs::exists(withSuffix(target, "-wal"), ec)) break;
     }
     fs::rename(file, target, ec);
@@ -302,6 +316,11 @@ bool SettingsStore::flush() {
     pending.clear();
     pendingWipe = false;
     return true;
+}
+
+void SettingsStore::discardPending() {
+    pending.clear();
+    pendingWipe = false;
 }
 
 } // namespace eng

@@ -46,6 +46,10 @@ class SettingsStore {
     // False (and logged) when the commit failed; the changes then stay
     // pending for the next flush.
     bool flush();
+    // Forgets the changes not flushed yet, so that closing the store writes
+    // nothing the game did not flush (quitting the desktop game). Reads still
+    // see them until the store is closed.
+    void discardPending();
 
     // Goes up on every change of a value.
     uint64_t version() const { return changes; }

@@ -41,26 +41,66 @@ std::string_view XmlNode::attribute(std::string_view attributeName) const {
     return {};
 }
 
-std::optional<XmlNode> parseXml(std::string_view text, std::string* error) {
-    auto fail = [error](std::string reason) -> std::optional<XmlNode> {
-        if (error) *error = std::move(reason);
-        return std::nullopt;
-    };
-    pugi::xml_document document;
+namespace {
+
+std::optional<XmlNode> load(pugi::xml_document& document, std::string_view text,
+                            unsigned options, std::string* error) {
     const auto result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!result) {
+        document.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
+    if (result) return XmlNode{};
+    if (error) {
         const auto offset =
             std::min<std::size_t>(static_cast<std::size_t>(result.offset), text.size());
         const auto line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-        return fail("line " + std::to_string(line) + ": " + result.description());
+        *error = "line " + std::to_string(line) + ": " + result.description();
     }
-    const pugi::xml_node root = document.document_element();
-    if (!root) return fail("line 1: no root element");
+    return std::nullopt;
+}
+
+std::optional<XmlNode> fail(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+}
+
+std::optional<XmlNode> copied(const pugi::xml_node& root, std::string* error) {
     XmlNode out;
     if (!copyElement(root, out, 0))
-        return fail("elements nested deeper than " + std::to_string(maxDepth) + " levels");
+        return fail(error, "elements nested deeper than " + std::to_string(maxDepth) + " levels");
     return out;
+}
+
+} // namespace
+
+std::optional<XmlNode> parseXml(std::string_view text, std::string* error) {
+    pugi::xml_document document;
+    if (!load(document, text, pugi::parse_default, error)) return std::nullopt;
+    const pugi::xml_node root = document.document_element();
+    if (!root) return fail(error, "line 1: no root element");
+    return copied(root, error);
+}
+
+std::optional<XmlNode> firstNode(std::string_view text, std::string* error) {
+    pugi::xml_document document;
+    if (!load(document, text, pugi::parse_default | pugi::parse_declaration | pugi::parse_comments,
+              error))
+        return std::nullopt;
+    const pugi::xml_node first = document.first_child();
+    if (!first) return fail(error, "line 1: no root element");
+    if (first.type() == pugi::node_declaration) {
+        XmlNode out;
+        out.kind = XmlNode::Kind::Declaration;
+        out.name = first.name();
+        for (const auto& attribute : first.attributes())
+            out.attributes.emplace_back(attribute.name(), attribute.value());
+        return out;
+    }
+    if (first.type() == pugi::node_comment) {
+        XmlNode out;
+        out.kind = XmlNode::Kind::Comment;
+        out.text = first.value();
+        return out;
+    }
+    return copied(first, error);
 }
 
 } // namespace eng

@@ -12,6 +12,8 @@
 namespace eng {
 
 struct XmlNode {
+    enum class Kind { Element, Declaration, Comment };
+    Kind kind = Kind::Element;
     std::string name;
     // The whole inner text: every text and CDATA section below this element,
     // in document order.
@@ -27,5 +29,9 @@ struct XmlNode {
 
 // The document element; nullopt on malformed text, with "line N: reason" in `error`.
 std::optional<XmlNode> parseXml(std::string_view text, std::string* error = nullptr);
+
+// The document's first node, which is a declaration or a comment when one
+// comes before the root element (such a node has no children).
+std::optional<XmlNode> firstNode(std::string_view text, std::string* error = nullptr);
 
 } // namespace eng

@@ -1,11 +1,16 @@
 #include "platform/format.h"
 
 #include <climits>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
 #include <gtest/gtest.h>
+
+#include "platform/opener.h"
+#include "temp_folder.h"
 
 using namespace eng;
 
@@ -150,4 +155,29 @@ TEST(Format, RoundToIntTakesHalvesToEven) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(roundToInt(c.value), c.rounded) << c.value;
+}
+
+// The texts must not follow the process locale: a German locale writes "2,5".
+TEST(Format, ACommaDecimalLocaleChangesNothing) {
+    TempFolder folder;
+    auto made = eng::runProgram(
+        {"localedef", "-i", "de_DE", "-f", "UTF-8", (folder / "de_DE.UTF-8").string()});
+    if (!made.started || made.exitCode != 0) GTEST_SKIP() << "no locale sources to build de_DE";
+    ScopedEnv locpath("LOCPATH", folder.path.c_str());
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE could not be loaded";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 2.5);
+    EXPECT_STREQ(printed, "2,5") << "the locale is really in force";
+
+    EXPECT_EQ(eng::formatFixed1(2.46f), "2.5");
+    EXPECT_EQ(eng::formatVec3({-2.46f, 3, -1}), "(-2.5, 3.0, -1.0)");
+    EXPECT_EQ(eng::formatGeneral(89.99999f), "89.99999");
+    float f = 0;
+    EXPECT_TRUE(eng::parseFloat(" 2.5", f));
+    EXPECT_EQ(f, 2.5f);
+    EXPECT_FALSE(eng::parseFloat("2,5", f));
+    EXPECT_EQ(eng::formatBool(true), "True");
+    std::setlocale(LC_ALL, saved.c_str());
 }

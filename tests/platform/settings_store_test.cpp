@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "temp_folder.h"
 
@@ -150,14 +152,23 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         store->setInt("brUlaza", 1);
         EXPECT_TRUE(store->flush());
     }
-    EXPECT_EQ(readFile(folder / "saves/settings.db.corrupt-1"), garbage);
+    auto movedAside = [&] {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(folder / "saves"))
+            if (e.path().filename().string().starts_with("settings.db.corrupt-"))
+                out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto first = movedAside();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(readFile(first[0]), garbage);
     EXPECT_EQ(open()->getInt("brUlaza"), 1);
 
     folder.write("saves/settings.db", "not a database either, and long enough to have a header");
     LogCapture quiet;
     open();
-    EXPECT_TRUE(fs::exists(folder / "saves/settings.db.corrupt-1"));
-    EXPECT_TRUE(fs::exists(folder / "saves/settings.db.corrupt-2"));
+    EXPECT_EQ(movedAside().size(), 2u) << "a second damaged file never overwrites the first";
 }
 
 TEST_F(SettingsStoreTest, FailedFlushChangesNothingAndKeepsTheChanges) {

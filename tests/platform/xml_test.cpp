@@ -61,3 +61,23 @@ TEST(Xml, DeepNestingIsRefusedNotACrash) {
     EXPECT_FALSE(parseXml(nested(100000), &error));
     EXPECT_NE(error.find("nested"), std::string::npos) << error;
 }
+
+TEST(Xml, TheFirstNodeIsTheDeclarationOrCommentWhenOneLeads) {
+    auto plain = eng::firstNode("<texts><t>a</t><t>b</t></texts>");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->kind, eng::XmlNode::Kind::Element);
+    EXPECT_EQ(plain->children.size(), 2u);
+
+    auto declared = eng::firstNode("<?xml version=\"1.0\"?>\n<texts><t>a</t></texts>");
+    ASSERT_TRUE(declared);
+    EXPECT_EQ(declared->kind, eng::XmlNode::Kind::Declaration);
+    EXPECT_TRUE(declared->children.empty());
+
+    auto commented = eng::firstNode("<!-- note --><texts/>");
+    ASSERT_TRUE(commented);
+    EXPECT_EQ(commented->kind, eng::XmlNode::Kind::Comment);
+
+    std::string error;
+    EXPECT_FALSE(eng::firstNode("<texts>", &error));
+    EXPECT_FALSE(error.empty());
+}

@@ -1,0 +1,51 @@
+// One frame of the engine with many behaviours, each with a running routine.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+
+namespace {
+
+class Spinner : public eng::Behaviour {
+public:
+    float angle = 0;
+    void onStart() override { startRoutine(Spin(), "Spin"); }
+    void onUpdate() override { angle += eng::Time::deltaTime(); }
+    eng::Routine Spin() {
+        for (;;) {
+            transform().rotate({0, 0, 1});
+            co_await eng::nextFrame();
+        }
+    }
+};
+
+void frameOfBehaviours(benchmark::State& state) {
+    eng::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    engine.openScene("Bench", [&](eng::Scene& s) {
+        for (int i = 0; i < count; ++i) s.create("spinner").addComponent<Spinner>();
+    });
+    engine.step(1.0 / 60);
+    for (auto _ : state) engine.step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(frameOfBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void delayedCalls(benchmark::State& state) {
+    eng::Engine engine;
+    struct Ticker : eng::Behaviour {
+        int ticks = 0;
+        void Tick() { ++ticks; }
+        const eng::Operations& operations() const override {
+            static const eng::Operations ops{eng::op("Tick", &Ticker::Tick)};
+            return ops;
+        }
+    };
+    engine.openScene("Bench", [&](eng::Scene& s) {
+        for (int i = 0; i < 1000; ++i) s.create("t").addComponent<Ticker>();
+    });
+    for (auto* t : engine.findObjectsOfType<Ticker>()) t->invokeRepeating("Tick", 0, 1.0 / 60);
+    for (auto _ : state) engine.step(1.0 / 60);
+}
+BENCHMARK(delayedCalls)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace eng::sdl {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) == 0)
+        maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, u] : cache) SDL_DestroyTexture(u.texture);
+}
+
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
+    if (!t || t->width() < 1 || t->height() < 1) return nullptr;
+    Uploaded& u = cache[t.get()];
+    // The same address may come back as another texture: the revision tells them apart.
+    if (u.texture && u.revision == t->revision() && u.source.lock() == t) return u.texture;
+    std::shared_ptr<const Texture> pixels = t;
+    if (maxTextureSide > 0 && std::max(t->width(), t->height()) > maxTextureSide) {
+        float s = static_cast<float>(maxTextureSide) / static_cast<float>(std::max(t->width(), t->height()));
+        pixels = resized(*t, std::max(1, static_cast<int>(t->width() * s)),
+                         std::max(1, static_cast<int>(t->height() * s)));
+    }
+    if (!u.texture || u.width != pixels->width() || u.height != pixels->height()) {
+        if (u.texture) SDL_DestroyTexture(u.texture);
+        u.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      pixels->width(), pixels->height());
+        if (!u.texture) {
+            log("Cannot make a texture of " + std::to_string(pixels->width()) + "x" +
+                std::to_string(pixels->height()) + ": " + SDL_GetError());
+            cache.erase(t.get());
+            return nullptr;
+        }
+        u.width = pixels->width();
+        u.height = pixels->height();
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeLinear);
+    }
+    // Our rows go bottom row first and SDL's top row first, so the picture
+    // lands upside down in SDL and v = 0 stays at our bottom row: no flip needed.
+    SDL_UpdateTexture(u.texture, nullptr, pixels->pixels().data(), pixels->width() * 4);
+    u.revision = t->revision();
+    u.source = t;
+    return u.texture;
+}
+
+void Renderer::flushBatch() {
+    if (!batchIndices.empty())
+        SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(),
+                           static_cast<int>(batchVertices.size()), batchIndices.data(),
+                           static_cast<int>(batchIndices.size()));
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+void Renderer::draw(const DrawList& list) {
+    screenHeight = list.height;
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    const float h = static_cast<float>(list.height);
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+        case DrawKind::Clear: {
+            flushBatch();
+            SDL_Color c = sdlColor(item.color);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+            SDL_RenderClear(sdl);
+            break;
+        }
+        case DrawKind::Triangles: {
+            SDL_Texture* tex = textureFor(item.texture);
+            if (tex != batchTexture) flushBatch();
+            batchTexture = tex;
+            int base = static_cast<int>(batchVertices.size());
+            for (const DrawVertex& v : item.vertices)
+                batchVertices.push_back({{v.position.x, h - v.position.y},
+                                         sdlColor(v.color),
+                                         {v.uv.x, v.uv.y}});
+            for (int i : item.indices) batchIndices.push_back(base + i);
+            break;
+        }
+        case DrawKind::Text:
+            flushBatch();
+            text.draw(item, list.height);
+            break;
+        }
+    }
+    flushBatch();
+    text.endFrame();
+    dropDeadTextures();
+}
+
+void Renderer::dropDeadTextures() {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::shared_ptr<Texture> Renderer::readPixels() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w < 1 || h < 1) return nullptr;
+    std::vector<uint8_t> top(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) {
+        log(std::string("Cannot read the picture back: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto out = std::make_shared<Texture>(w, h);
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out->data() + (h - 1 - y) * row, top.data() + y * row, row);
+    out->touch();
+    return out;
+}
+
+} // namespace eng::sdl

@@ -1,0 +1,222 @@
+#include "platform/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/renderers.h"
+#include "platform/screen.h"
+#include "platform/ui.h"
+
+using namespace eng;
+
+namespace {
+
+std::shared_ptr<Texture> texture(const char* name) {
+    auto t = std::make_shared<Texture>(8, 8, Color::white());
+    t->name = name;
+    return t;
+}
+
+SceneObject& camera(Scene& s, const char* name, Vec3 at, float depth = 0, float size = 5) {
+    auto& o = s.create(name);
+    o.transform().setLocalPosition(at);
+    auto& c = o.addComponent<Camera>();
+    c.orthographicSize = size;
+    c.depth = depth;
+    return o;
+}
+
+SceneObject& sprite(Scene& s, const char* name, Vec3 at, int order = 0,
+                    SceneObject* parent = nullptr) {
+    auto& o = parent ? parent->addChild(name) : s.create(name);
+    o.transform().setLocalPosition(at);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = Sprite::whole(texture(name), {0.5f, 0.5f}, 8); // one unit square
+    r.sortingOrder = order;
+    return o;
+}
+
+std::vector<std::string> drawnNames(const DrawList& list) {
+    std::vector<std::string> out;
+    for (const DrawItem& i : list.items)
+        out.push_back(i.kind == DrawKind::Clear ? "<clear>" : i.source->name);
+    return out;
+}
+
+class DrawListTest : public ::testing::Test {
+protected:
+    void SetUp() override { Screen::setSize(540, 960); }
+    Engine engine;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(DrawListTest, WorldBackToFrontThenSortingOrderThenHierarchy) {
+    engine.openScene("S", [](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        sprite(s, "piece", {0, 0, -1});
+        sprite(s, "backdrop", {0, 0, 5});
+        sprite(s, "laterTie", {0, 0, 0}, 0);
+        sprite(s, "highOrder", {0, 0, 0}, 3);
+        sprite(s, "firstTie", {0, 0, 0}, 0);
+    });
+    auto list = buildDrawList();
+    EXPECT_EQ(drawnNames(list),
+              (Names{"<clear>", "backdrop", "laterTie", "firstTie", "highOrder", "piece"}));
+}
+
+TEST_F(DrawListTest, HiddenThingsDrawNothing) {
+    engine.openScene("S", [](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        auto& parent = s.create("parent");
+        sprite(s, "child", {}, 0, &parent);
+        parent.setActive(false);
+        sprite(s, "disabled", {}).getComponent<SpriteRenderer>()->enabled = false;
+        sprite(s, "transparent", {}).getComponent<SpriteRenderer>()->color.a = 0;
+        sprite(s, "behind", {0, 0, -20});
+        auto& noMesh = s.create("noMesh");
+        noMesh.addComponent<MeshFilter>();
+        noMesh.addComponent<MeshRenderer>();
+        sprite(s, "shown", {});
+    });
+    EXPECT_EQ(drawnNames(buildDrawList()), (Names{"<clear>", "shown"}));
+}
+
+TEST_F(DrawListTest, EachActiveCameraDrawsTheWorldInDepthOrder) {
+    SceneObject* menuCam = nullptr;
+    engine.openScene("S", [&](Scene& s) {
+        menuCam = &camera(s, "menu", {100, 0, -10}, 1);
+        menuCam->getComponent<Camera>()->clearColor = false;
+        camera(s, "board", {0, 0, -10}, 0);
+        sprite(s, "piece", {});
+    });
+    auto list = buildDrawList();
+    ASSERT_EQ(drawnNames(list), (Names{"<clear>", "piece", "piece"}));
+    // The board camera looks at the piece: it lands in the screen's middle.
+    EXPECT_FLOAT_EQ(list.items[1].vertices[0].position.x, 270 - 48);
+    EXPECT_FLOAT_EQ(list.items[1].vertices[0].position.y, 480 - 48);
+    // The menu camera sits 100 units to the right.
+    EXPECT_FLOAT_EQ(list.items[2].vertices[0].position.x, 270 - 48 - 100 * 96);
+
+    menuCam->setActive(false);
+    EXPECT_EQ(drawnNames(buildDrawList()), (Names{"<clear>", "piece"}));
+    engine.findObjectOfType<Camera>()->enabled = false;
+    EXPECT_TRUE(buildDrawList().items.empty());
+}
+
+TEST_F(DrawListTest, MeshesCarryTextureUvAndPlacement) {
+    auto picture = texture("picture");
+    engine.openScene("S", [&](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        auto& o = s.create("board");
+        o.transform().setLocalPosition({1, 0, 0});
+        o.transform().setLocalEulerAngles({0, 0, 90});
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        mesh->uv = {{0, 0}, {1, 0}, {0, 1}};
+        mesh->triangles = {0, 1, 2};
+        o.addComponent<MeshFilter>().mesh = mesh;
+        auto material = std::make_shared<Material>();
+        material->mainTexture = picture;
+        material->color = {1, 0.5f, 1, 1};
+        o.addComponent<MeshRenderer>().sharedMaterial = material;
+    });
+    auto list = buildDrawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    const DrawItem& m = list.items[1];
+    EXPECT_EQ(m.texture, picture);
+    EXPECT_EQ(m.indices, (std::vector<int>{0, 1, 2}));
+    // (1, 0) turned a quarter about the object's origin at x = 1 lands at (1, 1).
+    EXPECT_NEAR(m.vertices[1].position.x, 270 + 96, 1e-3);
+    EXPECT_NEAR(m.vertices[1].position.y, 480 + 96, 1e-3);
+    EXPECT_EQ(m.vertices[2].uv, Vec2(0, 1));
+    EXPECT_EQ(m.vertices[0].color, (Color{1, 0.5f, 1, 1}));
+}
+
+TEST_F(DrawListTest, InterfaceOverTheWorldCanvasesBySortingOrder) {
+    engine.openScene("S", [](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        auto& top = s.create("topCanvas");
+        top.addComponent<Canvas>().sortingOrder = 5;
+        auto& topImage = top.addChild("topImage");
+        topImage.addComponent<RectTransform>();
+        topImage.addComponent<Image>();
+        auto& low = s.create("lowCanvas");
+        low.addComponent<Canvas>();
+        auto& first = low.addChild("first");
+        first.addComponent<RectTransform>().fill();
+        first.addComponent<Image>();
+        auto& second = low.addChild("second");
+        second.addComponent<RectTransform>();
+        second.addComponent<Image>(); // drawn after its elder sibling
+        auto& label = second.addChild("label");
+        label.addComponent<RectTransform>();
+        label.addComponent<Text>().text = "Play";
+        sprite(s, "piece", {0, 0, -5});
+    });
+    EXPECT_EQ(drawnNames(buildDrawList()),
+              (Names{"<clear>", "piece", "first", "second", "label", "topImage"}));
+}
+
+TEST_F(DrawListTest, ImagesShowFillPressAndTextSizes) {
+    Button* button = nullptr;
+    engine.openScene("S", [&](Scene& s) {
+        auto& canvas = s.create("canvas");
+        canvas.addComponent<Canvas>(); // 1080 x 1920 onto 540 x 960: half size
+        auto& bar = canvas.addChild("bar");
+        auto& rt = bar.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.pivot = {0, 0};
+        rt.sizeDelta = {400, 40};
+        auto& image = bar.addComponent<Image>();
+        image.type = Image::Type::Filled;
+        image.fillAmount = 0.25f;
+        image.sprite = Sprite::whole(texture("bar"));
+        auto& b = canvas.addChild("button");
+        b.addComponent<RectTransform>();
+        b.addComponent<Image>().color = {1, 1, 1, 1};
+        button = &b.addComponent<Button>();
+        auto& title = canvas.addChild("title");
+        title.addComponent<RectTransform>().sizeDelta = {600, 100};
+        auto& text = title.addComponent<Text>();
+        text.text = "Jigsaw";
+        text.fontSize = 80;
+        text.alignment = TextAnchor::UpperLeft;
+    });
+    auto list = buildDrawList();
+    ASSERT_EQ(list.items.size(), 3u);
+    const DrawItem& bar = list.items[0];
+    EXPECT_FLOAT_EQ(bar.vertices[1].position.x, 50); // a quarter of 200 px
+    EXPECT_FLOAT_EQ(bar.vertices[1].uv.x, 0.25f);
+    EXPECT_EQ(list.items[1].vertices[0].color, Color::white());
+    const DrawItem& title = list.items[2];
+    EXPECT_EQ(title.kind, DrawKind::Text);
+    EXPECT_EQ(title.text, "Jigsaw");
+    EXPECT_FLOAT_EQ(title.fontPixels, 40);
+    EXPECT_FLOAT_EQ(title.wrapWidth, 300);
+    EXPECT_EQ(title.alignment, TextAnchor::UpperLeft);
+    EXPECT_EQ(title.box, (Rect{120, 455, 300, 50}));
+
+    button->onPointerDown({});
+    EXPECT_EQ(buildDrawList().items[1].vertices[0].color, button->pressedColor);
+}
+
+TEST_F(DrawListTest, WorldLabelsScaleWithTheCamera) {
+    engine.openScene("S", [](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        auto& o = s.create("label");
+        o.transform().setLocalPosition({1, 0, 0});
+        auto& t = o.addComponent<TextMesh>();
+        t.text = "12";
+        t.fontSize = 50;
+        t.characterSize = 0.01f; // half a unit high
+    });
+    auto list = buildDrawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[1].kind, DrawKind::Text);
+    EXPECT_FLOAT_EQ(list.items[1].fontPixels, 48);
+    EXPECT_EQ(list.items[1].box, (Rect{366, 480, 0, 0}));
+}
+
+} // namespace
