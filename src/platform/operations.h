@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -48,36 +49,24 @@ private:
 bool convertArg(const OpArg& in, OpArgKind kind, OpArg& out);
 
 namespace detail {
-template <class T> T& self(Behaviour& b) { return static_cast<T&>(b); }
+template <class A> constexpr OpArgKind kindOf() {
+    if constexpr (std::is_same_v<A, std::string>) return OpArgKind::String;
+    else if constexpr (std::is_same_v<A, int>) return OpArgKind::Int;
+    else if constexpr (std::is_same_v<A, bool>) return OpArgKind::Bool;
+    else if constexpr (std::is_same_v<A, float>) return OpArgKind::Float;
+    else static_assert(sizeof(A) == 0, "an operation takes a string, int, bool or float");
+}
 } // namespace detail
 
 template <class T> Operation op(std::string name, void (T::*method)()) {
     return {std::move(name), OpArgKind::None,
-            [method](Behaviour& b, const OpArg&) { (detail::self<T>(b).*method)(); }};
+            [method](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*method)(); }};
 }
-template <class T> Operation op(std::string name, void (T::*method)(std::string)) {
-    return {std::move(name), OpArgKind::String, [method](Behaviour& b, const OpArg& a) {
-                (detail::self<T>(b).*method)(std::get<std::string>(a));
-            }};
-}
-template <class T> Operation op(std::string name, void (T::*method)(const std::string&)) {
-    return {std::move(name), OpArgKind::String, [method](Behaviour& b, const OpArg& a) {
-                (detail::self<T>(b).*method)(std::get<std::string>(a));
-            }};
-}
-template <class T> Operation op(std::string name, void (T::*method)(int)) {
-    return {std::move(name), OpArgKind::Int, [method](Behaviour& b, const OpArg& a) {
-                (detail::self<T>(b).*method)(std::get<int>(a));
-            }};
-}
-template <class T> Operation op(std::string name, void (T::*method)(bool)) {
-    return {std::move(name), OpArgKind::Bool, [method](Behaviour& b, const OpArg& a) {
-                (detail::self<T>(b).*method)(std::get<bool>(a));
-            }};
-}
-template <class T> Operation op(std::string name, void (T::*method)(float)) {
-    return {std::move(name), OpArgKind::Float, [method](Behaviour& b, const OpArg& a) {
-                (detail::self<T>(b).*method)(std::get<float>(a));
+
+template <class T, class A> Operation op(std::string name, void (T::*method)(A)) {
+    using Stored = std::remove_cvref_t<A>;
+    return {std::move(name), detail::kindOf<Stored>(), [method](Behaviour& b, const OpArg& a) {
+                (static_cast<T&>(b).*method)(std::get<Stored>(a));
             }};
 }
 
