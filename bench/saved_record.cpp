@@ -1,0 +1,123 @@
+// The saved record of the largest board (16 x 16 pieces): written and flushed
+// to a settings file after every snap, read back when a puzzle is continued.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "board/jigsaw/peice_script.h"
+#include "board/jigsaw/piece_generator.h"
+#include "flow/main_menu_control.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/settings_store.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+#include "progress/saved_record.h"
+#include "scenes/game_view.h"
+
+namespace {
+
+constexpr int side = 16;
+constexpr int picture = 7;
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "jigsaw-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+// A live 16 x 16 board with a game controller, saving into a settings file.
+struct LiveBoard {
+    TempFolder folder;
+    eng::Engine engine;
+    GameView view;
+    MainMenuControl* control = nullptr;
+
+    LiveBoard() {
+        eng::Screen::setSize(540, 960);
+        eng::Random::seed(1);
+        engine.setSettings(eng::SettingsStore::open(folder.path / "settings.db"));
+        engine.openScene("Board", [&](eng::Scene& scene) {
+            view = buildGameView(scene);
+            control = &scene.create("MainMenuControl").addComponent<MainMenuControl>();
+        });
+        MainMenuControl::selectedImage = picture;
+        MainMenuControl::useRot = true;
+        PeiceScript::totalPieces = side * side;
+        view.generator->GeneratePuzzle(
+            side, eng::Sprite::whole(std::make_shared<eng::Texture>(64, 64)), false);
+        engine.step(1.0 / 60);
+    }
+
+    // A store write of an unchanged value is no change: move one piece so
+    // every save has a new record to commit.
+    void nudge(int64_t i) {
+        PieceGenerator::pieces.front()->transform().setPosition({float(i % 2), 0.5f, -1.0f});
+        control->timer = std::chrono::duration<double>(double(i));
+    }
+};
+
+void BM_WriteAndFlushRecord(benchmark::State& state) {
+    eng::LogCapture quiet;
+    LiveBoard board;
+    int64_t i = 0;
+    for (auto _ : state) {
+        board.nudge(i++);
+        PieceGenerator::SavePicess();
+    }
+    const auto bytes = eng::settings().getString("lastDificult7").size();
+    state.counters["record_bytes"] = double(bytes);
+    state.SetBytesProcessed(int64_t(bytes) * state.iterations());
+}
+BENCHMARK(BM_WriteAndFlushRecord)->Unit(benchmark::kMicrosecond);
+
+// What one snap costs: the record, its two companions and the one flush.
+void BM_Autosave(benchmark::State& state) {
+    eng::LogCapture quiet;
+    LiveBoard board;
+    int64_t i = 0;
+    for (auto _ : state) {
+        board.nudge(i++);
+        board.control->SaveProgres();
+    }
+}
+BENCHMARK(BM_Autosave)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadPieceList(benchmark::State& state) {
+    eng::LogCapture quiet;
+    LiveBoard board;
+    PieceGenerator::SavePicess();
+    const std::string record = eng::settings().getString("lastDificult7");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readPieceList(record));
+    state.SetBytesProcessed(int64_t(record.size()) * state.iterations());
+}
+BENCHMARK(BM_ReadPieceList)->Unit(benchmark::kMicrosecond);
+
+// The continue path: fetched from the store, read and checked as a board.
+void BM_ReadClassicRecord(benchmark::State& state) {
+    eng::LogCapture quiet;
+    LiveBoard board;
+    PieceGenerator::SavePicess();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readClassicRecord(picture));
+}
+BENCHMARK(BM_ReadClassicRecord)->Unit(benchmark::kMicrosecond);
+
+} // namespace
