@@ -1,0 +1,151 @@
+#include "host/ad_manager.h"
+
+#include <array>
+
+#include "host/host_contract.h"
+#include "localisation/text_manager.h"
+#include "platform/engine.h"
+#include "platform/host.h"
+#include "platform/log.h"
+#include "progress/flush_together.h"
+#include "progress/stored_keys.h"
+
+eng::Handle<AdManager> AdManager::Instance;
+bool AdManager::isVideoAvailable = false;
+bool AdManager::didFinishWatchingVideo = false;
+
+namespace {
+
+constexpr double videoPollSeconds = 15;
+constexpr std::string_view englishCatalogue = "local_en";
+// The lock check of the main controller, run after a video was watched.
+constexpr std::string_view lockCheckOperation = "CheckRemoveLocks";
+
+// The flag as the platform writes booleans in log lines.
+const char* boolText(bool value) {
+    return value ? "True" : "False";
+}
+
+void callHost(eng::HostActivity& host, std::string_view method, std::string arg = {}) {
+    const std::array<eng::HostArg, 1> args{std::move(arg)};
+    host.call(method, args);
+}
+
+// The operations that the development environment skips.
+void callHostIfAny(std::string_view method, std::string arg = {}) {
+    if (eng::HostActivity* host = eng::host()) callHost(*host, method, std::move(arg));
+}
+
+} // namespace
+
+void AdManager::ShowBanner() {
+    callHostIfAny(HostMethod::ShowBanner);
+}
+
+void AdManager::HideBanner() {
+    callHostIfAny(HostMethod::HideBanner);
+}
+
+void AdManager::CheckIfVideoAvailable() {
+    callHostIfAny(HostMethod::ImaLiVideoReward);
+}
+
+void AdManager::ShowRewardVideo() {
+    isVideoAvailable = false;
+    callHostIfAny(HostMethod::ShowRewardVide0);
+}
+
+// The position is not passed on: the host has one kind of rewarded video.
+void AdManager::ShowRewardVideo2(std::string) {
+    callHostIfAny(HostMethod::ShowRewardVide0);
+    didFinishWatchingVideo = false;
+}
+
+void AdManager::ShowInterstitialFirstStart() {
+    callHostIfAny(HostMethod::Eclipse_Reklame);
+}
+
+void AdManager::ShowInterstitial() {
+    callHostIfAny(HostMethod::Eclipse_Reklame);
+}
+
+void AdManager::FlurrySingle(std::string _event) {
+    callHostIfAny(HostMethod::callFlurry_single, std::move(_event));
+}
+
+void AdManager::FlurryStackedEvent(std::string _eventName, std::string _event) {
+    callHostIfAny(HostMethod::callFlurry,
+                  _eventName + std::string(HostMethod::eventValueSeparator) + _event);
+}
+
+void AdManager::MoreGames() {
+    callHostIfAny(HostMethod::More);
+}
+
+// Stores "rated" only once the host took the call.
+void AdManager::RateApp() {
+    eng::HostActivity* host = eng::host();
+    if (!host) throw eng::HostError("Rate: no host activity");
+    callHost(*host, HostMethod::Rate);
+    StoredValue(keys::rated).setInt(1);
+    flushSettings();
+}
+
+void AdManager::ShareApp() {
+    callHostIfAny(HostMethod::Share);
+}
+
+void AdManager::IzAS_statusRewardVideo(std::string) {
+    isVideoAvailable = true;
+    eng::log(std::string("ima li reward video???") + boolText(isVideoAvailable));
+}
+
+void AdManager::IzAS_OdgledaoVideo(std::string) {
+    didFinishWatchingVideo = true;
+    eng::log(std::string("didFinishWatchingVideo:") + boolText(didFinishWatchingVideo));
+    // Without the main controller (the loading screens) there is no lock to
+    // check; the flag is read when the controller needs it.
+    if (eng::engine().sendMessage(HostReceiver::mainMenuControl, lockCheckOperation))
+        eng::log("proveraLockGo ADMng");
+}
+
+void AdManager::PrekinuoVideo(std::string) {
+    didFinishWatchingVideo = false;
+    eng::log(std::string("NIJE ODGLEDAN VIDEO!!!!!!!!  ") + boolText(didFinishWatchingVideo));
+}
+
+void AdManager::onCreate() {
+    if (Instance && Instance.get() != this) {
+        eng::destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    eng::markPersistent(gameObject());
+}
+
+void AdManager::onEnable() {
+    TextManager::LoadLanguage(std::string(englishCatalogue));
+}
+
+void AdManager::onStart() {
+    startRoutine(CheckForVideo(), "CheckForVideo");
+}
+
+eng::Routine AdManager::CheckForVideo() {
+    for (;;) {
+        co_await eng::seconds(videoPollSeconds);
+        CheckIfVideoAvailable();
+    }
+}
+
+const eng::Operations& AdManager::operations() const {
+    static const eng::Operations ops{
+        eng::op("RateApp", &AdManager::RateApp),
+        eng::op("ShareApp", &AdManager::ShareApp),
+        eng::op(std::string(HostMessage::IzAS_statusRewardVideo),
+                &AdManager::IzAS_statusRewardVideo),
+        eng::op(std::string(HostMessage::IzAS_OdgledaoVideo), &AdManager::IzAS_OdgledaoVideo),
+        eng::op(std::string(HostMessage::PrekinuoVideo), &AdManager::PrekinuoVideo),
+    };
+    return ops;
+}

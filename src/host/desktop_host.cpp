@@ -1,0 +1,143 @@
+#include "host/desktop_host.h"
+
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "host/analytics_log.h"
+#include "host/host_contract.h"
+#include "host/host_settings.h"
+#include "host/picture_folder.h"
+#include "host/reward_interlude.h"
+#include "host/wallpaper.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/opener.h"
+#include "platform/texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& stringArg(std::string_view method, std::span<const eng::HostArg> args,
+                             size_t index) {
+    if (index < args.size())
+        if (const auto* text = std::get_if<std::string>(&args[index])) return *text;
+    throw eng::HostError(std::string(method) + ": argument " + std::to_string(index + 1) +
+                         " must be a string");
+}
+
+void answer(std::string_view receiver, std::string_view message, std::string arg = {}) {
+    eng::engine().postMessage(std::string(receiver), std::string(message), std::move(arg));
+}
+
+} // namespace
+
+void DesktopHost::setPickImagePath(fs::path path) {
+    pickImagePath = std::move(path);
+}
+
+void DesktopHost::call(std::string_view method, std::span<const eng::HostArg> args) {
+    if (method == HostMethod::ShowBanner || method == HostMethod::HideBanner ||
+        method == HostMethod::Eclipse_Reklame) {
+        noAdsHere(method);
+    } else if (method == HostMethod::ImaLiVideoReward) {
+        // The interlude is always at hand.
+        answer(HostReceiver::adManager, HostMessage::IzAS_statusRewardVideo);
+    } else if (method == HostMethod::ShowRewardVide0) {
+        if (!RewardInterlude::show()) eng::log("ShowRewardVide0: the reward interlude is showing");
+    } else if (method == HostMethod::callFlurry_single || method == HostMethod::callFlurry) {
+        reportEvent(method, args);
+    } else if (method == HostMethod::Rate || method == HostMethod::Share ||
+               method == HostMethod::More) {
+        openConfigured(method);
+    } else if (method == HostMethod::prikaziContinue) {
+        answer(HostReceiver::sceneLoader, HostMessage::nastaviContinueIzAS);
+    } else if (method == HostMethod::pickImage) {
+        pickImage();
+    } else if (method == HostMethod::createDirectoryAndSaveFile) {
+        savePicture(args);
+    } else if (method == HostMethod::ShareMore) {
+        showSavedPicture(args);
+    } else if (method == HostMethod::setImageAsWallpaperPicker) {
+        setWallpaper(args);
+    } else {
+        throw eng::HostError("the host has no method \"" + std::string(method) + "\"");
+    }
+}
+
+void DesktopHost::noAdsHere(std::string_view method) {
+    eng::log(std::string(method) + ": no ads on the desktop");
+}
+
+void DesktopHost::reportEvent(std::string_view method, std::span<const eng::HostArg> args) {
+    const std::string& text = stringArg(method, args, 0);
+    AnalyticsLog log(eng::dataFolder() / std::string(AnalyticsLog::fileName));
+    if (method == HostMethod::callFlurry_single) {
+        log.append(text, std::nullopt);
+        return;
+    }
+    const size_t at = text.find(HostMethod::eventValueSeparator);
+    if (at == std::string::npos)
+        log.append(text, std::nullopt);
+    else
+        log.append(std::string_view(text).substr(0, at),
+                   std::string_view(text).substr(at + HostMethod::eventValueSeparator.size()));
+}
+
+void DesktopHost::openConfigured(std::string_view method) {
+    const StoredKey& key = method == HostMethod::Rate    ? hostKeys::rateAddress
+                           : method == HostMethod::Share ? hostKeys::shareAddress
+                                                         : hostKeys::moreGamesAddress;
+    const std::string address = StoredValue(key).getString();
+    if (!eng::openAddress(address))
+        throw eng::HostError(std::string(method) + ": cannot open " + address);
+}
+
+void DesktopHost::pickImage() {
+    if (pickImagePath) {
+        std::error_code ignored;
+        fs::path file = fs::absolute(*pickImagePath, ignored);
+        answer(HostReceiver::mainMenuControl, HostMessage::PostaviSliku, file.string());
+        return;
+    }
+    chooser.open(eng::engine());
+}
+
+void DesktopHost::savePicture(std::span<const eng::HostArg> args) {
+    const auto* bitmap =
+        args.empty() ? nullptr : std::get_if<std::shared_ptr<const eng::Texture>>(&args[0]);
+    if (!bitmap || !*bitmap)
+        throw eng::HostError("createDirectoryAndSaveFile: argument 1 must be a bitmap");
+    const std::string& name = stringArg(HostMethod::createDirectoryAndSaveFile, args, 1);
+    const fs::path file = savedPicturePath(name);
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error)
+        throw eng::HostError("createDirectoryAndSaveFile: cannot make " +
+                             file.parent_path().string() + ": " + error.message());
+    if (!eng::savePng(**bitmap, file))
+        throw eng::HostError("createDirectoryAndSaveFile: cannot write " + file.string());
+    eng::log("Picture saved to " + file.string());
+}
+
+// A desktop shares a file from its folder: the folder opens with the picture in it.
+void DesktopHost::showSavedPicture(std::span<const eng::HostArg> args) {
+    const std::string& name = stringArg(HostMethod::ShareMore, args, 0);
+    const fs::path file = savedPicturePath(name);
+    std::error_code error;
+    if (name.empty() || !fs::is_regular_file(file, error)) {
+        eng::log("ShareMore: no picture was saved under \"" + name + "\"");
+        return;
+    }
+    if (!eng::openAddress(file.parent_path().string()))
+        throw eng::HostError("ShareMore: cannot open " + file.parent_path().string());
+}
+
+void DesktopHost::setWallpaper(std::span<const eng::HostArg> args) {
+    fs::path picture = stringArg(HostMethod::setImageAsWallpaperPicker, args, 0);
+    // gsettings and the opener may take a moment; the game goes on meanwhile.
+    std::thread([picture = std::move(picture)] { applyWallpaper(picture); }).detach();
+}

@@ -1,0 +1,109 @@
+#include "host/picture_chooser.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "host/host_contract.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/opener.h"
+
+namespace {
+
+constexpr std::string_view chooserTitle = "Choose a picture for a puzzle";
+
+bool onKde() {
+    const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
+    return desktop && std::string_view(desktop).find("KDE") != std::string_view::npos;
+}
+
+std::string startFolder() {
+    std::error_code ignored;
+    const std::filesystem::path pictures = eng::picturesFolder();
+    if (std::filesystem::is_directory(pictures, ignored)) return pictures.string() + "/";
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/" : std::string("/");
+}
+
+std::vector<std::string> zenity() {
+    return {"zenity", "--file-selection", "--title=" + std::string(chooserTitle),
+            "--filename=" + startFolder(),
+            "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG"};
+}
+
+std::vector<std::string> kdialog() {
+    return {"kdialog",           "--title",     std::string(chooserTitle),
+            "--getopenfilename", startFolder(), "*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG|Pictures"};
+}
+
+} // namespace
+
+std::vector<std::string> pictureChooserCommand() {
+    const bool kdialogFirst = onKde();
+    const char* first = kdialogFirst ? "kdialog" : "zenity";
+    const char* second = kdialogFirst ? "zenity" : "kdialog";
+    for (const char* program : {first, second})
+        if (eng::programExists(program))
+            return std::string_view(program) == "zenity" ? zenity() : kdialog();
+    return {};
+}
+
+std::optional<std::string> runPictureChooser(const std::vector<std::string>& command) {
+    eng::ProgramResult result = eng::runProgram(command);
+    // Both choosers end with 0 on a pick and 1 on a cancel.
+    if (!result.started || result.exitCode != 0) return std::nullopt;
+    std::string path = std::move(result.output);
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
+        path.pop_back();
+    if (path.empty()) return std::nullopt;
+    return path;
+}
+
+struct PictureChooser::Shared {
+    std::mutex lock;
+    eng::Engine* engine = nullptr; // null once the host has gone
+    bool open = false;
+};
+
+PictureChooser::PictureChooser() : shared(std::make_shared<Shared>()) {}
+
+PictureChooser::~PictureChooser() {
+    std::lock_guard guard(shared->lock);
+    shared->engine = nullptr;
+}
+
+bool PictureChooser::isOpen() const {
+    std::lock_guard guard(shared->lock);
+    return shared->open;
+}
+
+bool PictureChooser::open(eng::Engine& engine) {
+    std::vector<std::string> command = pictureChooserCommand();
+    if (command.empty()) {
+        eng::log("pickImage: no file chooser is installed (zenity or kdialog)");
+        return false;
+    }
+    {
+        std::lock_guard guard(shared->lock);
+        if (shared->open) {
+            eng::log("pickImage: the file chooser is open already");
+            return false;
+        }
+        shared->open = true;
+        shared->engine = &engine;
+    }
+    // Detached: the player may keep the chooser open for as long as they like,
+    // even past the end of the game; `shared` outlives both sides.
+    std::thread([state = shared, command = std::move(command)] {
+        std::optional<std::string> path = runPictureChooser(command);
+        std::lock_guard guard(state->lock);
+        state->open = false;
+        if (path && state->engine)
+            state->engine->postMessage(std::string(HostReceiver::mainMenuControl),
+                                       std::string(HostMessage::PostaviSliku), std::move(*path));
+    }).detach();
+    return true;
+}

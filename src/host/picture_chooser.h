@@ -1,0 +1,38 @@
+#pragma once
+// The desktop's file chooser for the player's own picture: zenity or
+// kdialog, whichever is installed (kdialog first on KDE). It runs on a
+// worker thread, so the game goes on while the player looks for a file.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Engine;
+}
+
+// The chooser's command line, or empty when no chooser is installed.
+std::vector<std::string> pictureChooserCommand();
+
+// Runs a chooser and waits for it: the chosen path, or nothing when the
+// player cancelled or the chooser failed.
+std::optional<std::string> runPictureChooser(const std::vector<std::string>& command);
+
+class PictureChooser {
+  public:
+    PictureChooser();
+    // From here on nothing is posted; a chooser still open stays with the
+    // player until closed.
+    ~PictureChooser();
+    PictureChooser(const PictureChooser&) = delete;
+    PictureChooser& operator=(const PictureChooser&) = delete;
+
+    // Opens the chooser; the pick is posted to `engine` as PostaviSliku for
+    // the main controller. False when one is open already or none is installed.
+    bool open(eng::Engine& engine);
+    bool isOpen() const;
+
+  private:
+    struct Shared;
+    std::shared_ptr<Shared> shared;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// What a desktop shows for a rewarded video: a short full-screen interlude
+// with a countdown and a skip button, over a paused game. Seeing it to the
+// end tells AdManager the video was watched; skipping tells it the video was
+// cut off. Game time stands still meanwhile, as it does on a phone while the
+// video plays, so the outcome arrives before the game's own 1 s wait for it
+// runs out.
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/ui.h"
+
+class RewardInterlude : public eng::Behaviour {
+  public:
+    static constexpr double lengthSeconds = 5;
+    static constexpr std::string_view objectName = "RewardInterlude";
+
+    // Builds the interlude in the scene that survives scene changes. False
+    // when one is showing already: that one gives the answer.
+    static bool show();
+    static bool showing();
+
+    void Skip();
+
+    eng::Handle<eng::Text> countdown;
+    double secondsLeft = lengthSeconds;
+
+    void onUpdate() override;
+    void onDestroy() override;
+
+    const eng::Operations& operations() const override;
+    std::string_view typeName() const override { return "RewardInterlude"; }
+
+  private:
+    void finish(bool watched);
+    void showSecondsLeft();
+
+    static eng::Handle<RewardInterlude> current;
+    double timeScaleBefore = 1;
+    bool answered = false;
+};

@@ -1,0 +1,93 @@
+#include "localisation/text_manager.h"
+
+#include <vector>
+
+#include "localisation/tx_loc.h"
+#include "platform/engine.h"
+#include "platform/resources.h"
+
+std::optional<TextTable> TextManager::textTable;
+eng::Handle<TextManager> TextManager::Instance1;
+eng::Handle<TextManager> TextManager::instance;
+std::string TextManager::tmpJez;
+
+namespace {
+constexpr std::string_view languageFolder = "Languages/";
+constexpr std::string_view english = "local_en";
+constexpr std::string_view loaderObjectName = "_LNG";
+} // namespace
+
+TextManager* TextManager::Instance() {
+    if (!instance) {
+        eng::SceneObject& holder =
+            eng::engine().activeScene().create(std::string(loaderObjectName));
+        instance = &holder.addComponent<TextManager>();
+    }
+    return instance.get();
+}
+
+TextManager* TextManager::GetInstance() {
+    return Instance();
+}
+
+bool TextManager::LoadLanguage(std::optional<std::string> filename) {
+    tmpJez = "Load-" + filename.value_or("");
+    Instance();
+    if (!filename) {
+        textTable.reset();
+        return false;
+    }
+    const std::string path = std::string(languageFolder) + *filename;
+    std::optional<std::string> text = eng::Resources::loadText(path);
+    if (!text) return false;
+    if (textTable)
+        textTable->clear();
+    else
+        textTable.emplace();
+    readCatalogue(*text, *textTable, path);
+    RefreshLabels();
+    return true;
+}
+
+void TextManager::SetLanguage(std::string lang) {
+    tmpJez = "set-" + lang;
+    if (!LoadLanguage(lang)) LoadLanguage(std::string(english));
+}
+
+std::string TextManager::GetText(std::string_view key) {
+    if (!textTable) return std::string(key);
+    auto it = textTable->find(std::string(key));
+    if (it == textTable->end() || it->second.empty()) return std::string(key);
+    return it->second;
+}
+
+// Switching each label's parent off and on makes every label below it look
+// its text up again.
+void TextManager::RefreshLabels() {
+    std::vector<eng::Handle<eng::SceneObject>> parents;
+    for (tx_LOC* label : eng::engine().findObjectsOfType<tx_LOC>()) {
+        eng::SceneObject& object = label->gameObject();
+        parents.emplace_back(object.parent() ? object.parent() : &object);
+    }
+    for (auto& parent : parents) {
+        if (!parent) continue;
+        parent->setActive(false);
+        parent->setActive(true);
+    }
+}
+
+void TextManager::onCreate() {
+    if (Instance1 && Instance1.get() != this) {
+        eng::destroy(gameObject());
+        return;
+    }
+    Instance1 = this;
+    eng::markPersistent(gameObject());
+}
+
+const eng::Operations& TextManager::operations() const {
+    static const eng::Operations ops{
+        eng::op("SetLanguage", &TextManager::SetLanguage),
+    };
+    return ops;
+}

@@ -1,0 +1,21 @@
+#include "localisation/tx_loc.h"
+
+#include "localisation/text_manager.h"
+#include "platform/log.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+
+void tx_LOC::onEnable() {
+    std::string text = TextManager::GetText(STRING);
+    if (textMeshbool) {
+        if (auto* label = getComponent<eng::TextMesh>()) {
+            label->text = std::move(text);
+            return;
+        }
+    } else if (auto* label = getComponent<eng::Text>()) {
+        label->text = std::move(text);
+        return;
+    }
+    eng::log("tx_LOC on " + gameObject().name + ": no " +
+             (textMeshbool ? "3D text label" : "interface text") + " to show \"" + STRING + "\"");
+}

@@ -1,0 +1,482 @@
+#include "host/desktop_host.h"
+
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/ad_manager.h"
+#include "host/analytics_log.h"
+#include "host/host_contract.h"
+#include "host/host_settings.h"
+#include "host/picture_chooser.h"
+#include "host/picture_folder.h"
+#include "host/reward_interlude.h"
+#include "host/wallpaper.h"
+#include "platform/data_folder.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/pointer_input.h"
+#include "platform/scene_object.h"
+#include "platform/settings_store.h"
+#include "platform/temp_folder.h"
+#include "platform/texture.h"
+#include "platform/ui.h"
+#include "scenes/host_objects.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records the messages that reach one named object.
+class MessageProbe : public eng::Behaviour {
+  public:
+    std::vector<std::string> received;
+    void nastaviContinueIzAS(std::string arg) { received.push_back("continue:" + arg); }
+    void PostaviSliku(std::string path) { received.push_back(path); }
+    void CheckRemoveLocks() {}
+    const eng::Operations& operations() const override {
+        static const eng::Operations ops{
+            eng::op("nastaviContinueIzAS", &MessageProbe::nastaviContinueIzAS),
+            eng::op("PostaviSliku", &MessageProbe::PostaviSliku),
+            eng::op("CheckRemoveLocks", &MessageProbe::CheckRemoveLocks),
+        };
+        return ops;
+    }
+};
+
+// Makes the unlock decision the way the gallery does: 1 s after asking for
+// the video, it reads whether the video was watched.
+class UnlockProbe : public eng::Behaviour {
+  public:
+    int decisions = 0;
+    bool sawWatched = false;
+    void Watch() {
+        AdManager::ShowRewardVideo();
+        invoke("Decide", 1);
+    }
+    void Decide() {
+        ++decisions;
+        sawWatched = AdManager::didFinishWatchingVideo;
+    }
+    const eng::Operations& operations() const override {
+        static const eng::Operations ops{eng::op("Decide", &UnlockProbe::Decide)};
+        return ops;
+    }
+};
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct Event {
+    std::string name, value; // as JSON
+};
+
+// {"time": "2024-05-01T12:00:00.123Z", "name": ..., "value": ...}
+std::optional<Event> parseEvent(const std::string& line) {
+    const std::string head = "{\"time\": \"";
+    const std::string timeShape = "dddd-dd-ddTdd:dd:dd.dddZ";
+    const std::string nameTag = "\", \"name\": ", valueTag = ", \"value\": ";
+    if (line.rfind(head, 0) != 0 || line.size() < head.size() + timeShape.size()) return {};
+    for (size_t i = 0; i < timeShape.size(); ++i) {
+        const char c = line[head.size() + i];
+        if (timeShape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != timeShape[i])
+            return {};
+    }
+    const size_t name = head.size() + timeShape.size();
+    const size_t value = line.rfind(valueTag);
+    if (line.compare(name, nameTag.size(), nameTag) != 0 || value == std::string::npos ||
+        line.back() != '}')
+        return {};
+    const size_t nameStart = name + nameTag.size(), valueStart = value + valueTag.size();
+    return Event{line.substr(nameStart, value - nameStart),
+                 line.substr(valueStart, line.size() - 1 - valueStart)};
+}
+
+class DesktopHostTest : public ::testing::Test {
+  protected:
+    static constexpr double frame = 1.0 / 60;
+    TempFolder folder;
+    ScopedEnv pictures{"JIGSAW_PICTURES", (folder / "Pictures").c_str()};
+    ScopedEnv desktop{"XDG_CURRENT_DESKTOP", nullptr};
+    eng::LogCapture log;
+    eng::Engine engine;
+    DesktopHost* host = nullptr;
+    MessageProbe* controller = nullptr;
+    MessageProbe* loader = nullptr;
+    UnlockProbe* gallery = nullptr;
+
+    void SetUp() override {
+        eng::setDataFolder(folder / "data");
+        AdManager::isVideoAvailable = false;
+        AdManager::didFinishWatchingVideo = false;
+        auto desktopHost = std::make_unique<DesktopHost>();
+        host = desktopHost.get();
+        engine.setHost(std::move(desktopHost));
+        engine.openScene("Test", [&](eng::Scene& s) {
+            addHostObjects(s);
+            controller =
+                &s.create(std::string(HostReceiver::mainMenuControl)).addComponent<MessageProbe>();
+            loader = &s.create(std::string(HostReceiver::sceneLoader)).addComponent<MessageProbe>();
+            gallery = &s.create("Gallery").addComponent<UnlockProbe>();
+        });
+        engine.step(frame);
+    }
+    void TearDown() override { eng::setDataFolder({}); }
+
+    void call(std::string_view method, std::vector<eng::HostArg> args = {std::string()}) {
+        host->call(method, args);
+    }
+    void run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds / frame + 0.5); i < n; ++i)
+            engine.step(frame);
+    }
+    eng::SceneObject* interlude() { return engine.find(RewardInterlude::objectName); }
+
+    // A program on PATH that writes its arguments, one a line, to `record`
+    // and then prints `output`.
+    fs::path fakeProgram(const std::string& name, const std::string& output, int exitCode = 0) {
+        const fs::path record = folder / (name + ".args");
+        const fs::path script = folder.write(
+            "bin/" + name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" +
+                               record.string() + "'\nprintf '%s' '" + output + "'\nexit " +
+                               std::to_string(exitCode) + "\n");
+        fs::permissions(script, fs::perms::owner_all);
+        return record;
+    }
+    std::string binPath() const { return (folder / "bin").string(); }
+};
+
+TEST_F(DesktopHostTest, AVideoSeenToTheEndIsWatchedBeforeTheGameDecides) {
+    call(HostMethod::ImaLiVideoReward);
+    engine.step(frame);
+    ASSERT_TRUE(AdManager::isVideoAvailable);
+
+    const double before = engine.time();
+    gallery->Watch();
+    ASSERT_NE(interlude(), nullptr);
+    // While it shows, the game's time stands still.
+    run(RewardInterlude::lengthSeconds - 0.5);
+    EXPECT_EQ(engine.time(), before);
+    EXPECT_EQ(gallery->decisions, 0);
+    auto* countdown = engine.find("RewardInterlude/Countdown")->getComponent<eng::Text>();
+    EXPECT_EQ(countdown->text, "1");
+
+    run(1);
+    EXPECT_EQ(interlude(), nullptr);
+    EXPECT_TRUE(AdManager::didFinishWatchingVideo);
+    EXPECT_EQ(log.count("didFinishWatchingVideo:True"), 1);
+    EXPECT_EQ(engine.timeScale(), 1);
+    EXPECT_LT(engine.time() - before, 1);
+    EXPECT_EQ(gallery->decisions, 0);
+    run(1);
+    EXPECT_EQ(gallery->decisions, 1);
+    EXPECT_TRUE(gallery->sawWatched);
+}
+
+TEST_F(DesktopHostTest, SkippingTheInterludeCutsTheVideoOff) {
+    eng::PointerInput input;
+    input.install(engine);
+    AdManager::didFinishWatchingVideo = true;
+    gallery->Watch();
+    run(1);
+    // Presses anywhere land on the interlude, not on the game below.
+    EXPECT_EQ(eng::pointerTarget({5, 5}), interlude());
+    eng::SceneObject* skip = engine.find("RewardInterlude/SkipButton");
+    ASSERT_NE(skip, nullptr);
+    const eng::Rect button = skip->getComponent<eng::RectTransform>()->screenRect();
+    const eng::Vec2 centre{button.x + button.width / 2, button.y + button.height / 2};
+    input.press(centre);
+    engine.step(frame);
+    input.release(centre);
+    run(2 * frame);
+    EXPECT_EQ(interlude(), nullptr);
+    EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+    EXPECT_EQ(log.count("NIJE ODGLEDAN VIDEO!!!!!!!!  False"), 1);
+    run(1);
+    EXPECT_EQ(gallery->decisions, 1);
+    EXPECT_FALSE(gallery->sawWatched);
+    // Only one answer, however long the game goes on.
+    run(RewardInterlude::lengthSeconds);
+    EXPECT_EQ(log.count("didFinishWatchingVideo:True"), 0);
+}
+
+TEST_F(DesktopHostTest, ASecondVideoRequestWhileOneShowsGetsNoSecondInterlude) {
+    AdManager::ShowRewardVideo();
+    AdManager::ShowRewardVideo();
+    EXPECT_EQ(engine.findObjectsOfType<RewardInterlude>().size(), 1u);
+    run(RewardInterlude::lengthSeconds + 0.5);
+    EXPECT_EQ(log.count("didFinishWatchingVideo:True"), 1);
+}
+
+TEST_F(DesktopHostTest, TheGoAheadArrivesOnTheNextFrame) {
+    call(HostMethod::prikaziContinue);
+    EXPECT_TRUE(loader->received.empty());
+    engine.step(frame);
+    EXPECT_EQ(loader->received, std::vector<std::string>{"continue:"});
+}
+
+TEST_F(DesktopHostTest, AdsShowNothingAndSayWhy) {
+    for (auto method :
+         {HostMethod::ShowBanner, HostMethod::HideBanner, HostMethod::Eclipse_Reklame})
+        call(method);
+    EXPECT_EQ(log.count("ShowBanner: no ads on the desktop"), 1);
+    EXPECT_EQ(log.count("Eclipse_Reklame: no ads on the desktop"), 1);
+    EXPECT_EQ(engine.activeScene().rootCount(), 3);
+}
+
+TEST_F(DesktopHostTest, AnalyticsEventsBecomeJsonLinesInTheDataFolder) {
+    AdManager::FlurryStackedEvent("PuzzleSelected", "7");
+    AdManager::FlurrySingle("RateClicked");
+    call(HostMethod::callFlurry, {std::string("Odd \"name\"\\***a***b")});
+    const auto lines = linesOf(readFile(eng::dataFolder() / AnalyticsLog::fileName));
+    ASSERT_EQ(lines.size(), 3u);
+    const Event expected[] = {
+        {"\"PuzzleSelected\"", "\"7\""},
+        {"\"RateClicked\"", "null"},
+        {R"("Odd \"name\"\\")", "\"a***b\""},
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        std::optional<Event> event = parseEvent(lines[i]);
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->name, expected[i].name);
+        EXPECT_EQ(event->value, expected[i].value);
+    }
+}
+
+TEST(JsonString, EscapesWhatJsonNeedsAndRepairsBrokenUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"tab\there\nline", R"("tab\u0009here\u000aline")"},
+        {"Ödül 奖励", "\"Ödül 奖励\""},
+        {"bad\xFF\xC3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // a lone surrogate
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(jsonString(in), out) << in;
+}
+
+TEST_F(DesktopHostTest, ASavedPictureIsAPngInTheGamesPicturesFolder) {
+    auto picture = std::make_shared<eng::Texture>(4, 3, eng::Color{1, 0, 0, 1});
+    call(HostMethod::createDirectoryAndSaveFile,
+         {std::shared_ptr<const eng::Texture>(picture), std::string("AnimalsPuzzle7")});
+    const fs::path file = folder / "Pictures" / gameFolderName / "AnimalsPuzzle7.png";
+    ASSERT_TRUE(fs::is_regular_file(file));
+    eng::ImageResult back = eng::loadImageFile(file);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.texture->width(), 4);
+    EXPECT_EQ(back.texture->height(), 3);
+}
+
+TEST_F(DesktopHostTest, ANameCanNeverWriteOutsideThePicturesFolder) {
+    auto picture = std::make_shared<const eng::Texture>(2, 2, eng::Color::white());
+    for (std::string name : {"../../escaped", "/tmp/escaped", "..", "a/../../b", "\\..\\x"}) {
+        SCOPED_TRACE(name);
+        call(HostMethod::createDirectoryAndSaveFile, {picture, name});
+        const fs::path file = savedPicturePath(name);
+        EXPECT_EQ(file.parent_path(), folder / "Pictures" / gameFolderName);
+        EXPECT_TRUE(fs::is_regular_file(file));
+    }
+    EXPECT_FALSE(fs::exists(folder / "escaped.png"));
+    EXPECT_FALSE(fs::exists(folder / "Pictures" / "escaped.png"));
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder / "Pictures")) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path(), folder / "Pictures" / gameFolderName);
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 5u);
+}
+
+TEST(SafeFileName, KeepsOrdinaryNamesAndDefusesTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"AnimalsPuzzle7", "AnimalsPuzzle7"},
+        {"Životinje Puzzle 7", "Životinje Puzzle 7"},
+        {"../x", "__x"},
+        {"a/b\\c", "a_b_c"},
+        {"...", "_."},
+        {".hidden", "_hidden"},
+        {"line\nbreak", "line_break"},
+        {"", "picture"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(safeFileName(in), out) << in;
+    EXPECT_EQ(safeFileName(std::string(300, 'a')).size(), 200u);
+    // A long name is not cut inside a character.
+    const std::string cut = safeFileName("a" + std::string(150, '\xC5') + std::string(150, '\xBD'));
+    EXPECT_LE(cut.size(), 200u);
+}
+
+TEST_F(DesktopHostTest, SavingWithoutABitmapFailsTheCall) {
+    EXPECT_THROW(call(HostMethod::createDirectoryAndSaveFile, {std::string("x")}), eng::HostError);
+    EXPECT_THROW(call(HostMethod::createDirectoryAndSaveFile,
+                      {std::shared_ptr<const eng::Texture>(), std::string("x")}),
+                 eng::HostError);
+    EXPECT_FALSE(fs::exists(folder / "Pictures"));
+}
+
+TEST_F(DesktopHostTest, AnUnknownMethodFailsTheCall) {
+    EXPECT_THROW(call("ShowRewardVideo"), eng::HostError);
+}
+
+TEST_F(DesktopHostTest, RateShareAndMoreOpenTheirConfiguredAddresses) {
+    const fs::path record = fakeProgram("opener", "");
+    ScopedEnv opener{"JIGSAW_OPENER", (folder / "bin/opener").c_str()};
+    eng::settings().setString(hostKeys::moreGamesAddress.name, "https://example.org/more");
+    AdManager::Instance->RateApp();
+    ASSERT_TRUE(eventually([&] { return linesOf(readFile(record)).size() == 1; }));
+    AdManager::Instance->ShareApp();
+    ASSERT_TRUE(eventually([&] { return linesOf(readFile(record)).size() == 2; }));
+    AdManager::MoreGames();
+    ASSERT_TRUE(eventually([&] { return linesOf(readFile(record)).size() == 3; }));
+    // One program for each, so each finished its line before the next began.
+    const auto opened = linesOf(readFile(record));
+    EXPECT_EQ(opened[0], hostKeys::rateAddress.stringDefault);
+    EXPECT_EQ(opened[1], hostKeys::shareAddress.stringDefault);
+    EXPECT_EQ(opened[2], "https://example.org/more");
+    EXPECT_EQ(eng::settings().getInt("rated", 0), 1);
+}
+
+TEST_F(DesktopHostTest, AnAddressThatCannotBeOpenedFailsRateAndStoresNothing) {
+    eng::settings().setString(hostKeys::rateAddress.name, "--version");
+    EXPECT_THROW(AdManager::Instance->RateApp(), eng::HostError);
+    EXPECT_FALSE(eng::settings().hasKey("rated"));
+}
+
+TEST_F(DesktopHostTest, AHeadlessRunPicksTheGivenPicture) {
+    host->setPickImagePath("shots/mine.png");
+    call(HostMethod::pickImage, {});
+    EXPECT_TRUE(controller->received.empty());
+    engine.step(frame);
+    ASSERT_EQ(controller->received.size(), 1u);
+    EXPECT_EQ(fs::path(controller->received[0]), fs::absolute("shots/mine.png"));
+}
+
+TEST_F(DesktopHostTest, TheFileChooserAnswersWithoutHoldingUpTheGame) {
+    const fs::path record = fakeProgram("zenity", "/home/player/Pictures/My cat; rm -rf.jpg\n");
+    ScopedEnv path{"PATH", binPath().c_str()};
+    call(HostMethod::pickImage, {});
+    ASSERT_TRUE(eventually([&] {
+        engine.step(frame);
+        return !controller->received.empty();
+    }));
+    EXPECT_EQ(controller->received,
+              std::vector<std::string>{"/home/player/Pictures/My cat; rm -rf.jpg"});
+    const auto args = linesOf(readFile(record));
+    ASSERT_FALSE(args.empty());
+    EXPECT_EQ(args[0], "--file-selection");
+}
+
+TEST_F(DesktopHostTest, ACancelledChooserSendsNothing) {
+    fakeProgram("zenity", "", 1);
+    ScopedEnv path{"PATH", binPath().c_str()};
+    call(HostMethod::pickImage, {});
+    ASSERT_TRUE(eventually([&] { return !host->choosingPicture(); }));
+    run(0.5);
+    EXPECT_FALSE(readFile(folder / "zenity.args").empty());
+    EXPECT_TRUE(controller->received.empty());
+}
+
+TEST(PictureChooserCommand, IsEmptyWithoutAChooser) {
+    TempFolder empty;
+    ScopedEnv path{"PATH", empty.path.c_str()};
+    EXPECT_TRUE(pictureChooserCommand().empty());
+    eng::Engine engine;
+    PictureChooser chooser;
+    eng::LogCapture log;
+    EXPECT_FALSE(chooser.open(engine));
+    EXPECT_TRUE(log.contains("no file chooser is installed"));
+}
+
+TEST_F(DesktopHostTest, ShareMoreOpensTheFolderOfTheSavedPicture) {
+    const fs::path record = fakeProgram("opener", "");
+    ScopedEnv opener{"JIGSAW_OPENER", (folder / "bin/opener").c_str()};
+    call(HostMethod::ShareMore, {std::string("NeverSaved")});
+    EXPECT_TRUE(log.contains("no picture was saved under \"NeverSaved\""));
+
+    auto picture = std::make_shared<const eng::Texture>(2, 2, eng::Color::white());
+    call(HostMethod::createDirectoryAndSaveFile, {picture, std::string("SetPuzzle3")});
+    call(HostMethod::ShareMore, {std::string("SetPuzzle3")});
+    ASSERT_TRUE(eventually([&] { return !linesOf(readFile(record)).empty(); }));
+    EXPECT_EQ(linesOf(readFile(record)), std::vector<std::string>{savedPicturesFolder().string()});
+}
+
+class WallpaperTest : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    fs::path picture = folder.write("My pictures/cat & dog.png", "not really a png");
+    fs::path gsettingsArgs = folder / "gsettings.args";
+    fs::path openerArgs = folder / "opener.args";
+    ScopedEnv opener{"JIGSAW_OPENER", (folder / "bin/opener").c_str()};
+    std::unique_ptr<ScopedEnv> path;
+
+    void SetUp() override {
+        writeProgram("opener", openerArgs, "");
+        path = std::make_unique<ScopedEnv>("PATH", (folder / "bin").c_str());
+    }
+    void writeProgram(const std::string& name, const fs::path& record, const std::string& body) {
+        const fs::path script = folder.write(
+            "bin/" + name, "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + record.string() +
+                               "'\nprintf '\\n' >> '" + record.string() + "'\n" + body);
+        fs::permissions(script, fs::perms::owner_all);
+    }
+};
+
+TEST_F(WallpaperTest, GnomeGetsThePictureThroughGsettings) {
+    writeProgram(
+        "gsettings", gsettingsArgs,
+        "case \"$1\" in\n"
+        "list-schemas) printf 'org.gnome.desktop.interface\\norg.gnome.desktop.background\\n';;\n"
+        "list-keys) printf 'picture-options\\npicture-uri\\npicture-uri-dark\\n';;\n"
+        "esac\n");
+    ASSERT_TRUE(applyWallpaper(picture));
+    const std::string uri = fileUri(picture);
+    EXPECT_EQ(uri, "file://" + folder.path.string() + "/My%20pictures/cat%20%26%20dog.png");
+    EXPECT_EQ(linesOf(readFile(gsettingsArgs)),
+              (std::vector<std::string>{
+                  "list-schemas|", "set|org.gnome.desktop.background|picture-uri|" + uri + "|",
+                  "list-keys|org.gnome.desktop.background|",
+                  "set|org.gnome.desktop.background|picture-uri-dark|" + uri + "|"}));
+    EXPECT_FALSE(fs::exists(openerArgs));
+}
+
+TEST_F(WallpaperTest, ElsewhereThePictureOpensInTheDesktopsViewer) {
+    writeProgram("gsettings", gsettingsArgs, "printf 'org.gnome.desktop.interface\\n'\n");
+    ASSERT_TRUE(applyWallpaper(picture));
+    ASSERT_TRUE(eventually([&] { return fs::exists(openerArgs); }));
+    EXPECT_EQ(linesOf(readFile(openerArgs)), std::vector<std::string>{picture.string() + "|"});
+}
+
+TEST_F(WallpaperTest, OnlyAnExistingFileIsTaken) {
+    EXPECT_FALSE(applyWallpaper(folder / "missing.png"));
+    EXPECT_FALSE(applyWallpaper(folder.path));
+    EXPECT_FALSE(fs::exists(openerArgs));
+}
+
+} // namespace
