@@ -6,6 +6,8 @@
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
 
 class MainMenuControl : public eng::Behaviour {
 public:
@@ -24,6 +26,12 @@ public:
     bool _puzzleOpt = true;
     // The game clock.
     std::chrono::duration<double> timer{0};
+    // The hint-video panels of the play screen, closed first by the back key.
+    eng::Handle<eng::SceneObject> watchVideoForHintsPanel;
+    eng::Handle<eng::SceneObject> videoForHintsNotCompleted;
+    eng::Handle<eng::SceneObject> videoForHintsCompletedPanel;
+    // The gallery content that holds the tiles.
+    eng::Handle<eng::Transform> contentPuzzle;
 
     void onCreate() override;
 

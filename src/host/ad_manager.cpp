@@ -5,6 +5,7 @@
 #include "host/host_contract.h"
 #include "localisation/text_manager.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/host.h"
 #include "platform/log.h"
 #include "progress/flush_together.h"
@@ -20,11 +21,6 @@ constexpr double videoPollSeconds = 15;
 constexpr std::string_view englishCatalogue = "local_en";
 // The lock check of the main controller, run after a video was watched.
 constexpr std::string_view lockCheckOperation = "CheckRemoveLocks";
-
-// The flag as the platform writes booleans in log lines.
-const char* boolText(bool value) {
-    return value ? "True" : "False";
-}
 
 void callHost(eng::HostActivity& host, std::string_view method, std::string arg = {}) {
     const std::array<eng::HostArg, 1> args{std::move(arg)};
@@ -97,12 +93,12 @@ void AdManager::ShareApp() {
 
 void AdManager::IzAS_statusRewardVideo(std::string) {
     isVideoAvailable = true;
-    eng::log(std::string("ima li reward video???") + boolText(isVideoAvailable));
+    eng::log(std::string("ima li reward video???") + eng::formatBool(isVideoAvailable));
 }
 
 void AdManager::IzAS_OdgledaoVideo(std::string) {
     didFinishWatchingVideo = true;
-    eng::log(std::string("didFinishWatchingVideo:") + boolText(didFinishWatchingVideo));
+    eng::log(std::string("didFinishWatchingVideo:") + eng::formatBool(didFinishWatchingVideo));
     // Without the main controller (the loading screens) there is no lock to
     // check; the flag is read when the controller needs it.
     if (eng::engine().sendMessage(HostReceiver::mainMenuControl, lockCheckOperation))
@@ -111,7 +107,7 @@ void AdManager::IzAS_OdgledaoVideo(std::string) {
 
 void AdManager::PrekinuoVideo(std::string) {
     didFinishWatchingVideo = false;
-    eng::log(std::string("NIJE ODGLEDAN VIDEO!!!!!!!!  ") + boolText(didFinishWatchingVideo));
+    eng::log(std::string("NIJE ODGLEDAN VIDEO!!!!!!!!  ") + eng::formatBool(didFinishWatchingVideo));
 }
 
 void AdManager::onCreate() {

@@ -1,0 +1,18 @@
+#pragma once
+// Holds the imported picture set: the one set the game plays.
+#include <string_view>
+
+#include "catalogue/set.h"
+#include "platform/behaviour.h"
+#include "platform/object.h"
+
+class AssetsHolder : public eng::Behaviour {
+  public:
+    static eng::Handle<AssetsHolder> Instance;
+
+    Set importedSet;
+
+    void onCreate() override;
+
+    std::string_view typeName() const override { return "AssetsHolder"; }
+};

@@ -1,0 +1,120 @@
+#include "catalogue/set_files.h"
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/format.h"
+#include "platform/resources.h"
+
+namespace {
+
+constexpr char listFile[] = "Pictures/sets.txt";
+
+std::string numbered(const char* stem, int index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s_%02d.jpg", stem, index);
+    return name;
+}
+
+std::string inSet(const SetEntry& entry, const std::string& file) {
+    return "Pictures/" + entry.folder + "/" + file;
+}
+
+std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
+    eng::ImageResult image = eng::loadImageFile(file);
+    if (!image) throw std::runtime_error(image.error);
+    return image.texture;
+}
+
+std::shared_ptr<eng::Texture> decodeAsset(const std::string& relative) {
+    auto file = eng::Resources::find(relative);
+    if (!file) throw std::runtime_error("picture set: " + relative + " is missing");
+    return decodeFile(*file);
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+        fields.push_back(line.substr(from, tab - from));
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+LazyPicture pictureOf(const SetEntry& entry, int index, const PicturePainter& painter) {
+    const std::string file = numbered("picture", index);
+    if (auto path = eng::Resources::find(inSet(entry, file)))
+        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path)); });
+    if (!painter)
+        throw std::runtime_error("picture set: " + inSet(entry, file) +
+                                 " is missing and nothing paints it");
+    const std::string name = entry.folder + "_" + file.substr(0, file.size() - 4);
+    return LazyPicture([painter, index, name] {
+        auto texture = textureFromRgb(painter(index, fullPictureSize), fullPictureSize);
+        texture->name = name;
+        return eng::Sprite::whole(std::move(texture));
+    });
+}
+
+} // namespace
+
+std::vector<SetEntry> readSetList() {
+    auto text = eng::Resources::loadText(listFile);
+    if (!text)
+        throw std::runtime_error(std::string("picture set list ") + listFile + " is missing");
+    std::vector<SetEntry> sets;
+    std::istringstream lines(*text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        auto fields = splitTabs(line);
+        SetEntry entry;
+        if (fields.size() != 4 || !eng::parseInt(fields[0], entry.index) || fields[1].empty() ||
+            fields[2].empty())
+            throw std::runtime_error(std::string(listFile) + " line " + std::to_string(number) +
+                                     ": expected index, folder, name and title");
+        entry.folder = std::move(fields[1]);
+        entry.setName = std::move(fields[2]);
+        entry.title = std::move(fields[3]);
+        sets.push_back(std::move(entry));
+    }
+    return sets;
+}
+
+Set loadSet(const SetEntry& entry, PicturePainter painter) {
+    Set set;
+    set.setID = entry.index;
+    set.setName = entry.setName;
+    set.splash = decodeAsset(inSet(entry, "splash.jpg"));
+    for (int index = 0; index < picturesPerSet; ++index) {
+        set.setIcons.push_back(
+            eng::Sprite::whole(decodeAsset(inSet(entry, numbered("icon", index)))));
+        set.setImages.push_back(pictureOf(entry, index, painter));
+    }
+    set.setImages.resize(picturesPerSet + ownPicturePlaces);
+    return set;
+}
+
+std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size) {
+    if (size < 1 || rgb.size() != std::size_t(size) * size * 3)
+        throw std::invalid_argument("a painted picture of " + std::to_string(rgb.size()) +
+                                    " bytes is not " + std::to_string(size) + " x " +
+                                    std::to_string(size) + " RGB");
+    std::vector<uint8_t> rgba(std::size_t(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        const uint8_t* from = rgb.data() + std::size_t(size - 1 - y) * size * 3;
+        uint8_t* to = rgba.data() + std::size_t(y) * size * 4;
+        for (int x = 0; x < size; ++x) {
+            to[4 * x] = from[3 * x];
+            to[4 * x + 1] = from[3 * x + 1];
+            to[4 * x + 2] = from[3 * x + 2];
+            to[4 * x + 3] = 255;
+        }
+    }
+    auto texture = std::make_shared<eng::Texture>(size, size);
+    texture->setPixels(std::move(rgba));
+    return texture;
+}

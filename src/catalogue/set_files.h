@@ -1,0 +1,40 @@
+#pragma once
+// Picture sets from the game's assets. Pictures/sets.txt lists the sets, one
+// a line: index, folder, set name and title, separated by tabs. A set's folder
+// holds splash.jpg, icon_00.jpg .. icon_39.jpg and, for a set shipped in full,
+// picture_00.jpg .. picture_39.jpg; the pictures of the other sets are painted
+// when they are first played.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/set.h"
+
+inline constexpr int picturesPerSet = 40;
+// Place 40 takes the player's own photo; 41 the stand-by picture used where
+// there is no host to pick one.
+inline constexpr int ownPicturePlaces = 2;
+inline constexpr int fullPictureSize = 1024;
+
+struct SetEntry {
+    int index = 0;
+    std::string folder;
+    std::string setName;
+    std::string title;
+};
+
+// Throws std::runtime_error, naming the line, for a missing or malformed list.
+std::vector<SetEntry> readSetList();
+
+// size x size RGB pixels, 3 bytes each, rows from the top.
+using PicturePainter = std::function<std::vector<uint8_t>(int pictureIndex, int size)>;
+
+// Decodes the title picture and the thumbnails now; the full pictures come
+// from their files, or from `painter` where the set has none, when first
+// played. Throws std::runtime_error naming the file that is missing or
+// damaged, or a picture that has neither a file nor a painter.
+Set loadSet(const SetEntry& entry, PicturePainter painter = {});
+
+// A texture of RGB rows from the top, as painters give them.
+std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size);

@@ -1,0 +1,44 @@
+#pragma once
+// The difficulty slider: turns the slider's value into one of nine piece
+// counts, shows the count, and shows a pattern picture for the count in the
+// chosen piece style and a line-colour picture.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/sprite.h"
+#include "platform/ui.h"
+
+class SliderScript : public eng::Behaviour {
+  public:
+    static eng::Handle<SliderScript> instance;
+    // The chosen piece count; 0 until the slider first sets it.
+    static int noOfPieces;
+
+    eng::Handle<eng::Image> puzzleMask;
+    eng::Handle<eng::Image> boja;
+    // Pattern pictures by row of the count table: A/B/C pieces, then I/R/U pieces.
+    std::vector<std::shared_ptr<eng::Sprite>> ugloviPuzzle;
+    std::vector<std::shared_ptr<eng::Sprite>> ravnePuzzle;
+    // Line colours; entry 3 is never shown.
+    std::vector<std::shared_ptr<eng::Sprite>> bojeLinija;
+    eng::Handle<eng::Slider> mySlider;
+    eng::Handle<eng::Text> noOfPicecesDisplay;
+
+    void onCreate() override;
+
+    // Bound to the slider's changes; also called after a change of piece style.
+    void OnValueChange();
+    // Also chooses the count when the value does not change.
+    void SetSliderValue(int _value);
+    // Leaving a puzzle unsaved drops the slider's entries of its picture.
+    void DontSave();
+
+    const eng::Operations& operations() const override;
+    std::string_view typeName() const override { return "SliderScript"; }
+
+  private:
+    void forgetPictureEntries() const;
+};
