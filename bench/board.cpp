@@ -1,0 +1,79 @@
+// Building a classic board from a picture already in memory, and one frame of dragging a piece
+// on a 16 x 16 board (engine side: input, hooks, routines; no rasterising).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/jigsaw/peice_script.h"
+#include "board/jigsaw/piece_generator.h"
+#include "flow/main_menu_control.h"
+#include "platform/engine.h"
+#include "platform/pointer_input.h"
+#include "platform/screen.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+#include "scenes/game_view.h"
+
+namespace {
+
+std::shared_ptr<eng::Sprite> picture() {
+    auto texture = std::make_shared<eng::Texture>(1024, 1024, eng::Color{0.4f, 0.6f, 0.8f, 1});
+    return eng::Sprite::whole(texture);
+}
+
+struct Board {
+    eng::Engine engine;
+    GameView view;
+    std::shared_ptr<eng::Sprite> sprite = picture();
+
+    explicit Board(bool quad) {
+        eng::Screen::setSize(540, 960);
+        engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
+        PieceGenerator::puzzleQuad = quad;
+        MainMenuControl::useRot = true;
+    }
+    void generate(int n) {
+        PeiceScript::totalPieces = n * n;
+        view.generator->GeneratePuzzle(n, sprite, false);
+    }
+};
+
+void GeneratePuzzle(benchmark::State& state) {
+    Board board(state.range(1) != 0);
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        board.generate(n);
+        state.PauseTiming();
+        board.engine.step(1.0 / 60); // the old board goes at the end of a frame
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+    state.counters["pieces"] = double(n * n);
+}
+BENCHMARK(GeneratePuzzle)
+    ->ArgsProduct({{3, 7, 11, 16}, {0, 1}})
+    ->ArgNames({"n", "quad"})
+    ->Unit(benchmark::kMicrosecond);
+
+void DragFrame(benchmark::State& state) {
+    Board board(false);
+    board.generate(16);
+    eng::PointerInput input;
+    input.install(board.engine);
+    PeiceScript& piece = *PieceGenerator::pieces[100];
+    piece.transform().setPosition({0, 0, -1});
+    const eng::Vec2 at = PieceGenerator::GetGameCam()->worldToScreenPoint({0, 0, -1}).xy();
+    input.press(at);
+    board.engine.step(1.0 / 60);
+    float dx = 20;
+    for (auto _ : state) {
+        dx = -dx;
+        input.move(at + eng::Vec2{dx, 12});
+        board.engine.step(1.0 / 60);
+    }
+    if (board.engine.findObjectsOfType<PeiceScript>().size() != 256 || !input.dragging())
+        state.SkipWithError("the drag did not take place");
+}
+BENCHMARK(DragFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace

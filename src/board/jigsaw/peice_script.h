@@ -1,0 +1,73 @@
+#pragma once
+// One classic jigsaw piece: scattered when the board is built, dragged by the player, turned a
+// quarter by a tap, snapped onto its place when dropped close enough. The statics are the state
+// every piece of the board shares.
+#include <array>
+
+#include "platform/behaviour.h"
+#include "platform/camera.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/renderers.h"
+
+class PeiceScript : public eng::Behaviour {
+  public:
+    // Set in the piece template; receives the piece's mesh.
+    eng::Handle<eng::MeshFilter> mFilter;
+    // The cell position, before the board scale.
+    eng::Vec2 defaultPos;
+    bool isInPlace = false;
+    // Index into rotations.
+    int myRotation = 0;
+    // Piece position minus the pointer's world position at the press.
+    eng::Vec3 offset;
+    // Where the piece was before the latest drag step that followed the pointer.
+    eng::Vec3 OldPosition;
+    // A hint flight of this piece is under way.
+    bool hinItsOn = false;
+
+    static eng::Handle<PeiceScript> selectedPiece;
+    static eng::Handle<eng::Camera> mainCam;
+    static int piecesInPlace, totalPieces;
+    static constexpr std::array<eng::Vec3, 4> rotations{eng::Vec3{0, 0, 0}, eng::Vec3{0, 0, 90},
+                                                        eng::Vec3{0, 0, 180}, eng::Vec3{0, 0, 270}};
+    // The screen's corners in the world, seen through mainCam.
+    static eng::Vec2 botLeft, topRight;
+    static bool useRotation;
+    // Depth of the last pressed piece: each press brings a piece nearer than all others.
+    static float lastZ;
+    static float upY, downY, startYpos;
+    static bool wasDrag;
+    static int clicks;
+    static constexpr float animLenght = 0.2f;
+    // Elapsed time of the snap; one clock for all pieces, so a later snap restarts it.
+    static double timer;
+
+    static void Init();
+    void InitPiece();
+    void InitPieceForContinue(eng::Vec2 _defaultPos);
+    // A restored piece whose saved entry did not read: loose, unrotated and scattered.
+    void InitPieceLoose(eng::Vec2 _defaultPos);
+    void ContinueCheckPlace();
+    void CheckIfInPlace();
+    void CheckPlace();
+    void PuzzleDoneEffect();
+    void PuzzleDone();
+
+    void onPointerDown(const eng::PointerEvent& e) override;
+    void onDrag(const eng::PointerEvent& e) override;
+    void onEndDrag(const eng::PointerEvent& e) override;
+    void onPointerUp(const eng::PointerEvent& e) override;
+
+    const eng::Operations& operations() const override;
+    std::string_view typeName() const override { return "PeiceScript"; }
+
+  private:
+    eng::Routine MoveInPlace();
+    // Into one of the two strips above and below the board, at the scatter depth.
+    void Scatter();
+    // The place on the finished board, at depth 0.
+    eng::Vec3 place() const;
+    eng::Vec3 pointerInWorld(const eng::PointerEvent& e) const;
+    void switchOffHitArea();
+};

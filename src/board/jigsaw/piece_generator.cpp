@@ -1,0 +1,336 @@
+#include "board/jigsaw/piece_generator.h"
+
+#include <stdexcept>
+
+#include "board/jigsaw/peice_script.h"
+#include "flow/main_menu_control.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "progress/saved_record.h"
+
+eng::Handle<PieceGenerator> PieceGenerator::Instance;
+std::shared_ptr<eng::Sprite> PieceGenerator::tex;
+int PieceGenerator::cols = 0;
+int PieceGenerator::rows = 0;
+bool PieceGenerator::puzzleQuad = false;
+std::vector<eng::Handle<PeiceScript>> PieceGenerator::pieces;
+eng::Handle<eng::Camera> PieceGenerator::gameCam;
+std::string PieceGenerator::top;
+std::string PieceGenerator::bot;
+std::string PieceGenerator::left;
+std::string PieceGenerator::right;
+std::string PieceGenerator::pieceTag = "Untagged";
+bool PieceGenerator::PrvPuzle = false;
+float PieceGenerator::pomozi = 1;
+std::array<eng::CombineInstance, 4> PieceGenerator::combine;
+
+namespace {
+
+constexpr const char* untagged = "Untagged";
+constexpr const char* edgeTag = "Edge";
+constexpr float createdDepth = 1;
+// A picture sprite is 10.24 units wide (1024 pixels at 100 a unit); this makes it one unit a cell.
+constexpr float backdropScalePerCell = 0.09765f;
+constexpr eng::Vec3 backdropPosition{0, 0.02f, 464.54f};
+
+// The board scale for the screen's shape, or nothing for shapes the game has no layout for.
+bool boardScaleFor(double aspect, float& scale) {
+    if (aspect > 0.55 && aspect <= 0.7)
+        scale = 1.1f;
+    else if (aspect > 0.7 && aspect < 0.77)
+        scale = 1.3f;
+    else if (aspect > 0.49 && aspect <= 0.55)
+        scale = 0.96f;
+    else if (aspect > 0.45 && aspect <= 0.49)
+        scale = 0.94f;
+    else
+        return false;
+    return true;
+}
+
+// The letters of one piece style.
+struct Letters {
+    char flat, tab, blank;
+};
+Letters lettersOf(bool quad) {
+    return quad ? Letters{'B', 'A', 'C'} : Letters{'R', 'I', 'U'};
+}
+
+// A saved code's character as the restore reads it: the two connector letters of the style,
+// anything else the flat border side.
+char restoredLetter(const Letters& style, const std::string& code, size_t at) {
+    char c = at < code.size() ? code[at] : style.flat;
+    return c == style.tab || c == style.blank ? c : style.flat;
+}
+
+} // namespace
+
+void PieceGenerator::onCreate() {
+    Instance = this;
+}
+
+void PieceGenerator::onUpdate() {
+    if (!eng::Input::backKeyDown()) return;
+    MainMenuControl* control = MainMenuControl::Instance.get();
+    if (!control) return;
+    for (const auto* panel :
+         {&control->watchVideoForHintsPanel, &control->videoForHintsNotCompleted,
+          &control->videoForHintsCompletedPanel}) {
+        if (*panel && (*panel)->activeInHierarchy()) {
+            (*panel)->setActive(false);
+            return;
+        }
+    }
+    control->BackButton();
+}
+
+eng::Camera* PieceGenerator::GetGameCam() {
+    return gameCam.get();
+}
+
+void PieceGenerator::GeneratePuzzle(int i, std::shared_ptr<eng::Sprite> _tex, bool _isContinue) {
+    // Checked before anything is removed, so a bad call leaves the board as it was.
+    if (i < 1) throw std::invalid_argument("A board needs at least one piece a side");
+    if (!_tex || !_tex->texture) throw std::invalid_argument("A board needs a picture");
+    if (!gameCam) gameCam = getComponent<eng::Camera>();
+    if (!gameCam) throw std::logic_error("The board's object has no camera");
+    combine = {};
+    placements.clear();
+    joins.clear();
+    tex = std::move(_tex);
+    if (bgRend) bgRend->sprite = tex;
+    cols = rows = i;
+    DestroyAllPieces();
+    Generate(_isContinue);
+}
+
+void PieceGenerator::Generate(bool _isContinue) {
+    PrvPuzle = true;
+    eng::Camera* view = eng::Camera::main();
+    boardScaleFor(double((view ? view : gameCam.get())->aspect()), pomozi);
+
+    std::vector<SavedPiece> saved;
+    if (_isContinue) {
+        std::optional<std::vector<SavedPiece>> record =
+            readClassicRecord(MainMenuControl::selectedImage);
+        if (!record) {
+            // The damaged record was set aside; the picture is played afresh.
+            _isContinue = false;
+            PeiceScript::totalPieces = rows * cols;
+        } else if (!record->empty()) {
+            saved = std::move(*record);
+            PeiceScript::totalPieces = int(saved.size());
+            rows = cols = boardSide(saved.size());
+        } else {
+            // Nothing saved: an empty board, laid out for the size asked for.
+            PeiceScript::totalPieces = 0;
+        }
+    }
+    if (!_isContinue) {
+        topConnector = ConnectorPlan(rows, cols);
+        rightConnector = ConnectorPlan(rows, cols);
+    }
+
+    startPosX = 0.5f - float(rows) * 0.5f;
+    startPosY = 0.5f - float(cols) * 0.5f;
+    uvOffset = 0.5f / float(cols);
+    if (sourceMat) sourceMat->mainTexture = tex->texture;
+    if (bgRend) {
+        const float s = pomozi * backdropScalePerCell * float(cols);
+        bgRend->transform().setLocalScale({s, s, 1});
+        bgRend->transform().setLocalPosition(backdropPosition);
+    }
+    gameCam->orthographicSize = float(cols) * 0.5f * 2;
+    if (MainMenuControl* control = MainMenuControl::Instance.get())
+        control->ScaleBgRend(gameCam->orthographicSize);
+    PeiceScript::Init();
+
+    pieces.reserve(size_t(rows) * size_t(cols));
+    if (_isContinue)
+        RestoreBoard(saved);
+    else
+        BuildNewBoard();
+    joins.clear();
+}
+
+void PieceGenerator::BuildNewBoard() {
+    const Letters style = lettersOf(puzzleQuad);
+    const std::string flat(1, style.flat), tab(1, style.tab), blank(1, style.blank);
+    for (int y = 0; y < cols; ++y) {
+        for (int x = 0; x < rows; ++x) {
+            pieceTag = untagged;
+            if (x == 0) {
+                left = flat;
+                pieceTag = edgeTag;
+            } else {
+                left = rightConnector.at(x - 1, y) ? blank : tab;
+            }
+            if (x < rows - 1) {
+                const bool blankHere = eng::Random::range(0, 2) == 1;
+                right = blankHere ? blank : tab;
+                rightConnector.set(x, y, !blankHere);
+            } else {
+                right = flat;
+                pieceTag = edgeTag;
+            }
+            if (y < cols - 1) {
+                const bool blankHere = eng::Random::range(0, 2) == 1;
+                top = blankHere ? blank : tab;
+                topConnector.set(x, y, !blankHere);
+            } else {
+                top = flat;
+                pieceTag = edgeTag;
+            }
+            if (y == 0) {
+                bot = flat;
+                pieceTag = edgeTag;
+            } else {
+                bot = topConnector.at(x, y - 1) ? blank : tab;
+            }
+            leftMesh = &EdgeTemplate(Side::Left, left[0]);
+            rightMesh = &EdgeTemplate(Side::Right, right[0]);
+            topMesh = &EdgeTemplate(Side::Top, top[0]);
+            botMesh = &EdgeTemplate(Side::Bottom, bot[0]);
+
+            PeiceScript& piece = ClonePiece(left + right + top + bot, pieceTag);
+            piece.transform().setPosition(
+                {startPosX + float(x), startPosY + float(y), createdDepth});
+            CombineMeshes(*topMesh, *rightMesh, *botMesh, *leftMesh, *piece.mFilter, x, y);
+            piece.InitPiece();
+            pieces.emplace_back(&piece);
+        }
+    }
+}
+
+void PieceGenerator::RestoreBoard(const std::vector<SavedPiece>& saved) {
+    const Letters style = lettersOf(puzzleQuad);
+    int x = 0, y = 0;
+    for (const SavedPiece& entry : saved) {
+        pieceTag = untagged;
+        char letters[4];
+        for (size_t k = 0; k < 4; ++k) {
+            letters[k] = restoredLetter(style, entry.name, k);
+            if (letters[k] == style.flat) pieceTag = edgeTag;
+        }
+        leftMesh = &EdgeTemplate(Side::Left, letters[0]);
+        rightMesh = &EdgeTemplate(Side::Right, letters[1]);
+        topMesh = &EdgeTemplate(Side::Top, letters[2]);
+        botMesh = &EdgeTemplate(Side::Bottom, letters[3]);
+
+        PeiceScript& piece = ClonePiece(entry.name, pieceTag);
+        const eng::Vec2 cell{startPosX + float(x), startPosY + float(y)};
+        if (entry.readable) {
+            piece.transform().setPosition({entry.position.x, entry.position.y, createdDepth});
+            piece.transform().setLocalEulerAngles({0, 0, entry.rotation});
+            piece.InitPieceForContinue(cell);
+        } else {
+            piece.transform().setPosition({cell, createdDepth});
+            piece.InitPieceLoose(cell);
+        }
+        CombineMeshes(*topMesh, *rightMesh, *botMesh, *leftMesh, *piece.mFilter, x, y);
+        piece.transform().setLocalScale(eng::Vec3::one() * pomozi);
+        pieces.emplace_back(&piece);
+        if (++x == cols) {
+            x = 0;
+            ++y;
+        }
+    }
+}
+
+PeiceScript& PieceGenerator::ClonePiece(const std::string& name, const std::string& tag) {
+    eng::SceneObject& clone = eng::instantiate(*piecePrefab, piecePrefab->parent());
+    clone.name = name;
+    clone.tag = tag;
+    clone.setActive(true);
+    PeiceScript* piece = clone.getComponent<PeiceScript>();
+    if (!piece || !piece->mFilter) throw std::logic_error("The piece template lacks its parts");
+    newPiece = piece;
+    return *piece;
+}
+
+eng::SceneObject& PieceGenerator::EdgeTemplate(Side side, char letter) const {
+    // The four sides of a letter, in the order of Side: top, right, bottom, left.
+    using Sides = std::array<const eng::Handle<eng::SceneObject>*, 4>;
+    Sides sides;
+    switch (letter) {
+    case 'A':
+        sides = {&topA, &rightA, &botA, &leftA};
+        break;
+    case 'B':
+        sides = {&topB, &rightB, &botB, &leftB};
+        break;
+    case 'C':
+        sides = {&topC, &rightC, &botC, &leftC};
+        break;
+    case 'I':
+        sides = {&topI, &rightI, &botI, &leftI};
+        break;
+    case 'R':
+        sides = {&topR, &rightR, &botR, &leftR};
+        break;
+    case 'U':
+        sides = {&topU, &rightU, &botU, &leftU};
+        break;
+    default:
+        throw std::logic_error(std::string("No edge templates for the letter ") + letter);
+    }
+    const eng::Handle<eng::SceneObject>& chosen = *sides[size_t(side)];
+    if (!chosen)
+        throw std::logic_error(std::string("The edge template of letter ") + letter +
+                               " is missing from the scene");
+    return *chosen;
+}
+
+void PieceGenerator::CombineMeshes(const eng::SceneObject& top, const eng::SceneObject& right,
+                                   const eng::SceneObject& bot, const eng::SceneObject& left,
+                                   eng::MeshFilter& target, int posX, int posY) {
+    auto mesh = std::make_shared<eng::Mesh>(JoinOf(top, right, bot, left));
+    target.mesh = mesh;
+    target.transform().setLocalScale(eng::Vec3::one() * pomozi);
+
+    const float n = float(cols), m = float(rows);
+    const float u0 = uvOffset + float(posX) / n;
+    const float v0 = float(posY + 1) / m - uvOffset;
+    const size_t count = mesh->vertices.size();
+    mesh->uv.resize(count);
+    const eng::Vec3* p = mesh->vertices.data();
+    eng::Vec2* uv = mesh->uv.data();
+    for (size_t k = 0; k < count; ++k) uv[k] = {u0 + p[k].x / n, v0 + p[k].y / m};
+}
+
+const eng::Mesh& PieceGenerator::JoinOf(const eng::SceneObject& top, const eng::SceneObject& right,
+                                        const eng::SceneObject& bot, const eng::SceneObject& left) {
+    const std::array<const eng::SceneObject*, 4> edges{&top, &right, &bot, &left};
+    for (const EdgeJoin& join : joins)
+        if (join.edges == edges) return join.mesh;
+    for (size_t k = 0; k < 4; ++k) {
+        auto* filter = edges[k]->getComponent<eng::MeshFilter>();
+        combine[k] = {filter ? filter->mesh.get() : nullptr, PlacementOf(*edges[k])};
+    }
+    joins.push_back({edges, eng::combineMeshes(combine)});
+    return joins.back().mesh;
+}
+
+const eng::Mat4& PieceGenerator::PlacementOf(const eng::SceneObject& edge) {
+    for (const auto& [object, matrix] : placements)
+        if (object == &edge) return matrix;
+    placements.emplace_back(&edge, edge.transform().localToWorldMatrix());
+    return placements.back().second;
+}
+
+void PieceGenerator::DestroyAllPieces() {
+    DestroyAllPiecesStatic();
+}
+
+void PieceGenerator::DestroyAllPiecesStatic() {
+    MainMenuControl::save = false;
+    // Hidden at once, so no press or drawing reaches a piece before it is gone at the frame's end.
+    for (const eng::Handle<PeiceScript>& piece : pieces) {
+        if (!piece) continue;
+        piece->gameObject().setActive(false);
+        eng::destroy(piece->gameObject());
+    }
+    pieces.clear();
+}
