@@ -42,8 +42,7 @@ bool Behaviour::call(std::string_view operation, const OpArg& arg) {
             ": the argument does not fit");
         return false;
     }
-    std::string what = std::string(typeName()) + "." + o->name;
-    Engine::guarded(what, [&] { o->call(*this, converted); });
+    Engine::guarded(*this, o->name, [&] { o->call(*this, converted); });
     return true;
 }
 

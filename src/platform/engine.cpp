@@ -169,7 +169,7 @@ void Engine::attachedToLive(Component& c) {
     Handle<Behaviour> h(b);
     behaviours.push_back(h);
     b->created = true;
-    guarded(std::string(b->typeName()) + ".onCreate", [&] { b->onCreate(); });
+    guarded(*b, "onCreate", [&] { b->onCreate(); });
     if (h && b->isActiveAndEnabled()) enableBehaviour(*b);
 }
 
@@ -191,7 +191,7 @@ void Engine::activated(SceneObject& root) {
             if (!b->created) {
                 b->created = true;
                 behaviours.push_back(b);
-                guarded(std::string(b->typeName()) + ".onCreate", [&] { b->onCreate(); });
+                guarded(*b, "onCreate", [&] { b->onCreate(); });
             }
             if (b && b->isActiveAndEnabled() && !b->enabledCalled) enableBehaviour(*b);
         }
@@ -218,12 +218,12 @@ void Engine::enableBehaviour(Behaviour& b) {
         b.startQueued = true;
         startQueue.emplace_back(&b);
     }
-    guarded(std::string(b.typeName()) + ".onEnable", [&] { b.onEnable(); });
+    guarded(b, "onEnable", [&] { b.onEnable(); });
 }
 
 void Engine::disableBehaviour(Behaviour& b) {
     b.enabledCalled = false;
-    guarded(std::string(b.typeName()) + ".onDisable", [&] { b.onDisable(); });
+    guarded(b, "onDisable", [&] { b.onDisable(); });
 }
 
 SceneObject* Engine::cloneInto(const SceneObject& original, Scene& scene, SceneObject* parent,
@@ -278,7 +278,7 @@ void Engine::teardownBehaviour(Behaviour& b) {
     cancelDelayedCalls(b, {}, true);
     if (b.enabledCalled) disableBehaviour(b);
     if (h && b.created)
-        guarded(std::string(b.typeName()) + ".onDestroy", [&] { b.onDestroy(); });
+        guarded(b, "onDestroy", [&] { b.onDestroy(); });
     if (h) {
         b.destroyed = true;
         stopRoutines(b);
@@ -312,19 +312,31 @@ void Engine::runDestruction() {
         }
         auto objects = std::move(doomedObjects);
         doomedObjects.clear();
+        for (auto& o : objects)
+            if (o) teardown(*o);
+        // Each list of children loses all its doomed members in one pass, so
+        // ending a board of 256 pieces is not quadratic.
+        std::vector<SceneObject*> parentList;
+        std::vector<Scene*> scenes;
         for (auto& o : objects) {
             if (!o) continue;
-            teardown(*o);
-            if (!o) continue;
-            if (SceneObject* p = o->parent()) {
-                auto& list = p->children;
-                auto it = std::find_if(list.begin(), list.end(),
-                                       [&](auto& c) { return c.get() == o.get(); });
-                if (it != list.end()) list.erase(it);
-            } else {
-                o->scene()->release(*o);
-            }
+            if (SceneObject* p = o->parent())
+                parentList.push_back(p);
+            else
+                scenes.push_back(o->scene());
         }
+        auto once = [](auto& v) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+        };
+        once(parentList);
+        once(scenes);
+        // A parent may itself go with an earlier one of the list.
+        std::vector<Handle<SceneObject>> parents(parentList.begin(), parentList.end());
+        auto doomed = [](const std::unique_ptr<SceneObject>& c) { return c->doomed; };
+        for (auto& p : parents)
+            if (p) std::erase_if(p->children, doomed);
+        for (Scene* sc : scenes) std::erase_if(sc->roots, doomed);
     }
     std::erase_if(behaviours, [](const Handle<Behaviour>& b) { return !b; });
 }
@@ -390,7 +402,7 @@ void Engine::runStarts() {
             continue;
         }
         b->started = true;
-        guarded(std::string(b->typeName()) + ".onStart", [&] { b->onStart(); });
+        guarded(*b, "onStart", [&] { b->onStart(); });
     }
 }
 
@@ -399,7 +411,7 @@ void Engine::runUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours[i].get();
         if (!b || !b->started || !b->isActiveAndEnabled()) continue;
-        guarded(std::string(b->typeName()) + ".onUpdate", [&] { b->onUpdate(); });
+        guarded(*b, "onUpdate", [&] { b->onUpdate(); });
     }
 }
 

@@ -111,6 +111,9 @@ public:
 
     // Runs fn, logging instead of passing on an exception.
     template <class F> static void guarded(std::string_view what, F&& fn);
+    // The same for a hook of a behaviour; the name "Type.hook" is only made
+    // when there is something to log, as this runs for every call of a frame.
+    template <class F> static void guarded(const Behaviour& b, std::string_view hook, F&& fn);
 
 private:
     friend class Behaviour;
@@ -215,6 +218,16 @@ template <class F> void Engine::guarded(std::string_view what, F&& fn) {
         logException(what, e.what());
     } catch (...) {
         logException(what, "unknown exception");
+    }
+}
+
+template <class F> void Engine::guarded(const Behaviour& b, std::string_view hook, F&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        logException(std::string(b.typeName()) + "." + std::string(hook), e.what());
+    } catch (...) {
+        logException(std::string(b.typeName()) + "." + std::string(hook), "unknown exception");
     }
 }
 
