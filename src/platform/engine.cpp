@@ -450,40 +450,39 @@ void Engine::addDelayedCall(Behaviour& b, std::string_view op, double delay, dou
             ", which is not an operation of it");
         return;
     }
-    delayed.push_back({nextCallId++, Handle<Behaviour>(&b), std::string(op),
+    delayed.push_back({Handle<Behaviour>(&b), std::string(op),
                        now + std::max(0.0, delay), every});
 }
 
 void Engine::cancelDelayedCalls(const Behaviour& b, std::string_view op, bool all) {
-    std::erase_if(delayed, [&](const DelayedCall& c) {
-        return c.target.get() == &b && (all || c.operation == op);
-    });
+    for (DelayedCall& c : delayed)
+        if (c.target.get() == &b && (all || c.operation == op)) c.over = true;
 }
 
 bool Engine::hasDelayedCall(const Behaviour& b, std::string_view op) const {
     return std::any_of(delayed.begin(), delayed.end(), [&](const DelayedCall& c) {
-        return c.target.get() == &b && c.operation == op;
+        return !c.over && c.target.get() == &b && c.operation == op;
     });
 }
 
 void Engine::runDelayedCalls() {
-    std::vector<std::pair<double, long long>> due;
-    for (const DelayedCall& c : delayed)
-        if (c.due <= now + timeSlack) due.emplace_back(c.due, c.id);
+    // Indices stay valid while the calls run: new calls are only appended,
+    // and cancelled ones are only marked until the phase is over.
+    std::vector<std::pair<double, size_t>> due;
+    for (size_t i = 0; i < delayed.size(); ++i)
+        if (!delayed[i].over && delayed[i].due <= now + timeSlack) due.emplace_back(delayed[i].due, i);
     std::sort(due.begin(), due.end());
-    for (auto [when, id] : due) {
-        auto it = std::find_if(delayed.begin(), delayed.end(),
-                               [id = id](const DelayedCall& c) { return c.id == id; });
-        if (it == delayed.end()) continue; // cancelled by an earlier call
-        Handle<Behaviour> target = it->target;
-        std::string op = it->operation;
-        if (it->every > 0)
-            it->due += it->every;
+    for (auto [when, i] : due) {
+        if (delayed[i].over) continue; // cancelled by an earlier call
+        Handle<Behaviour> target = delayed[i].target;
+        std::string op = delayed[i].operation;
+        if (delayed[i].every > 0)
+            delayed[i].due += delayed[i].every;
         else
-            delayed.erase(it);
+            delayed[i].over = true;
         if (target && !target->destroyed) target->call(op);
     }
-    std::erase_if(delayed, [](const DelayedCall& c) { return !c.target; });
+    std::erase_if(delayed, [](const DelayedCall& c) { return c.over || !c.target; });
 }
 
 // ---------------------------------------------------------------- routines

@@ -122,11 +122,11 @@ private:
     friend class RoutineHandle;
 
     struct DelayedCall {
-        long long id;
         Handle<Behaviour> target;
         std::string operation;
         double due;
         double every; // <= 0: once
+        bool over = false; // fired once or cancelled; removed after the phase
     };
     struct PendingMessage {
         std::string objectName, operation, arg;
@@ -172,7 +172,6 @@ private:
     std::vector<Handle<SceneObject>> doomedObjects;
     std::vector<Handle<Component>> doomedComponents;
     std::vector<DelayedCall> delayed;
-    long long nextCallId = 0;
     std::vector<std::shared_ptr<RoutineState>> routines;
 
     std::mutex messageLock;
