@@ -21,7 +21,7 @@ endfunction()
 # One test executable per folder under tests/; CTest runs every test case in a
 # process of its own, because the game keeps its state in statics.
 function(jigsaw_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -33,10 +33,6 @@ function(jigsaw_tests name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # ENV adds variables of the folder's own. The list goes through the
-  # discovery script, so its separators are escaped: unescaped, only the
-  # first variable would be set.
-  set(env "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ${T_ENV})
-  string(JOIN "\\;" env ${env})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

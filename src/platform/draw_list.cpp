@@ -13,7 +13,9 @@ namespace eng {
 
 namespace {
 
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Scenes in the order they draw: the one that survives scene changes first.
 std::vector<Scene*> scenesInOrder() {
@@ -25,12 +27,14 @@ std::vector<Scene*> scenesInOrder() {
 template <class F> void walkActive(SceneObject& o, F&& visit) {
     if (!o.activeSelf()) return;
     visit(o);
-    for (int i = 0; i < o.childCount(); ++i) walkActive(*o.child(i), visit);
+    for (int i = 0; i < o.childCount(); ++i)
+        walkActive(*o.child(i), visit);
 }
 
 template <class F> void walkScenes(F&& visit) {
     for (Scene* s : scenesInOrder())
-        for (int i = 0; i < s->rootCount(); ++i) walkActive(*s->root(i), visit);
+        for (int i = 0; i < s->rootCount(); ++i)
+            walkActive(*s->root(i), visit);
 }
 
 // World to screen pixels for an orthographic camera looking along +z.
@@ -129,7 +133,8 @@ DrawItem quadItem(const SceneObject& o, const Vec2 (&corners)[4], Rect uvRect, C
                          {uvRect.xMax(), uvRect.yMin()},
                          {uvRect.xMax(), uvRect.yMax()},
                          {uvRect.xMin(), uvRect.yMax()}};
-    for (int i = 0; i < 4; ++i) item.vertices.push_back({corners[i], uvs[i], color});
+    for (int i = 0; i < 4; ++i)
+        item.vertices.push_back({corners[i], uvs[i], color});
     item.indices = {0, 1, 2, 0, 2, 3};
     return item;
 }
@@ -146,10 +151,9 @@ DrawItem spriteItem(const SceneObject& o, const SpriteRenderer& sr, const Mat4& 
     Bounds local = sprite.localBounds();
     Vec3 lo = local.min(), hi = local.max();
     Mat4 m = view * o.transform().localToWorldMatrix();
-    const Vec2 corners[4] = {m.multiplyPoint({lo.x, lo.y, 0}).xy(),
-                             m.multiplyPoint({hi.x, lo.y, 0}).xy(),
-                             m.multiplyPoint({hi.x, hi.y, 0}).xy(),
-                             m.multiplyPoint({lo.x, hi.y, 0}).xy()};
+    const Vec2 corners[4] = {
+        m.multiplyPoint({lo.x, lo.y, 0}).xy(), m.multiplyPoint({hi.x, lo.y, 0}).xy(),
+        m.multiplyPoint({hi.x, hi.y, 0}).xy(), m.multiplyPoint({lo.x, hi.y, 0}).xy()};
     return quadItem(o, corners, spriteUv(sprite), sr.color, sprite.texture);
 }
 
@@ -164,9 +168,8 @@ DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camer
     item.text = tm.text;
     item.color = tm.color;
     item.alignment = tm.anchor;
-    item.fontPixels =
-        static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
-        pixelsPerUnit(camera);
+    item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
+                      pixelsPerUnit(camera);
     return item;
 }
 
@@ -243,10 +246,8 @@ void imageItem(DrawList& list, const SceneObject& o, const Image& image) {
     }
     shapeImage(image, r, uv);
     if (r.width <= 0 || r.height <= 0) return;
-    const Vec2 corners[4] = {{r.xMin(), r.yMin()},
-                             {r.xMax(), r.yMin()},
-                             {r.xMax(), r.yMax()},
-                             {r.xMin(), r.yMax()}};
+    const Vec2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     list.items.push_back(quadItem(o, corners, uv, color, std::move(texture)));
 }
 

@@ -65,7 +65,7 @@ struct DrawList {
 DrawList buildDrawList();
 
 class DrawBackend {
-public:
+  public:
     virtual ~DrawBackend() = default;
     // Fills the screen with black, then draws the items in order.
     virtual void draw(const DrawList& list) = 0;

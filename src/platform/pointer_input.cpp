@@ -46,10 +46,12 @@ template <class F> void forEachCollider(F&& visit) {
             else if (auto* flat = dynamic_cast<BoxCollider2D*>(part.get()); flat && flat->enabled)
                 visit(o, flat->bounds());
         }
-        for (int i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+        for (int i = 0; i < o.childCount(); ++i)
+            self(self, *o.child(i));
     };
     for (Scene* s : scenes)
-        for (int i = 0; i < s->rootCount(); ++i) walk(walk, *s->root(i));
+        for (int i = 0; i < s->rootCount(); ++i)
+            walk(walk, *s->root(i));
 }
 
 SceneObject* worldTarget(Vec2 point) {
@@ -87,17 +89,29 @@ Vec2 fromWindowPixel(float x, float y) {
     return {x + 0.5f, static_cast<float>(Screen::height()) - y - 0.5f};
 }
 
-void PointerInput::press(Vec2 p) { queue.push_back({Kind::Press, p}); }
-void PointerInput::move(Vec2 p) { queue.push_back({Kind::Move, p}); }
-void PointerInput::release(Vec2 p) { queue.push_back({Kind::Release, p}); }
-void PointerInput::leave() { queue.push_back({Kind::Leave, {}}); }
-void PointerInput::backKey() { queue.push_back({Kind::Back, {}}); }
+void PointerInput::press(Vec2 p) {
+    queue.push_back({Kind::Press, p});
+}
+void PointerInput::move(Vec2 p) {
+    queue.push_back({Kind::Move, p});
+}
+void PointerInput::release(Vec2 p) {
+    queue.push_back({Kind::Release, p});
+}
+void PointerInput::leave() {
+    queue.push_back({Kind::Leave, {}});
+}
+void PointerInput::backKey() {
+    queue.push_back({Kind::Back, {}});
+}
 
 void PointerInput::install(Engine& engine) {
     engine.setInputStage([this] { process(); });
 }
 
-SceneObject* PointerInput::pressedObject() const { return target.get(); }
+SceneObject* PointerInput::pressedObject() const {
+    return target.get();
+}
 
 void PointerInput::process() {
     Input::State& state = Input::state();
@@ -142,7 +156,8 @@ template <class Hook> void PointerInput::deliver(const char* hookName, Hook&& ho
     SceneObject* o = target.get();
     if (!o || !o->activeInHierarchy()) return;
     std::vector<Handle<Behaviour>> list;
-    for (Behaviour* b : o->getComponents<Behaviour>()) list.emplace_back(b);
+    for (Behaviour* b : o->getComponents<Behaviour>())
+        list.emplace_back(b);
     for (auto& b : list)
         if (b && b->isActiveAndEnabled())
             Engine::guarded(std::string(b->typeName()) + "." + hookName, [&] { hook(*b); });

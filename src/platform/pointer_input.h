@@ -37,7 +37,7 @@ class Engine;
 class SceneObject;
 
 class PointerInput {
-public:
+  public:
     static constexpr float dragThreshold = 10;
 
     // Screen pixels, origin bottom-left.
@@ -55,7 +55,7 @@ public:
     SceneObject* pressedObject() const;
     bool dragging() const { return isDragging; }
 
-private:
+  private:
     enum class Kind { Press, Move, Release, Leave, Back };
     struct Event {
         Kind kind;

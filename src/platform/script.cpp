@@ -19,11 +19,15 @@ constexpr int maxDragSteps = 10000;
 // Waits compare times with this slack, so 60 steps of 1/60 s make 1 s.
 constexpr double timeSlack = 1e-6;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -39,7 +43,8 @@ bool nextToken(std::string_view& rest, std::string& token) {
         return true;
     }
     size_t end = 0;
-    while (end < rest.size() && !isSpace(rest[end])) ++end;
+    while (end < rest.size() && !isSpace(rest[end]))
+        ++end;
     token = std::string(rest.substr(0, end));
     rest.remove_prefix(end);
     return true;
@@ -73,7 +78,8 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
     const std::string& v = c.verb;
     auto words = [&] {
         std::string t;
-        while (nextToken(rest, t)) c.args.push_back(t);
+        while (nextToken(rest, t))
+            c.args.push_back(t);
     };
     if (v == "wait") {
         words();
@@ -82,13 +88,16 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
     } else if (v == "tap" || v == "press" || v == "move" || v == "release") {
         words();
         expectCount(c.args, 2, 2, "tap|press|move|release X Y");
-        for (auto& a : c.args) number(a);
+        for (auto& a : c.args)
+            number(a);
     } else if (v == "drag") {
         words();
         expectCount(c.args, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
-        for (size_t i = 0; i < 4; ++i) number(c.args[i]);
+        for (size_t i = 0; i < 4; ++i)
+            number(c.args[i]);
         int steps = 0;
-        if (c.args.size() == 5 && (!parseInt(c.args[4], steps) || steps < 1 || steps > maxDragSteps))
+        if (c.args.size() == 5 &&
+            (!parseInt(c.args[4], steps) || steps < 1 || steps > maxDragSteps))
             throw std::invalid_argument("STEPS must be a whole number from 1 to " +
                                         std::to_string(maxDragSteps));
     } else if (v == "key") {
@@ -97,7 +106,8 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
         if (c.args[0] != "Escape") throw std::invalid_argument("unknown key " + c.args[0]);
     } else if (v == "click" || v == "screenshot" || v == "dump") {
         std::string arg = restOfLine(rest);
-        if (arg.empty()) throw std::invalid_argument("usage: " + v + (v == "click" ? " PATH" : " FILE"));
+        if (arg.empty())
+            throw std::invalid_argument("usage: " + v + (v == "click" ? " PATH" : " FILE"));
         c.args.push_back(std::move(arg));
     } else if (v == "send") {
         std::string object, operation;
@@ -158,10 +168,18 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
     if (pendingAt < pending.size()) {
         const FrameEvent& e = pending[pendingAt++];
         switch (e.kind) {
-        case FrameEvent::Kind::Press: input.press(e.position); break;
-        case FrameEvent::Kind::Move: input.move(e.position); break;
-        case FrameEvent::Kind::Release: input.release(e.position); break;
-        case FrameEvent::Kind::Back: input.backKey(); break;
+        case FrameEvent::Kind::Press:
+            input.press(e.position);
+            break;
+        case FrameEvent::Kind::Move:
+            input.move(e.position);
+            break;
+        case FrameEvent::Kind::Release:
+            input.release(e.position);
+            break;
+        case FrameEvent::Kind::Back:
+            input.backKey();
+            break;
         }
         return true;
     }

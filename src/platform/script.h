@@ -31,11 +31,11 @@ class PointerInput;
 
 // The message names the script and the line.
 class ScriptError : public std::runtime_error {
-public:
+  public:
     ScriptError(const std::string& source, int line, const std::string& what);
     int line() const { return lineNumber; }
 
-private:
+  private:
     int lineNumber;
 };
 
@@ -55,7 +55,7 @@ struct Script {
 };
 
 class ScriptRunner {
-public:
+  public:
     struct Actions {
         std::function<bool(const std::filesystem::path&)> screenshot;
         std::function<bool(const std::filesystem::path&)> dump;
@@ -69,7 +69,7 @@ public:
     bool beforeFrame(Engine& engine);
     bool quitRequested() const { return quitAsked; }
 
-private:
+  private:
     struct FrameEvent {
         enum class Kind { Press, Move, Release, Back } kind;
         Vec2 position;

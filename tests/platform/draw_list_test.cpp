@@ -45,7 +45,7 @@ std::vector<std::string> drawnNames(const DrawList& list) {
 }
 
 class DrawListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Screen::setSize(540, 960); }
     Engine engine;
 };

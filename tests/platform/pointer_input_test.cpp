@@ -23,7 +23,7 @@ std::string describe(const char* hook, const SceneObject& o, const PointerEvent&
 }
 
 class Recorder : public Behaviour {
-public:
+  public:
     void onPointerDown(const PointerEvent& e) override { add("down", e); }
     void onDrag(const PointerEvent& e) override { add("drag", e); }
     void onPointerUp(const PointerEvent& e) override { add("up", e); }
@@ -31,14 +31,14 @@ public:
     void onPointerCancel() override { journal.push_back(gameObject().name + ".cancel"); }
     std::string_view typeName() const override { return "Recorder"; }
 
-private:
+  private:
     void add(const char* hook, const PointerEvent& e) {
         journal.push_back(describe(hook, gameObject(), e));
     }
 };
 
 class Thrower : public Behaviour {
-public:
+  public:
     void onPointerDown(const PointerEvent&) override { throw std::runtime_error("no"); }
     std::string_view typeName() const override { return "Thrower"; }
 };
@@ -63,7 +63,7 @@ SceneObject& cameraAt(Scene& s, const char* name, Vec3 at, float depth) {
 }
 
 class PointerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal.clear();
         Screen::setSize(540, 960);
@@ -110,9 +110,8 @@ TEST_F(PointerTest, DragStepsStartPastTheThresholdAndEndAfterTheRelease) {
     input.release({300, 470}); // moved since the last step: one more drag step first
     frame();
     EXPECT_EQ(journal, (Lines{"p.down(270,480 d0,0)", "p.drag(281,480 d11,0 dragging)",
-                              "p.drag(291,470 d10,-10 dragging)",
-                              "p.drag(300,470 d9,0 dragging)", "p.up(300,470 d0,0 dragging)",
-                              "p.endDrag(300,470 d0,0 dragging)"}));
+                              "p.drag(291,470 d10,-10 dragging)", "p.drag(300,470 d9,0 dragging)",
+                              "p.up(300,470 d0,0 dragging)", "p.endDrag(300,470 d0,0 dragging)"}));
 }
 
 TEST_F(PointerTest, ThePressedObjectKeepsTheGestureWhereverItEnds) {
@@ -125,7 +124,8 @@ TEST_F(PointerTest, ThePressedObjectKeepsTheGestureWhereverItEnds) {
     input.release({462, 480});
     frame();
     ASSERT_EQ(journal.size(), 4u);
-    for (const auto& line : journal) EXPECT_EQ(line.substr(0, 2), "a.");
+    for (const auto& line : journal)
+        EXPECT_EQ(line.substr(0, 2), "a.");
 }
 
 TEST_F(PointerTest, TheNearestEnabledHitAreaWins) {
@@ -183,7 +183,8 @@ TEST_F(PointerTest, LeavingTheWindowCancelsThePress) {
     input.leave();
     input.release({300, 480});
     frame();
-    EXPECT_EQ(journal, (Lines{"p.down(270,480 d0,0)", "p.drag(300,480 d30,0 dragging)", "p.cancel"}));
+    EXPECT_EQ(journal,
+              (Lines{"p.down(270,480 d0,0)", "p.drag(300,480 d30,0 dragging)", "p.cancel"}));
     EXPECT_FALSE(Input::pointerHeld());
 }
 

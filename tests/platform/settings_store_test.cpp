@@ -79,6 +79,17 @@ TEST_F(SettingsStoreTest, UnflushedWritesStayOutOfTheFileUntilFlushOrClose) {
     EXPECT_EQ(open()->getInt("savedTime3"), 96);
 }
 
+TEST_F(SettingsStoreTest, DiscardedChangesAreNotWrittenOnClose) {
+    auto store = open();
+    store->setInt("savedTime3", 95);
+    ASSERT_TRUE(store->flush());
+    store->setInt("savedTime3", 99);
+    store->deleteAll();
+    store->discardPending();
+    store.reset();
+    EXPECT_EQ(open()->getInt("savedTime3"), 95);
+}
+
 TEST_F(SettingsStoreTest, EachKeyHasOneType) {
     auto store = open();
     store->setInt("k", 5);

@@ -27,7 +27,9 @@ bool openDevice(const char* driver) {
 std::unique_ptr<MixerAudio> MixerAudio::open(bool headless) {
     bool opened = !headless && openDevice(nullptr);
     if (!opened) {
-        if (!headless) log(std::string("No sound device (") + SDL_GetError() + "); using none");
+        if (!headless)
+            log(std::string("No sound device (") + SDL_GetError() +
+                "); sound goes to SDL's dummy driver");
         opened = openDevice("dummy");
     }
     if (!opened) {
@@ -42,7 +44,8 @@ std::unique_ptr<MixerAudio> MixerAudio::open(bool headless) {
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [file, c] : chunks) Mix_FreeChunk(c);
+    for (auto& [file, c] : chunks)
+        Mix_FreeChunk(c);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,7 +60,8 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
 
 void MixerAudio::setVolume(int ch, float volume, bool muted) {
     channels[ch].volume = volume;
-    int v = muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    int v =
+        muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
     Mix_Volume(ch, v);
 }
 

@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace eng::sdl {
 
 class MixerAudio : public AudioBackend {
-public:
+  public:
     // Opens a sound device: the default driver, else SDL's "dummy" one
     // (headless runs go straight to it). nullptr when neither opens; the
     // game then stays silent.
@@ -33,7 +33,7 @@ public:
 
     const std::string& driver() const { return driverName; }
 
-private:
+  private:
     MixerAudio() = default;
     Mix_Chunk* chunk(const AudioClip& clip);
     int channelOf(const AudioSource& source) const;

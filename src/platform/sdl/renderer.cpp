@@ -12,9 +12,13 @@ namespace eng::sdl {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
 
-SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color sdlColor(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 } // namespace
 
@@ -25,7 +29,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, u] : cache) SDL_DestroyTexture(u.texture);
+    for (auto& [key, u] : cache)
+        SDL_DestroyTexture(u.texture);
 }
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
@@ -35,7 +40,8 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     if (u.texture && u.revision == t->revision() && u.source.lock() == t) return u.texture;
     std::shared_ptr<const Texture> pixels = t;
     if (maxTextureSide > 0 && std::max(t->width(), t->height()) > maxTextureSide) {
-        float s = static_cast<float>(maxTextureSide) / static_cast<float>(std::max(t->width(), t->height()));
+        float s = static_cast<float>(maxTextureSide) /
+                  static_cast<float>(std::max(t->width(), t->height()));
         pixels = resized(*t, std::max(1, static_cast<int>(t->width() * s)),
                          std::max(1, static_cast<int>(t->height() * s)));
     }
@@ -91,10 +97,10 @@ void Renderer::draw(const DrawList& list) {
             batchTexture = tex;
             int base = static_cast<int>(batchVertices.size());
             for (const DrawVertex& v : item.vertices)
-                batchVertices.push_back({{v.position.x, h - v.position.y},
-                                         sdlColor(v.color),
-                                         {v.uv.x, v.uv.y}});
-            for (int i : item.indices) batchIndices.push_back(base + i);
+                batchVertices.push_back(
+                    {{v.position.x, h - v.position.y}, sdlColor(v.color), {v.uv.x, v.uv.y}});
+            for (int i : item.indices)
+                batchIndices.push_back(base + i);
             break;
         }
         case DrawKind::Text:

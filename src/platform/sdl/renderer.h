@@ -16,7 +16,7 @@
 namespace eng::sdl {
 
 class Renderer : public DrawBackend {
-public:
+  public:
     explicit Renderer(SDL_Renderer* renderer);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -29,7 +29,7 @@ public:
     size_t cachedTextures() const { return cache.size(); }
     TextRenderer& texts() { return text; }
 
-private:
+  private:
     struct Uploaded {
         std::weak_ptr<const Texture> source;
         uint64_t revision = 0;

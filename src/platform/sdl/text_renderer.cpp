@@ -52,8 +52,12 @@ template <class F> void forEachCodePoint(const std::string& s, F&& visit) {
     }
 }
 
-int horizontal(TextAnchor a) { return static_cast<int>(a) % 3; } // 0 left, 1 centre, 2 right
-int vertical(TextAnchor a) { return static_cast<int>(a) / 3; }   // 0 upper, 1 middle, 2 lower
+int horizontal(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+} // 0 left, 1 centre, 2 right
+int vertical(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+} // 0 upper, 1 middle, 2 lower
 
 } // namespace
 
@@ -81,8 +85,10 @@ TextRenderer::TextRenderer(SDL_Renderer* r) : renderer(r) {
 }
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, r] : cache) SDL_DestroyTexture(r.texture);
-    for (auto& [key, f] : fonts) TTF_CloseFont(f);
+    for (auto& [key, r] : cache)
+        SDL_DestroyTexture(r.texture);
+    for (auto& [key, f] : fonts)
+        TTF_CloseFont(f);
     if (ttfStarted) TTF_Quit();
 }
 
@@ -90,7 +96,8 @@ TTF_Font* TextRenderer::font(Face face, int pixels) {
     auto key = std::make_pair(face, pixels);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     if (fonts.size() >= maxOpenFonts) {
-        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        for (auto& [k, f] : fonts)
+            TTF_CloseFont(f);
         fonts.clear();
     }
     const fs::path& file = face == Face::Regular ? regularFile
@@ -153,11 +160,11 @@ void TextRenderer::draw(const DrawItem& item, int screenHeight) {
     float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
     int hAlign = horizontal(item.alignment), vAlign = vertical(item.alignment);
     float left = hAlign == 0 ? box.x : hAlign == 1 ? box.x + (box.width - w) / 2 : box.xMax() - w;
-    float top = vAlign == 0   ? box.yMax()
-                : vAlign == 1 ? box.y + (box.height + h) / 2
-                              : box.y + h;
+    float top = vAlign == 0 ? box.yMax() : vAlign == 1 ? box.y + (box.height + h) / 2 : box.y + h;
     SDL_FRect to{std::round(left), std::round(static_cast<float>(screenHeight) - top), w, h};
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+    };
     SDL_SetTextureColorMod(r->texture, channel(item.color.r), channel(item.color.g),
                            channel(item.color.b));
     SDL_SetTextureAlphaMod(r->texture, channel(item.color.a));

@@ -19,7 +19,7 @@ struct DrawItem;
 namespace eng::sdl {
 
 class TextRenderer {
-public:
+  public:
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -33,7 +33,7 @@ public:
     void endFrame();
     size_t cachedStrings() const { return cache.size(); }
 
-private:
+  private:
     enum class Face { Regular, Bold, Cjk, CjkBold };
     struct Rendered {
         SDL_Texture* texture = nullptr;

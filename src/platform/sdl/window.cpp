@@ -40,8 +40,8 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
     if (!window) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -112,6 +112,8 @@ bool Window::pumpEvents(PointerInput& input) {
     return open;
 }
 
-void Window::present() { SDL_RenderPresent(sdlRenderer); }
+void Window::present() {
+    SDL_RenderPresent(sdlRenderer);
+}
 
 } // namespace eng::sdl

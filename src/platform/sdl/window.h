@@ -20,7 +20,7 @@ struct WindowOptions {
 };
 
 class Window {
-public:
+  public:
     // Sets Screen's size. Throws std::runtime_error when no window or
     // renderer can be made.
     explicit Window(const WindowOptions& options);
@@ -37,7 +37,7 @@ public:
     bool pumpEvents(PointerInput& input);
     void present();
 
-private:
+  private:
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     bool headless;

@@ -1,0 +1,113 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+#include "platform/format.h"
+
+namespace {
+
+constexpr int maxWindowSide = 16384;
+
+struct OptionLine {
+    const char* name;
+    const char* value; // nullptr: a flag
+    const char* help;
+    std::function<void(Options&, const std::string&)> apply;
+};
+
+double positiveSeconds(const std::string& name, const std::string& text) {
+    float v = 0;
+    if (!eng::parseFloat(text, v) || !std::isfinite(v) || v <= 0)
+        throw OptionError(name + " wants a positive number of seconds, not \"" + text + "\"");
+    return v;
+}
+
+long long wholeNumber(const std::string& name, const std::string& text, long long lo) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < lo)
+        throw OptionError(name + " wants a whole number from " + std::to_string(lo) + ", not \"" +
+                          text + "\"");
+    return v;
+}
+
+// One line an option; options that later parts of the game add go here too.
+const std::vector<OptionLine>& table() {
+    static const std::vector<OptionLine> lines{
+        {"--size", "WxH", "window size in pixels (default 540x960)",
+         [](Options& o, const std::string& v) {
+             size_t x = v.find('x');
+             if (x == std::string::npos) throw OptionError("--size wants WxH, not \"" + v + "\"");
+             o.width = static_cast<int>(wholeNumber("--size", v.substr(0, x), 1));
+             o.height = static_cast<int>(wholeNumber("--size", v.substr(x + 1), 1));
+             if (o.width > maxWindowSide || o.height > maxWindowSide)
+                 throw OptionError("--size: at most " + std::to_string(maxWindowSide) +
+                                   " pixels a side");
+         }},
+        {"--headless", nullptr, "no display and no sound device; fixed frame steps",
+         [](Options& o, const std::string&) { o.headless = true; }},
+        {"--frames", "N", "stop after N frames",
+         [](Options& o, const std::string& v) { o.frames = wholeNumber("--frames", v, 0); }},
+        {"--seconds", "S", "stop after S seconds of frames",
+         [](Options& o, const std::string& v) { o.seconds = positiveSeconds("--seconds", v); }},
+        {"--step", "S", "fixed frame step in seconds (headless default 1/60)",
+         [](Options& o, const std::string& v) { o.step = positiveSeconds("--step", v); }},
+        {"--screenshot", "FILE", "save the last frame as PNG",
+         [](Options& o, const std::string& v) { o.screenshot = v; }},
+        {"--script", "FILE", "run the automation commands in FILE",
+         [](Options& o, const std::string& v) { o.script = v; }},
+        {"--seed", "N", "seed of the random numbers",
+         [](Options& o, const std::string& v) {
+             o.seed = static_cast<uint64_t>(wholeNumber("--seed", v, 0));
+         }},
+        {"--data-dir", "DIR", "folder of the settings store and the game's files",
+         [](Options& o, const std::string& v) { o.dataDir = v; }},
+        {"--no-host", nullptr, "run without a host activity (development environment)",
+         [](Options& o, const std::string&) { o.noHost = true; }},
+        // The board quick start (--board, --pieces, --rotate, --quad) and the
+        // desktop host's --pick-image join here.
+        {"--help", nullptr, "show this text",
+         [](Options& o, const std::string&) { o.help = true; }},
+    };
+    return lines;
+}
+
+} // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        const OptionLine* line = nullptr;
+        for (const OptionLine& s : table())
+            if (name == s.name) line = &s;
+        if (!line) throw OptionError("unknown option \"" + args[i] + "\"");
+        if (line->value && !inlineValue) {
+            if (i + 1 >= args.size()) throw OptionError(name + " wants " + line->value);
+            value = args[++i];
+        } else if (!line->value && inlineValue) {
+            throw OptionError(name + " takes no value");
+        }
+        line->apply(o, value);
+    }
+    return o;
+}
+
+std::string usageText() {
+    std::string out = "Usage: jigsaw [options]\n";
+    for (const OptionLine& s : table()) {
+        std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
+        if (left.size() < 24) left.resize(24, ' ');
+        out += left + " " + s.help + "\n";
+    }
+    return out;
+}

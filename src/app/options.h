@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the desktop game.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct Options {
+    int width = 540;
+    int height = 960;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<double> step; // fixed frame step; headless runs default to 1/60 s
+    std::string screenshot;
+    std::string script;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    bool noHost = false;
+    bool help = false;
+};
+
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws OptionError for an unknown option or a bad value.
+Options parseOptions(const std::vector<std::string>& args);
+std::string usageText();

@@ -1,0 +1,154 @@
+#include "app/run.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/data_folder.h"
+#include "platform/draw_list.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/pointer_input.h"
+#include "platform/random.h"
+#include "platform/scene_dump.h"
+#include "platform/script.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/window.h"
+#include "platform/settings_store.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double maxFrameTime = 0.1;
+constexpr double headlessStep = 1.0 / 60;
+// A headless run with neither a limit nor a script shows this much.
+constexpr long long defaultHeadlessFrames = 60;
+constexpr const char* settingsFileName = "settings.db";
+
+// SDL for the length of the run; the window and sound open their parts of it.
+struct SdlRun {
+    SdlRun() {
+        SDL_SetMainReady();
+        if (SDL_Init(SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    }
+    ~SdlRun() { SDL_Quit(); }
+};
+
+// The desktop's frame clock: real time between frames, never more than 0.1 s.
+class FrameClock {
+  public:
+    double next() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt =
+            last ? static_cast<double>(now - last) / SDL_GetPerformanceFrequency() : headlessStep;
+        last = now;
+        return std::min(dt, maxFrameTime);
+    }
+
+  private:
+    Uint64 last = 0;
+};
+
+void useDataFolder(const Options& o, eng::Engine& engine) {
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(o.dataDir, ec);
+        eng::setDataFolder(o.dataDir);
+    }
+    engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
+}
+
+int play(const Options& o) {
+    SdlRun sdlRun;
+    if (o.seed) eng::Random::seed(*o.seed);
+
+    std::unique_ptr<eng::ScriptRunner> runner;
+    eng::PointerInput input;
+    eng::Script script;
+    if (!o.script.empty()) script = eng::Script::load(o.script);
+
+    eng::sdl::Window window({o.width, o.height, o.headless});
+    eng::sdl::Renderer renderer(window.renderer());
+    if (auto mixer = eng::sdl::MixerAudio::open(o.headless)) eng::setAudioBackend(std::move(mixer));
+
+    int exitCode = 0;
+    {
+        eng::Engine engine;
+        useDataFolder(o, engine);
+        // The desktop host is set here unless --no-host; until it exists every
+        // run is the development environment (no host).
+        input.install(engine);
+        engine.setDrawStage([&] {
+            renderer.draw(eng::buildDrawList());
+            window.present();
+        });
+        if (!o.script.empty())
+            runner = std::make_unique<eng::ScriptRunner>(
+                std::move(script), input,
+                eng::ScriptRunner::Actions{
+                    [&](const fs::path& f) {
+                        return eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), f);
+                    },
+                    [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
+
+        registerScenes(engine);
+        engine.loadScene(firstScene());
+
+        std::optional<long long> frameLimit = o.frames;
+        if (o.headless && !o.frames && !o.seconds && !runner) frameLimit = defaultHeadlessFrames;
+        const bool stopAtScriptEnd = o.headless && !o.frames && !o.seconds;
+        const double fixedStep = o.step.value_or(o.headless ? headlessStep : 0);
+        FrameClock clock;
+        long long frames = 0;
+        double elapsed = 0; // the steps given, whatever the game's time scale
+        try {
+            while (window.pumpEvents(input)) {
+                if (runner) {
+                    bool going = runner->beforeFrame(engine);
+                    if (runner->quitRequested() || (!going && stopAtScriptEnd)) break;
+                }
+                if (engine.quitRequested()) break;
+                if (frameLimit && frames >= *frameLimit) break;
+                if (o.seconds && elapsed + 1e-9 >= *o.seconds) break;
+                double dt = clock.next();
+                if (fixedStep > 0) dt = fixedStep;
+                engine.step(dt);
+                elapsed += dt;
+                ++frames;
+            }
+        } catch (const eng::ScriptError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            exitCode = 1;
+        }
+        if (exitCode == 0 && !o.screenshot.empty() &&
+            !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
+            exitCode = 1;
+        // What the game flushed is kept; nothing else is written on the way out.
+        engine.settings().discardPending();
+        runner.reset();
+    }
+    eng::setAudioBackend(nullptr);
+    return exitCode;
+}
+
+} // namespace
+
+int runGame(const Options& o) {
+    try {
+        return play(o);
+    } catch (const eng::ScriptError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "jigsaw: %s\n", e.what());
+        return 1;
+    }
+}

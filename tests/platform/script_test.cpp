@@ -1,0 +1,157 @@
+#include "platform/script.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/pointer_input.h"
+#include "platform/renderers.h"
+#include "platform/screen.h"
+#include "platform/ui.h"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Listener : public Behaviour {
+  public:
+    void onPointerDown(const PointerEvent& e) override { note("down", e.position); }
+    void onDrag(const PointerEvent& e) override { note("drag", e.position); }
+    void onPointerUp(const PointerEvent& e) override { note("up", e.position); }
+    void Hello(const std::string& who) { journal.push_back("hello " + who + " @" + frame()); }
+    void Click() { journal.push_back("click @" + frame()); }
+    const Operations& operations() const override {
+        static const Operations ops{op("Hello", &Listener::Hello), op("Click", &Listener::Click)};
+        return ops;
+    }
+    std::string_view typeName() const override { return "Listener"; }
+
+  private:
+    static std::string frame() { return std::to_string(Time::frameCount()); }
+    void note(const char* what, Vec2 p) {
+        journal.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
+                          std::to_string(int(p.y)) + " @" + frame());
+    }
+};
+
+TEST(ScriptParse, BadLinesAreNamedByNumber) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"# a comment\n\njump 1 2", "script:3: unknown command \"jump\""},
+        {"tap 10", "script:1: usage: tap|press|move|release X Y"},
+        {"tap 10 ten", "script:1: \"ten\" is not a number"},
+        {"wait -1", "script:1: a wait cannot be negative"},
+        {"wait nan", "script:1: \"nan\" is not a number"},
+        {"drag 1 2 3 4 0", "script:1: STEPS must be a whole number from 1 to 10000"},
+        {"key Enter", "script:1: unknown key Enter"},
+        {"click", "script:1: usage: click PATH"},
+        {"send Menu", "script:1: usage: send OBJECT OPERATION [TEXT]"},
+        {"quit now", "script:1: usage: quit"},
+        {"send \"Menu OP", "script:1: unclosed quote"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Script::parse(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const ScriptError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    Script ok = Script::parse(
+        "  tap 1 2  \r\nsend \"Main Menu\" Hello the player\nclick Canvas/Play Button\n");
+    ASSERT_EQ(ok.commands.size(), 3u);
+    EXPECT_EQ(ok.commands[1].args, (std::vector<std::string>{"Main Menu", "Hello", "the player"}));
+    EXPECT_EQ(ok.commands[2].args, (std::vector<std::string>{"Canvas/Play Button"}));
+    EXPECT_EQ(ok.commands[2].line, 3);
+}
+
+class ScriptTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        journal.clear();
+        Screen::setSize(540, 960);
+        input.install(engine);
+        engine.openScene("S", [](Scene& s) {
+            auto& cam = s.create("cam");
+            cam.transform().setLocalPosition({0, 0, -10});
+            cam.addComponent<Camera>();
+            auto& piece = s.create("piece");
+            piece.addComponent<BoxCollider2D>().size = {4, 4};
+            auto& listener = piece.addComponent<Listener>();
+            auto& canvas = s.create("Canvas");
+            canvas.addComponent<Canvas>();
+            auto& play = canvas.addChild("Play Button");
+            auto& rt = play.addComponent<RectTransform>();
+            rt.anchoredPosition = {0, -600}; // centre at (270, 180)
+            play.addComponent<Image>();
+            play.addComponent<Button>().onClick.push_back({&listener, "Click", {}});
+        });
+    }
+    // Runs the script as the game's loop does, to its end.
+    void run(const std::string& text, ScriptRunner::Actions actions = {}) {
+        ScriptRunner runner(Script::parse(text), input, std::move(actions));
+        for (int guard = 0; guard < 10000; ++guard) {
+            if (!runner.beforeFrame(engine) || runner.quitRequested()) return;
+            engine.step(1.0 / 60);
+        }
+        FAIL() << "the script did not end";
+    }
+    Engine engine;
+    PointerInput input;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(ScriptTest, PointerCommandsTakeAFrameEach) {
+    // Window pixel (269, 479) is the screen's centre; y grows downward.
+    run("tap 269 479\ndrag 269 479 309 439 2\npress 269 379\nrelease 269 379");
+    EXPECT_EQ(journal,
+              (Lines{"down 269,480 @1", "up 269,480 @2", "down 269,480 @3", "drag 289,500 @4",
+                     "drag 309,520 @5", "up 309,520 @6", "down 269,580 @7", "up 269,580 @8"}));
+}
+
+TEST_F(ScriptTest, WaitsCountTheStepsEvenWhenTheGameIsPaused) {
+    engine.setTimeScale(0);
+    run("wait 0.5\ntap 269 479");
+    EXPECT_EQ(journal, (Lines{"down 269,480 @31", "up 269,480 @32"}));
+}
+
+TEST_F(ScriptTest, ClickTapsAnInterfaceObjectByPath) {
+    run("click Canvas/Play Button");
+    EXPECT_EQ(journal, (Lines{"click @2"}));
+    try {
+        run("wait 0\n\nclick Canvas/Nothing");
+        ADD_FAILURE();
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_STREQ(e.what(), "script:3: click: no active object \"Canvas/Nothing\"");
+    }
+    EXPECT_THROW(run("click piece"), ScriptError); // not an interface object
+}
+
+TEST_F(ScriptTest, MessagesArriveAtTheNextFrame) {
+    run("send piece Hello the world\ntap 269 479");
+    EXPECT_EQ(journal, (Lines{"hello the world @1", "down 269,480 @1", "up 269,480 @2"}));
+}
+
+TEST_F(ScriptTest, FilesAreWrittenByTheActionsAndFailuresStopTheRun) {
+    std::vector<std::string> written;
+    ScriptRunner::Actions actions{[&](const std::filesystem::path& f) {
+                                      written.push_back("png " + f.string());
+                                      return true;
+                                  },
+                                  [&](const std::filesystem::path& f) {
+                                      written.push_back("json " + f.string());
+                                      return f != "bad.json";
+                                  }};
+    run("screenshot out/a b.png\ndump scene.json\nquit\ndump never.json", actions);
+    EXPECT_EQ(written, (Lines{"png out/a b.png", "json scene.json"}));
+    EXPECT_THROW(run("dump bad.json", actions), ScriptError);
+    EXPECT_THROW(run("screenshot x.png"), ScriptError); // nothing can take pictures
+}
+
+} // namespace

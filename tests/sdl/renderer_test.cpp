@@ -1,0 +1,177 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/pointer_input.h"
+#include "platform/screen.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/window.h"
+#include "platform/temp_folder.h"
+
+using namespace eng;
+
+namespace {
+
+// A texture in four flat quadrants: red bottom-left, green bottom-right,
+// blue top-left, white top-right.
+std::shared_ptr<Texture> quadrants() {
+    auto t = std::make_shared<Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            t->setPixel(x, y,
+                        y < 8 ? (x < 8 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1})
+                              : (x < 8 ? Color{0, 0, 1, 1} : Color::white()));
+    return t;
+}
+
+DrawItem quad(Rect r, std::shared_ptr<const Texture> texture, Color color = Color::white()) {
+    DrawItem item;
+    item.texture = std::move(texture);
+    item.vertices = {{{r.xMin(), r.yMin()}, {0, 0}, color},
+                     {{r.xMax(), r.yMin()}, {1, 0}, color},
+                     {{r.xMax(), r.yMax()}, {1, 1}, color},
+                     {{r.xMin(), r.yMax()}, {0, 1}, color}};
+    item.indices = {0, 1, 2, 0, 2, 3};
+    return item;
+}
+
+DrawItem clear(Color c) {
+    DrawItem item;
+    item.kind = DrawKind::Clear;
+    item.color = c;
+    return item;
+}
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+Rgb at(const Texture& t, int x, int y) {
+    Color c = t.pixel(x, y);
+    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
+}
+
+class RendererTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { SDL_Init(0); }
+    static void TearDownTestSuite() { SDL_Quit(); }
+    DrawList list() {
+        DrawList l;
+        l.width = 540;
+        l.height = 960;
+        return l;
+    }
+    sdl::Window window{{540, 960, true}};
+    sdl::Renderer renderer{window.renderer()};
+};
+
+TEST_F(RendererTest, UsesOpenGlWithoutADisplay) {
+    EXPECT_EQ(window.rendererName(), "opengl");
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+}
+
+TEST_F(RendererTest, TexturesLandTheRightWayUpAtTheirScreenPlace) {
+    auto l = list();
+    l.items.push_back(clear({0, 0, 0.5f, 1}));
+    l.items.push_back(quad({100, 200, 160, 160}, quadrants()));
+    DrawItem plain = quad({400, 10, 20, 20}, nullptr, {1, 1, 0, 1});
+    l.items.push_back(plain);
+    renderer.draw(l);
+    auto pixels = renderer.readPixels();
+    ASSERT_TRUE(pixels);
+    ASSERT_EQ(pixels->width(), 540);
+    EXPECT_EQ(at(*pixels, 140, 240), (Rgb{255, 0, 0}));     // bottom-left quadrant
+    EXPECT_EQ(at(*pixels, 220, 240), (Rgb{0, 255, 0}));     // bottom-right
+    EXPECT_EQ(at(*pixels, 140, 320), (Rgb{0, 0, 255}));     // top-left
+    EXPECT_EQ(at(*pixels, 220, 320), (Rgb{255, 255, 255})); // top-right
+    EXPECT_EQ(at(*pixels, 410, 20), (Rgb{255, 255, 0}));
+    EXPECT_EQ(at(*pixels, 50, 900), (Rgb{0, 0, 128})); // the clear colour
+}
+
+TEST_F(RendererTest, ATextureIsUploadedAgainOnlyWhenItChanges) {
+    auto t = std::make_shared<Texture>(4, 4, Color{1, 0, 0, 1});
+    auto l = list();
+    l.items.push_back(quad({0, 0, 100, 100}, t));
+    l.items.push_back(quad({200, 0, 100, 100}, t));
+    renderer.draw(l);
+    EXPECT_EQ(renderer.cachedTextures(), 1u);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            t->setPixel(x, y, {0, 1, 0, 1});
+    renderer.draw(l);
+    EXPECT_EQ(at(*renderer.readPixels(), 50, 50), (Rgb{0, 255, 0}));
+    l.items.clear();
+    t.reset();
+    renderer.draw(l);
+    EXPECT_EQ(renderer.cachedTextures(), 0u);
+}
+
+TEST_F(RendererTest, TextsAreDrawnInsideTheirBox) {
+    auto l = list();
+    auto text = [&](std::string s, Rect box, TextAnchor a) {
+        DrawItem t;
+        t.kind = DrawKind::Text;
+        t.text = std::move(s);
+        t.fontPixels = 40;
+        t.color = Color::white();
+        t.alignment = a;
+        t.box = box;
+        l.items.push_back(t);
+    };
+    text("Jigsaw", {0, 800, 540, 100}, TextAnchor::MiddleLeft);
+    text("拼图游戏", {0, 100, 540, 100}, TextAnchor::LowerRight);
+    renderer.draw(l);
+    auto pixels = renderer.readPixels();
+    auto lit = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += pixels->pixel(x, y).r > 0.5f;
+        return n;
+    };
+    EXPECT_GT(lit(0, 800, 200, 900), 100); // at the left of its box
+    EXPECT_EQ(lit(300, 800, 540, 900), 0);
+    EXPECT_EQ(lit(0, 0, 540, 100), 0);       // nothing below its box
+    EXPECT_GT(lit(340, 100, 540, 150), 100); // CJK glyphs, at the lower right
+    EXPECT_EQ(lit(0, 100, 200, 200), 0);
+    EXPECT_EQ(renderer.texts().cachedStrings(), 2u);
+}
+
+TEST_F(RendererTest, ScreenshotsArePngFilesOfTheFrame) {
+    TempFolder folder;
+    auto l = list();
+    l.items.push_back(clear({0, 1, 0, 1}));
+    ASSERT_TRUE(sdl::saveScreenshot(renderer, l, folder / "shot.png"));
+    auto loaded = loadImageFile(folder / "shot.png");
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(loaded.texture->width(), 540);
+    EXPECT_EQ(loaded.texture->height(), 960);
+    EXPECT_EQ(at(*loaded.texture, 10, 10), (Rgb{0, 255, 0}));
+    EXPECT_FALSE(sdl::saveScreenshot(renderer, l, folder / "missing" / "shot.png"));
+}
+
+TEST_F(RendererTest, WindowEventsBecomePointerEvents) {
+    PointerInput input;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(window.pumpEvents(input));
+    Engine engine;
+    input.process();
+    EXPECT_EQ(Input::pointerPosition(), Vec2(10.5f, 939.5f));
+    EXPECT_TRUE(Input::pointerWentDown());
+}
+
+} // namespace
