@@ -34,5 +34,7 @@ function(jigsaw_tests name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets")
+  # One variable only: the discovered tests split a list into property names.
+  # scripts/test.sh sets SDL's off-screen drivers for the whole run.
 endfunction()

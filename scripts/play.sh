@@ -3,4 +3,4 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
-exec "${BUILD_DIR:-$root/build}/src/jigsaw" "$@"
+exec "${BUILD_DIR:-$root/build}/jigsaw" "$@"

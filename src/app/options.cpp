@@ -67,8 +67,18 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string& v) { o.dataDir = v; }},
         {"--no-host", nullptr, "run without a host activity (development environment)",
          [](Options& o, const std::string&) { o.noHost = true; }},
-        // The board quick start (--board, --pieces, --rotate, --quad) and the
-        // desktop host's --pick-image join here.
+        {"--pick-image", "PATH", "the picture the desktop host picks (headless runs)",
+         [](Options& o, const std::string& v) { o.pickImage = v; }},
+        {"--board", "PICTURE", "open straight onto a board of this picture file",
+         [](Options& o, const std::string& v) { o.board = v; }},
+        {"--pieces", "N", "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256",
+         [](Options& o, const std::string& v) {
+             o.pieces = static_cast<int>(wholeNumber("--pieces", v, 1));
+         }},
+        {"--rotate", nullptr, "the --board's pieces start turned",
+         [](Options& o, const std::string&) { o.rotate = true; }},
+        {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
+         [](Options& o, const std::string&) { o.quad = true; }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) { o.help = true; }},
     };

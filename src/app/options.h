@@ -18,6 +18,13 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;
     bool noHost = false;
+    // Headless runs: the file the desktop host answers "pickImage" with.
+    std::string pickImage;
+    // The quick start straight onto a board of this picture.
+    std::string board;
+    int pieces = 49;
+    bool rotate = false;
+    bool quad = false;
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "host/desktop_host.h"
 #include "platform/data_folder.h"
 #include "platform/draw_list.h"
 #include "platform/engine.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 #include "platform/settings_store.h"
+#include "scenes/quick_start.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -83,8 +85,11 @@ int play(const Options& o) {
     {
         eng::Engine engine;
         useDataFolder(o, engine);
-        // The desktop host is set here unless --no-host; until it exists every
-        // run is the development environment (no host).
+        if (!o.noHost) {
+            auto host = std::make_unique<DesktopHost>();
+            if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);
+            engine.setHost(std::move(host));
+        }
         input.install(engine);
         engine.setDrawStage([&] {
             renderer.draw(eng::buildDrawList());
@@ -100,7 +105,12 @@ int play(const Options& o) {
                     [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
 
         registerScenes(engine);
-        engine.loadScene(firstScene());
+        bool started = true;
+        if (o.board.empty())
+            engine.loadScene(firstScene());
+        else
+            started = quickStartBoard(engine, o.board, o.pieces, o.rotate, o.quad);
+        if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;
         if (o.headless && !o.frames && !o.seconds && !runner) frameLimit = defaultHeadlessFrames;
@@ -110,7 +120,7 @@ int play(const Options& o) {
         long long frames = 0;
         double elapsed = 0; // the steps given, whatever the game's time scale
         try {
-            while (window.pumpEvents(input)) {
+            while (started && window.pumpEvents(input)) {
                 if (runner) {
                     bool going = runner->beforeFrame(engine);
                     if (runner->quitRequested() || (!going && stopAtScriptEnd)) break;
@@ -128,7 +138,7 @@ int play(const Options& o) {
             std::fprintf(stderr, "%s\n", e.what());
             exitCode = 1;
         }
-        if (exitCode == 0 && !o.screenshot.empty() &&
+        if (started && exitCode == 0 && !o.screenshot.empty() &&
             !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;
         // What the game flushed is kept; nothing else is written on the way out.
