@@ -39,7 +39,8 @@ template <class F> void forEachCollider(F&& visit) {
     auto scenes = engine().liveScenes();
     std::reverse(scenes.begin(), scenes.end());
     auto walk = [&](auto& self, SceneObject& o) -> void {
-        if (!o.activeSelf()) return;
+        // An object on its way out takes no more presses.
+        if (!o.activeSelf() || o.destroyRequested()) return;
         for (const auto& part : o.components()) {
             if (auto* box = dynamic_cast<BoxCollider*>(part.get()); box && box->enabled)
                 visit(o, box->bounds());
@@ -160,7 +161,7 @@ template <class Hook> void PointerInput::deliver(const char* hookName, Hook&& ho
         list.emplace_back(b);
     for (auto& b : list)
         if (b && b->isActiveAndEnabled())
-            Engine::guarded(std::string(b->typeName()) + "." + hookName, [&] { hook(*b); });
+            Engine::guarded(*b, hookName, [&] { hook(*b); });
 }
 
 void PointerInput::onPress(Vec2 p) {
