@@ -25,17 +25,18 @@ class HeadlessRun : public ::testing::Test {
     ScopedEnv driverLeaks{"LSAN_OPTIONS", "detect_leaks=0"};
 };
 
-TEST_F(HeadlessRun, AScriptPlaysTheDemoAndLeavesAPicture) {
+TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     auto dump = folder / "scene.json";
     auto shot = folder / "end.png";
-    auto result = run(
-        {"--script",
-         script("click CountButton\nwait 0.25\ndrag 270 860 420 860\ndump " + dump.string() + "\n"),
-         "--screenshot", shot.string()});
+    auto result = run({"--script",
+                       script("click MenuCanvas/dificultPanel/NextPicture\n"
+                              "click MenuCanvas/dificultPanel/StartButton\nwait 1.5\ndump " +
+                              dump.string() + "\n"),
+                       "--screenshot", shot.string()});
     ASSERT_EQ(result.exitCode, 0);
     std::string json = readFile(dump);
-    EXPECT_NE(json.find("\"text\": \"Taps: 1\""), std::string::npos);
-    EXPECT_NE(json.find("\"text\": \"Size 1.4\""), std::string::npos);
+    EXPECT_NE(json.find("\"text\": \"2 / 40\""), std::string::npos);
+    EXPECT_NE(json.find("\"text\": \"00:00:02\""), std::string::npos);
 
     auto picture = eng::loadImageFile(shot);
     ASSERT_TRUE(picture) << picture.error;

@@ -1,0 +1,78 @@
+#include "scenes/menu_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+float clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+
+eng::Color mix(eng::Color a, eng::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+uint8_t byte(float v) {
+    return uint8_t(std::lround(clamp01(v) * 255));
+}
+
+// Calls `colourAt` with each pixel's centre (x right, y up, in pixels).
+std::shared_ptr<eng::Sprite> paint(int width, int height,
+                                   const std::function<eng::Color(float, float)>& colourAt) {
+    if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
+    auto texture = std::make_shared<eng::Texture>(width, height);
+    uint8_t* out = texture->data();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const eng::Color c = colourAt(float(x) + 0.5f, float(y) + 0.5f);
+            *out++ = byte(c.r);
+            *out++ = byte(c.g);
+            *out++ = byte(c.b);
+            *out++ = byte(c.a);
+        }
+    texture->touch();
+    return eng::Sprite::whole(texture);
+}
+
+float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = clamp01(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy));
+    return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
+} // namespace
+
+std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng::Color fill,
+                                          int border, eng::Color borderColour) {
+    const float halfW = float(width) / 2, halfH = float(height) / 2;
+    const float r = std::min({float(radius), halfW, halfH});
+    return paint(width, height, [=](float x, float y) {
+        // Signed distance to the outline: negative inside.
+        const float qx = std::abs(x - halfW) - (halfW - r);
+        const float qy = std::abs(y - halfH) - (halfH - r);
+        const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+        const float d = outside + std::min(std::max(qx, qy), 0.f) - r;
+        eng::Color c =
+            border > 0 ? mix(fill, borderColour, clamp01(d + float(border) + 0.5f)) : fill;
+        c.a *= clamp01(0.5f - d);
+        return c;
+    });
+}
+
+std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour) {
+    const float s = float(side);
+    const float halfStroke = 0.07f * s;
+    return paint(side, side, [=](float x, float y) {
+        const float d =
+            std::min(distanceToSegment(x, y, 0.18f * s, 0.52f * s, 0.41f * s, 0.28f * s),
+                     distanceToSegment(x, y, 0.41f * s, 0.28f * s, 0.83f * s, 0.74f * s));
+        eng::Color c = colour;
+        c.a *= clamp01(halfStroke - d + 0.5f);
+        return c;
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Sprites painted for the menus: rounded panels and buttons and a check mark,
+// with smooth edges. Paint them at the size they are shown (canvas units), so
+// corners and borders keep their shape.
+#include <memory>
+
+#include "platform/color.h"
+#include "platform/sprite.h"
+
+// A rectangle with round corners, filled, with an optional border inside the edge.
+std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng::Color fill,
+                                          int border = 0, eng::Color borderColour = {});
+
+// A tick on a transparent square.
+std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour);
