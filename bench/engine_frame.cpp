@@ -6,7 +6,7 @@
 namespace {
 
 class Spinner : public eng::Behaviour {
-public:
+  public:
     float angle = 0;
     void onStart() override { startRoutine(Spin(), "Spin"); }
     void onUpdate() override { angle += eng::Time::deltaTime(); }
@@ -22,10 +22,12 @@ void frameOfBehaviours(benchmark::State& state) {
     eng::Engine engine;
     const int count = static_cast<int>(state.range(0));
     engine.openScene("Bench", [&](eng::Scene& s) {
-        for (int i = 0; i < count; ++i) s.create("spinner").addComponent<Spinner>();
+        for (int i = 0; i < count; ++i)
+            s.create("spinner").addComponent<Spinner>();
     });
     engine.step(1.0 / 60);
-    for (auto _ : state) engine.step(1.0 / 60);
+    for (auto _ : state)
+        engine.step(1.0 / 60);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(frameOfBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -41,10 +43,13 @@ void delayedCalls(benchmark::State& state) {
         }
     };
     engine.openScene("Bench", [&](eng::Scene& s) {
-        for (int i = 0; i < 1000; ++i) s.create("t").addComponent<Ticker>();
+        for (int i = 0; i < 1000; ++i)
+            s.create("t").addComponent<Ticker>();
     });
-    for (auto* t : engine.findObjectsOfType<Ticker>()) t->invokeRepeating("Tick", 0, 1.0 / 60);
-    for (auto _ : state) engine.step(1.0 / 60);
+    for (auto* t : engine.findObjectsOfType<Ticker>())
+        t->invokeRepeating("Tick", 0, 1.0 / 60);
+    for (auto _ : state)
+        engine.step(1.0 / 60);
 }
 BENCHMARK(delayedCalls)->Unit(benchmark::kMicrosecond);
 

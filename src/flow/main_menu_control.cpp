@@ -10,6 +10,7 @@
 #include "catalogue/assets_holder.h"
 #include "catalogue/set_files.h"
 #include "flow/slider_script.h"
+#include "flow/sound_settings.h"
 #include "host/ad_manager.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -53,17 +54,11 @@ void MainMenuControl::onCreate() {
 // The gallery, the lock overlays, the hint count, the rating prompt and the
 // banner join the start-up with their menus.
 void MainMenuControl::onStart() {
-    if (AudioManager* audio = AudioManager::Instance.get()) {
-        // No entry means music off and effects on.
-        if (StoredValue(keys::SoundOn).getInt() == 1)
-            audio->EnableAudio();
-        else
-            audio->MuteAudio();
-        if (StoredValue(keys::EffectsOn).getInt() != 0)
-            audio->MuteEffects();
-        else
-            audio->EnableEffects();
-    }
+    const SoundSettings sound = AudioManager::Instance
+                                    ? applyStoredSoundSettings(*AudioManager::Instance)
+                                    : storedSoundSettings();
+    if (soundImage) soundImage->sprite = sound.music ? soundOnSprite : soundOffSprite;
+    if (effectsImage) effectsImage->sprite = sound.effects ? effectsOnSprite : effectsOffSprite;
     show(backButton, false);
     // Until the gallery is built the main scene opens on the difficulty panel.
     if (dificultPanel) ShowDificultPanel();
@@ -209,6 +204,36 @@ void MainMenuControl::BackButton() {}
 void MainMenuControl::ToggleSlidingPreview() {}
 void MainMenuControl::ScaleBgRend(float) {}
 
+void MainMenuControl::ToggleAudio() {
+    AudioManager* audio = AudioManager::Instance.get();
+    StoredValue soundOn(keys::SoundOn);
+    if (soundOn.getInt() == 1) {
+        soundOn.setInt(0);
+        if (audio) audio->MuteAudio();
+        if (soundImage) soundImage->sprite = soundOffSprite;
+    } else {
+        soundOn.setInt(1);
+        if (audio) audio->EnableAudio();
+        if (soundImage) soundImage->sprite = soundOnSprite;
+    }
+    flushSettings();
+}
+
+void MainMenuControl::ToggleEffects() {
+    AudioManager* audio = AudioManager::Instance.get();
+    StoredValue effectsOn(keys::EffectsOn);
+    if (effectsOn.getInt() != 0) {
+        effectsOn.setInt(0);
+        if (audio) audio->EnableEffects();
+        if (effectsImage) effectsImage->sprite = effectsOnSprite;
+    } else {
+        effectsOn.setInt(1);
+        if (audio) audio->MuteEffects();
+        if (effectsImage) effectsImage->sprite = effectsOffSprite;
+    }
+    flushSettings();
+}
+
 const eng::Operations& MainMenuControl::operations() const {
     static const eng::Operations ops{
         eng::op("ShowDificultPanel", &MainMenuControl::ShowDificultPanel),
@@ -221,6 +246,8 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("PreviousPicture", &MainMenuControl::PreviousPicture),
         eng::op("LeavePuzzle", &MainMenuControl::LeavePuzzle),
         eng::op("PlayClickAudio", &MainMenuControl::PlayClickAudio),
+        eng::op("ToggleAudio", &MainMenuControl::ToggleAudio),
+        eng::op("ToggleEffects", &MainMenuControl::ToggleEffects),
         eng::op("SaveProgres", &MainMenuControl::SaveProgres),
         eng::op("ShowPuzzleDoneEffect", &MainMenuControl::ShowPuzzleDoneEffect),
         eng::op("ShowPuzzleDoneMenu", &MainMenuControl::ShowPuzzleDoneMenu),

@@ -50,6 +50,11 @@ class MainMenuControl : public eng::Behaviour {
     eng::Handle<eng::Text> timerGameDisplay;
     // The picture chooser's "7 / 40" on the difficulty panel.
     eng::Handle<eng::Text> pictureNumberDisplay;
+    // The music and sound-effect switches and their two looks each.
+    eng::Handle<eng::Image> soundImage;
+    eng::Handle<eng::Image> effectsImage;
+    std::shared_ptr<eng::Sprite> soundOnSprite, soundOffSprite;
+    std::shared_ptr<eng::Sprite> effectsOnSprite, effectsOffSprite;
 
     // Whether the saved record of the picked picture came from the classic board.
     bool _puzzleOpt = true;
@@ -85,6 +90,9 @@ class MainMenuControl : public eng::Behaviour {
     void LeavePuzzle();
 
     void PlayClickAudio();
+    // Music on or off, and sound effects on or off, kept in the settings store.
+    void ToggleAudio();
+    void ToggleEffects();
 
     // The autosave after every snap.
     void SaveProgres();

@@ -107,7 +107,8 @@ void AdManager::IzAS_OdgledaoVideo(std::string) {
 
 void AdManager::PrekinuoVideo(std::string) {
     didFinishWatchingVideo = false;
-    eng::log(std::string("NIJE ODGLEDAN VIDEO!!!!!!!!  ") + eng::formatBool(didFinishWatchingVideo));
+    eng::log(std::string("NIJE ODGLEDAN VIDEO!!!!!!!!  ") +
+             eng::formatBool(didFinishWatchingVideo));
 }
 
 void AdManager::onCreate() {

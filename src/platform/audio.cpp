@@ -16,7 +16,9 @@ std::unique_ptr<AudioBackend>& backendSlot() {
 }
 } // namespace
 
-AudioBackend& audio() { return *backendSlot(); }
+AudioBackend& audio() {
+    return *backendSlot();
+}
 
 void setAudioBackend(std::unique_ptr<AudioBackend> backend) {
     backendSlot() = backend ? std::move(backend) : std::make_unique<NullAudio>();
@@ -34,7 +36,9 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
     return clip;
 }
 
-AudioSource::~AudioSource() { audio().forget(*this); }
+AudioSource::~AudioSource() {
+    audio().forget(*this);
+}
 
 void AudioSource::setMute(bool on) {
     muted = on;
@@ -45,9 +49,13 @@ void AudioSource::play() {
     if (clip) audio().play(*this);
 }
 
-void AudioSource::stop() { audio().stop(*this); }
+void AudioSource::stop() {
+    audio().stop(*this);
+}
 
-bool AudioSource::isPlaying() const { return audio().isPlaying(*this); }
+bool AudioSource::isPlaying() const {
+    return audio().isPlaying(*this);
+}
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& c, float volumeScale) {
     if (c) audio().playOneShot(*this, *c, volume * volumeScale);
@@ -58,7 +66,9 @@ void NullAudio::play(const AudioSource& s) {
     if (std::find(playing.begin(), playing.end(), &s) == playing.end()) playing.push_back(&s);
 }
 
-void NullAudio::stop(const AudioSource& s) { std::erase(playing, &s); }
+void NullAudio::stop(const AudioSource& s) {
+    std::erase(playing, &s);
+}
 
 void NullAudio::playOneShot(const AudioSource& s, const AudioClip& clip, float) {
     log.push_back({s.gameObject().name, clip.name, true, false, s.mute()});
@@ -70,7 +80,9 @@ bool NullAudio::isPlaying(const AudioSource& s) const {
     return std::find(playing.begin(), playing.end(), &s) != playing.end();
 }
 
-void NullAudio::forget(const AudioSource& s) { std::erase(playing, &s); }
+void NullAudio::forget(const AudioSource& s) {
+    std::erase(playing, &s);
+}
 
 int NullAudio::count(std::string_view clip) const {
     return static_cast<int>(

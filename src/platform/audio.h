@@ -18,7 +18,7 @@ struct AudioClip {
 };
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource&) = default;
     ~AudioSource() override;
@@ -36,12 +36,12 @@ public:
     // Overlaps whatever else this source plays.
     void playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1);
 
-private:
+  private:
     bool muted = false;
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void play(const AudioSource& source) = 0;
     virtual void stop(const AudioSource& source) = 0;
@@ -53,7 +53,7 @@ public:
 };
 
 class NullAudio : public AudioBackend {
-public:
+  public:
     struct Played {
         std::string source; // name of the source's object
         std::string clip;
@@ -71,7 +71,7 @@ public:
     const std::vector<Played>& played() const { return log; }
     int count(std::string_view clip) const;
 
-private:
+  private:
     std::vector<Played> log;
     std::vector<const AudioSource*> playing;
 };

@@ -38,8 +38,7 @@ bool Behaviour::call(std::string_view operation, const OpArg& arg) {
     }
     OpArg converted;
     if (!convertArg(arg, o->kind, converted)) {
-        log(std::string(typeName()) + "." + std::string(operation) +
-            ": the argument does not fit");
+        log(std::string(typeName()) + "." + std::string(operation) + ": the argument does not fit");
         return false;
     }
     Engine::guarded(*this, o->name, [&] { o->call(*this, converted); });
@@ -62,7 +61,9 @@ void Behaviour::cancelInvoke(std::string_view operation) {
     Engine::current().cancelDelayedCalls(*this, operation, false);
 }
 
-void Behaviour::cancelInvoke() { Engine::current().cancelDelayedCalls(*this, {}, true); }
+void Behaviour::cancelInvoke() {
+    Engine::current().cancelDelayedCalls(*this, {}, true);
+}
 
 bool Behaviour::isInvoking(std::string_view operation) const {
     return Engine::current().hasDelayedCall(*this, operation);
@@ -72,6 +73,8 @@ RoutineHandle Behaviour::startRoutine(Routine routine, std::string_view name) {
     return Engine::current().start(*this, std::move(routine), name);
 }
 
-void Behaviour::stopAllRoutines() { Engine::current().stopRoutines(*this); }
+void Behaviour::stopAllRoutines() {
+    Engine::current().stopRoutines(*this);
+}
 
 } // namespace eng

@@ -21,7 +21,7 @@
 namespace eng {
 
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return isEnabled; }
@@ -61,12 +61,12 @@ public:
     // The class name used in log lines.
     virtual std::string_view typeName() const { return "Behaviour"; }
 
-protected:
+  protected:
     Behaviour() = default;
     // A clone starts its own life: not created, not started, nothing pending.
     Behaviour(const Behaviour& other) : Component(other), isEnabled(other.isEnabled) {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     bool isEnabled = true;

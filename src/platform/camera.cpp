@@ -6,9 +6,13 @@
 
 namespace eng {
 
-float Camera::aspect() const { return Screen::aspect(); }
+float Camera::aspect() const {
+    return Screen::aspect();
+}
 
-bool Camera::isActive() const { return enabled && gameObject().activeInHierarchy(); }
+bool Camera::isActive() const {
+    return enabled && gameObject().activeInHierarchy();
+}
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
     Vec3 at = transform().position();

@@ -8,7 +8,7 @@
 namespace eng {
 
 class Camera : public Component {
-public:
+  public:
     bool enabled = true;
     // Half the height of the view in world units.
     float orthographicSize = 5;

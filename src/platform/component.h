@@ -11,14 +11,14 @@ class SceneObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     SceneObject& gameObject() const { return *owner; }
     Transform& transform() const;
     template <class T> T* getComponent() const;
 
-protected:
+  protected:
     Component() = default;
     // A copy belongs to no object until the clone adds it.
     Component(const Component& other) : Object(other) {}
@@ -27,7 +27,7 @@ protected:
     // Called once the component sits on its object, before any hook.
     virtual void attached() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);

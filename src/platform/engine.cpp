@@ -28,7 +28,8 @@ Engine::Engine() {
 
 Engine::~Engine() {
     for (auto it = sceneList.rbegin(); it != sceneList.rend(); ++it)
-        for (int i = (*it)->rootCount() - 1; i >= 0; --i) teardown(*(*it)->root(i));
+        for (int i = (*it)->rootCount() - 1; i >= 0; --i)
+            teardown(*(*it)->root(i));
     routines.clear();
     delayed.clear();
     sceneList.clear();
@@ -43,7 +44,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::exists() { return currentEngine != nullptr; }
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -51,7 +54,9 @@ void Engine::registerScene(std::string name, SceneBuilder build) {
     builders[std::move(name)] = std::move(build);
 }
 
-bool Engine::hasScene(std::string_view name) const { return builders.count(std::string(name)); }
+bool Engine::hasScene(std::string_view name) const {
+    return builders.count(std::string(name));
+}
 
 std::unique_ptr<Scene> Engine::build(std::string_view name) {
     auto it = builders.find(std::string(name));
@@ -96,33 +101,39 @@ Scene& Engine::openScene(std::string name, const SceneBuilder& buildFn) {
     return s;
 }
 
-Scene& Engine::activeScene() const { return *sceneList.back(); }
+Scene& Engine::activeScene() const {
+    return *sceneList.back();
+}
 
 std::vector<Scene*> Engine::liveScenes() const {
     std::vector<Scene*> out;
     // The active scene first, so a look-up by name prefers its objects.
-    for (auto it = sceneList.rbegin(); it != sceneList.rend(); ++it) out.push_back(it->get());
+    for (auto it = sceneList.rbegin(); it != sceneList.rend(); ++it)
+        out.push_back(it->get());
     return out;
 }
 
 void Engine::switchTo(std::unique_ptr<Scene> scene) {
     while (sceneList.size() > 1) {
         Scene& old = *sceneList.back();
-        for (int i = old.rootCount() - 1; i >= 0; --i) teardown(*old.root(i));
+        for (int i = old.rootCount() - 1; i >= 0; --i)
+            teardown(*old.root(i));
         sceneList.pop_back();
     }
     sceneList.push_back(std::move(scene));
     Scene& s = *sceneList.back();
     s.isLive = true;
     std::vector<Handle<SceneObject>> roots;
-    for (int i = 0; i < s.rootCount(); ++i) roots.emplace_back(s.root(i));
+    for (int i = 0; i < s.rootCount(); ++i)
+        roots.emplace_back(s.root(i));
     for (auto& r : roots)
         if (r && r->activeSelf()) activated(*r);
 }
 
 void Engine::markPersistent(SceneObject& object) {
     SceneObject* root = &object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     Scene* from = root->scene();
     Scene& to = persistentScene();
     if (from == &to) return;
@@ -179,13 +190,15 @@ void Engine::activated(SceneObject& root) {
     auto walk = [&](auto& self, SceneObject& o) -> void {
         if (!o.activeSelf()) return;
         order.emplace_back(&o);
-        for (int i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+        for (int i = 0; i < o.childCount(); ++i)
+            self(self, *o.child(i));
     };
     walk(walk, root);
     for (auto& o : order) {
         if (!o || !o->activeInHierarchy()) continue;
         std::vector<Handle<Behaviour>> list;
-        for (auto* b : o->getComponents<Behaviour>()) list.emplace_back(b);
+        for (auto* b : o->getComponents<Behaviour>())
+            list.emplace_back(b);
         for (auto& b : list) {
             if (!b || !o->activeInHierarchy()) continue;
             if (!b->created) {
@@ -201,8 +214,10 @@ void Engine::activated(SceneObject& root) {
 void Engine::deactivated(SceneObject& root) {
     std::vector<Handle<Behaviour>> list;
     auto walk = [&](auto& self, SceneObject& o) -> void {
-        for (auto* b : o.getComponents<Behaviour>()) list.emplace_back(b);
-        for (int i = 0; i < o.childCount(); ++i) self(self, *o.child(i));
+        for (auto* b : o.getComponents<Behaviour>())
+            list.emplace_back(b);
+        for (int i = 0; i < o.childCount(); ++i)
+            self(self, *o.child(i));
     };
     walk(walk, root);
     for (auto& b : list) {
@@ -243,7 +258,8 @@ SceneObject* Engine::cloneInto(const SceneObject& original, Scene& scene, SceneO
         c.cloner = part->cloner;
         ctx.mapped(part.get(), &c);
     }
-    for (const auto& child : original.children) cloneInto(*child, scene, copy, ctx);
+    for (const auto& child : original.children)
+        cloneInto(*child, scene, copy, ctx);
     return copy;
 }
 
@@ -277,8 +293,7 @@ void Engine::teardownBehaviour(Behaviour& b) {
     stopRoutines(b);
     cancelDelayedCalls(b, {}, true);
     if (b.enabledCalled) disableBehaviour(b);
-    if (h && b.created)
-        guarded(b, "onDestroy", [&] { b.onDestroy(); });
+    if (h && b.created) guarded(b, "onDestroy", [&] { b.onDestroy(); });
     if (h) {
         b.destroyed = true;
         stopRoutines(b);
@@ -292,7 +307,8 @@ void Engine::teardown(SceneObject& object) {
         if (SceneObject* c = object.child(i)) teardown(*c);
     if (!self) return;
     std::vector<Handle<Behaviour>> list;
-    for (auto* b : object.getComponents<Behaviour>()) list.emplace_back(b);
+    for (auto* b : object.getComponents<Behaviour>())
+        list.emplace_back(b);
     for (auto& b : list)
         if (b) teardownBehaviour(*b);
 }
@@ -306,8 +322,8 @@ void Engine::runDestruction() {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) teardownBehaviour(*b);
             if (!c) continue;
             auto& list = c->gameObject().parts;
-            auto it = std::find_if(list.begin(), list.end(),
-                                   [&](auto& p) { return p.get() == c.get(); });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c.get(); });
             if (it != list.end()) list.erase(it);
         }
         auto objects = std::move(doomedObjects);
@@ -336,7 +352,8 @@ void Engine::runDestruction() {
         auto doomed = [](const std::unique_ptr<SceneObject>& c) { return c->doomed; };
         for (auto& p : parents)
             if (p) std::erase_if(p->children, doomed);
-        for (Scene* sc : scenes) std::erase_if(sc->roots, doomed);
+        for (Scene* sc : scenes)
+            std::erase_if(sc->roots, doomed);
     }
     std::erase_if(behaviours, [](const Handle<Behaviour>& b) { return !b; });
 }
@@ -358,10 +375,12 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
             found = &o;
             return;
         }
-        for (int i = 0; i < o.childCount() && !found; ++i) self(self, *o.child(i));
+        for (int i = 0; i < o.childCount() && !found; ++i)
+            self(self, *o.child(i));
     };
     for (Scene* s : liveScenes())
-        for (int i = 0; i < s->rootCount() && !found; ++i) walk(walk, *s->root(i));
+        for (int i = 0; i < s->rootCount() && !found; ++i)
+            walk(walk, *s->root(i));
     return found;
 }
 
@@ -428,7 +447,8 @@ void Engine::deliverMessages() {
         std::lock_guard lock(messageLock);
         batch.swap(messages);
     }
-    for (auto& m : batch) sendMessage(m.objectName, m.operation, m.arg);
+    for (auto& m : batch)
+        sendMessage(m.objectName, m.operation, m.arg);
 }
 
 bool Engine::sendMessage(std::string_view objectName, std::string_view operation,
@@ -450,8 +470,7 @@ void Engine::addDelayedCall(Behaviour& b, std::string_view op, double delay, dou
             ", which is not an operation of it");
         return;
     }
-    delayed.push_back({Handle<Behaviour>(&b), std::string(op),
-                       now + std::max(0.0, delay), every});
+    delayed.push_back({Handle<Behaviour>(&b), std::string(op), now + std::max(0.0, delay), every});
 }
 
 void Engine::cancelDelayedCalls(const Behaviour& b, std::string_view op, bool all) {
@@ -470,7 +489,8 @@ void Engine::runDelayedCalls() {
     // and cancelled ones are only marked until the phase is over.
     std::vector<std::pair<double, size_t>> due;
     for (size_t i = 0; i < delayed.size(); ++i)
-        if (!delayed[i].over && delayed[i].due <= now + timeSlack) due.emplace_back(delayed[i].due, i);
+        if (!delayed[i].over && delayed[i].due <= now + timeSlack)
+            due.emplace_back(delayed[i].due, i);
     std::sort(due.begin(), due.end());
     for (auto [when, i] : due) {
         if (delayed[i].over) continue; // cancelled by an earlier call
@@ -537,7 +557,8 @@ void Engine::runRoutines(bool endOfFrame) {
             go = r->since < frame && now + timeSlack >= r->until;
         if (go) ready.push_back(r);
     }
-    for (auto& r : ready) resume(r);
+    for (auto& r : ready)
+        resume(r);
 }
 
 // ---------------------------------------------------------------- services
@@ -547,8 +568,12 @@ SettingsStore& Engine::settings() {
     return *store;
 }
 
-void Engine::setSettings(std::unique_ptr<SettingsStore> s) { store = std::move(s); }
+void Engine::setSettings(std::unique_ptr<SettingsStore> s) {
+    store = std::move(s);
+}
 
-void Engine::setHost(std::unique_ptr<HostActivity> h) { hostActivity = std::move(h); }
+void Engine::setHost(std::unique_ptr<HostActivity> h) {
+    hostActivity = std::move(h);
+}
 
 } // namespace eng

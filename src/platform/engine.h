@@ -42,7 +42,7 @@ struct SceneLoad {
 };
 
 class Engine {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     Engine();
@@ -115,7 +115,7 @@ public:
     // when there is something to log, as this runs for every call of a frame.
     template <class F> static void guarded(const Behaviour& b, std::string_view hook, F&& fn);
 
-private:
+  private:
     friend class Behaviour;
     friend class SceneObject;
     friend class Scene;
@@ -125,7 +125,7 @@ private:
         Handle<Behaviour> target;
         std::string operation;
         double due;
-        double every; // <= 0: once
+        double every;      // <= 0: once
         bool over = false; // fired once or cancelled; removed after the phase
     };
     struct PendingMessage {
@@ -189,16 +189,30 @@ private:
 };
 
 // Shorthands for game code.
-inline Engine& engine() { return Engine::current(); }
-inline SceneObject* find(std::string_view nameOrPath) { return engine().find(nameOrPath); }
+inline Engine& engine() {
+    return Engine::current();
+}
+inline SceneObject* find(std::string_view nameOrPath) {
+    return engine().find(nameOrPath);
+}
 inline SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr) {
     return engine().instantiate(original, parent);
 }
-inline void destroy(SceneObject& object) { engine().destroy(object); }
-inline void destroy(Component& component) { engine().destroy(component); }
-inline void markPersistent(SceneObject& object) { engine().markPersistent(object); }
-inline SettingsStore& settings() { return engine().settings(); }
-inline HostActivity* host() { return engine().host(); }
+inline void destroy(SceneObject& object) {
+    engine().destroy(object);
+}
+inline void destroy(Component& component) {
+    engine().destroy(component);
+}
+inline void markPersistent(SceneObject& object) {
+    engine().markPersistent(object);
+}
+inline SettingsStore& settings() {
+    return engine().settings();
+}
+inline HostActivity* host() {
+    return engine().host();
+}
 
 struct Time {
     static float deltaTime() { return static_cast<float>(engine().deltaTime()); }

@@ -27,7 +27,9 @@ std::string formatGeneral(float value);
 std::string formatTimeSpan(int64_t totalSeconds);
 
 // "True" or "False", as the game shows and stores booleans.
-inline std::string formatBool(bool value) { return value ? "True" : "False"; }
+inline std::string formatBool(bool value) {
+    return value ? "True" : "False";
+}
 
 // The whole text must be one number, apart from spaces around it. On failure
 // `out` keeps its value. Numbers outside the type's range fail.

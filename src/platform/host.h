@@ -22,7 +22,7 @@ struct HostError : std::runtime_error {
 };
 
 class HostActivity {
-public:
+  public:
     virtual ~HostActivity() = default;
     virtual void call(std::string_view method, std::span<const HostArg> args) = 0;
 };
@@ -30,7 +30,7 @@ public:
 // A host for tests: records every call, can be told to fail a method, and
 // delivers the messages a test gives it.
 class ScriptedHost : public HostActivity {
-public:
+  public:
     struct Call {
         std::string method;
         std::vector<HostArg> args;
@@ -45,7 +45,7 @@ public:
     void clear() { recorded.clear(); }
     void failOn(std::string method) { failing.push_back(std::move(method)); }
 
-private:
+  private:
     std::vector<Call> recorded;
     std::vector<std::string> failing;
 };

@@ -7,10 +7,20 @@ Input::State& Input::state() {
     return s;
 }
 
-Vec2 Input::pointerPosition() { return state().position; }
-bool Input::pointerHeld() { return state().held; }
-bool Input::pointerWentDown() { return state().wentDown; }
-bool Input::pointerWentUp() { return state().wentUp; }
-bool Input::backKeyDown() { return state().back; }
+Vec2 Input::pointerPosition() {
+    return state().position;
+}
+bool Input::pointerHeld() {
+    return state().held;
+}
+bool Input::pointerWentDown() {
+    return state().wentDown;
+}
+bool Input::pointerWentUp() {
+    return state().wentUp;
+}
+bool Input::backKeyDown() {
+    return state().back;
+}
 
 } // namespace eng

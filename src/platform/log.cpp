@@ -35,9 +35,13 @@ void logToFile(const std::filesystem::path& file) {
     if (!file.empty()) logFile.open(file, std::ios::app);
 }
 
-LogCapture::LogCapture(bool echo) : echo(echo), previous(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture(bool echo) : echo(echo), previous(activeCapture) {
+    activeCapture = this;
+}
 
-LogCapture::~LogCapture() { activeCapture = previous; }
+LogCapture::~LogCapture() {
+    activeCapture = previous;
+}
 
 bool LogCapture::contains(std::string_view text) const {
     for (const auto& l : captured)

@@ -16,7 +16,7 @@ void logToFile(const std::filesystem::path& file);
 // While alive, collects every logged line; the lines still go to standard
 // error only when `echo` is true.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool echo = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -27,7 +27,7 @@ public:
     int count(std::string_view line) const;
     void clear() { captured.clear(); }
 
-private:
+  private:
     friend void log(std::string_view);
     std::vector<std::string> captured;
     bool echo;

@@ -21,10 +21,26 @@ Mat4 Mat4::scaling(Vec3 s) {
 void sinCosDegrees(float degrees, float& s, float& c) {
     float a = normalizeAngle(degrees);
     // Quarter turns are exact, so a piece turned four times lands where it started.
-    if (a == 0.f) { s = 0; c = 1; return; }
-    if (a == 90.f) { s = 1; c = 0; return; }
-    if (a == 180.f) { s = 0; c = -1; return; }
-    if (a == 270.f) { s = -1; c = 0; return; }
+    if (a == 0.f) {
+        s = 0;
+        c = 1;
+        return;
+    }
+    if (a == 90.f) {
+        s = 1;
+        c = 0;
+        return;
+    }
+    if (a == 180.f) {
+        s = 0;
+        c = -1;
+        return;
+    }
+    if (a == 270.f) {
+        s = -1;
+        c = 0;
+        return;
+    }
     double r = double(a) * 3.14159265358979323846 / 180.0;
     s = float(std::sin(r));
     c = float(std::cos(r));
@@ -43,9 +59,18 @@ Mat4 Mat4::rotationEuler(Vec3 d) {
     sinCosDegrees(d.y, sy, cy);
     sinCosDegrees(d.z, sz, cz);
     Mat4 rz, rx, ry;
-    rz.at(0, 0) = cz; rz.at(0, 1) = -sz; rz.at(1, 0) = sz; rz.at(1, 1) = cz;
-    rx.at(1, 1) = cx; rx.at(1, 2) = -sx; rx.at(2, 1) = sx; rx.at(2, 2) = cx;
-    ry.at(0, 0) = cy; ry.at(0, 2) = sy; ry.at(2, 0) = -sy; ry.at(2, 2) = cy;
+    rz.at(0, 0) = cz;
+    rz.at(0, 1) = -sz;
+    rz.at(1, 0) = sz;
+    rz.at(1, 1) = cz;
+    rx.at(1, 1) = cx;
+    rx.at(1, 2) = -sx;
+    rx.at(2, 1) = sx;
+    rx.at(2, 2) = cx;
+    ry.at(0, 0) = cy;
+    ry.at(0, 2) = sy;
+    ry.at(2, 0) = -sy;
+    ry.at(2, 2) = cy;
     return ry * rx * rz;
 }
 
@@ -67,7 +92,8 @@ Mat4 operator*(const Mat4& a, const Mat4& b) {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a.at(row, k) * b.at(k, col);
+            for (int k = 0; k < 4; ++k)
+                sum += a.at(row, k) * b.at(k, col);
             r.at(row, col) = sum;
         }
     return r;

@@ -77,9 +77,17 @@ float moveTowards(float current, float target, float maxDelta);
 Vec2 moveTowards(Vec2 current, Vec2 target, float maxDistance);
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance);
 
-inline float distance(Vec2 a, Vec2 b) { return (a - b).magnitude(); }
-inline float distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
-inline float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).magnitude();
+}
+inline float distance(Vec3 a, Vec3 b) {
+    return (a - b).magnitude();
+}
+inline float clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace eng

@@ -13,7 +13,7 @@ namespace eng {
 // uv and colors are either empty or hold one entry per vertex; triangles
 // holds three vertex indices per triangle, counter-clockwise as seen.
 class Mesh {
-public:
+  public:
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     std::vector<Vec2> uv;

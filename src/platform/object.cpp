@@ -4,9 +4,13 @@ namespace eng {
 
 thread_local CloneContext* CloneContext::current = nullptr;
 
-CloneContext::CloneContext() : previous(current) { current = this; }
+CloneContext::CloneContext() : previous(current) {
+    current = this;
+}
 
-CloneContext::~CloneContext() { current = previous; }
+CloneContext::~CloneContext() {
+    current = previous;
+}
 
 Object* CloneContext::cloneOf(const Object* original) const {
     auto it = map.find(original);
@@ -16,7 +20,8 @@ Object* CloneContext::cloneOf(const Object* original) const {
 void CloneContext::finish() {
     // Handles copied from here on are ordinary copies again.
     current = previous;
-    for (const Tracked& t : handles) t.repoint(t.handle, *this);
+    for (const Tracked& t : handles)
+        t.repoint(t.handle, *this);
     handles.clear();
     current = this;
 }

@@ -20,7 +20,7 @@ struct Life {
 };
 
 class Object {
-public:
+  public:
     Object() : life(std::make_shared<Life>(Life{this})) {}
     // A copy is a new object with a life of its own.
     Object(const Object&) : Object() {}
@@ -29,14 +29,14 @@ public:
 
     const std::shared_ptr<Life>& lifeToken() const { return life; }
 
-private:
+  private:
     std::shared_ptr<Life> life;
 };
 
 // Collects the handles copied while one template is cloned, then re-points
 // those whose target lies inside the template at the matching clone part.
 class CloneContext {
-public:
+  public:
     CloneContext();
     ~CloneContext();
     CloneContext(const CloneContext&) = delete;
@@ -51,7 +51,7 @@ public:
     // Re-points every tracked handle; called once the whole copy exists.
     void finish();
 
-private:
+  private:
     struct Tracked {
         void* handle;
         Repoint repoint;
@@ -62,9 +62,8 @@ private:
     static thread_local CloneContext* current;
 };
 
-template <class T>
-class Handle {
-public:
+template <class T> class Handle {
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : life(target ? target->lifeToken() : nullptr) {}
@@ -83,7 +82,7 @@ public:
     friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
     friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     void trackClone() {
         if (auto* ctx = CloneContext::active()) ctx->track(this, &repoint);
     }

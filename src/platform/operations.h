@@ -34,13 +34,13 @@ struct Operation {
 };
 
 class Operations {
-public:
+  public:
     Operations() = default;
     Operations(std::initializer_list<Operation> list) : list(list) {}
     const Operation* find(std::string_view name) const;
     const std::vector<Operation>& all() const { return list; }
 
-private:
+  private:
     std::vector<Operation> list;
 };
 
@@ -50,11 +50,16 @@ bool convertArg(const OpArg& in, OpArgKind kind, OpArg& out);
 
 namespace detail {
 template <class A> constexpr OpArgKind kindOf() {
-    if constexpr (std::is_same_v<A, std::string>) return OpArgKind::String;
-    else if constexpr (std::is_same_v<A, int>) return OpArgKind::Int;
-    else if constexpr (std::is_same_v<A, bool>) return OpArgKind::Bool;
-    else if constexpr (std::is_same_v<A, float>) return OpArgKind::Float;
-    else static_assert(sizeof(A) == 0, "an operation takes a string, int, bool or float");
+    if constexpr (std::is_same_v<A, std::string>)
+        return OpArgKind::String;
+    else if constexpr (std::is_same_v<A, int>)
+        return OpArgKind::Int;
+    else if constexpr (std::is_same_v<A, bool>)
+        return OpArgKind::Bool;
+    else if constexpr (std::is_same_v<A, float>)
+        return OpArgKind::Float;
+    else
+        static_assert(sizeof(A) == 0, "an operation takes a string, int, bool or float");
 }
 } // namespace detail
 

@@ -160,8 +160,7 @@ template <class Hook> void PointerInput::deliver(const char* hookName, Hook&& ho
     for (Behaviour* b : o->getComponents<Behaviour>())
         list.emplace_back(b);
     for (auto& b : list)
-        if (b && b->isActiveAndEnabled())
-            Engine::guarded(*b, hookName, [&] { hook(*b); });
+        if (b && b->isActiveAndEnabled()) Engine::guarded(*b, hookName, [&] { hook(*b); });
 }
 
 void PointerInput::onPress(Vec2 p) {

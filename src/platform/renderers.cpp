@@ -10,8 +10,8 @@ Bounds transformed(const Bounds& local, const Transform& t) {
     Vec3 lo = local.min(), hi = local.max();
     Bounds out{m.multiplyPoint(lo), {}};
     for (int i = 0; i < 8; ++i)
-        out.encapsulate(m.multiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y,
-                                         i & 4 ? hi.z : lo.z}));
+        out.encapsulate(
+            m.multiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
     return out;
 }
 } // namespace
@@ -27,7 +27,9 @@ Bounds SpriteRenderer::bounds() const {
     return transformed(sprite->localBounds(), transform());
 }
 
-Bounds BoxCollider::bounds() const { return transformed({center, size / 2}, transform()); }
+Bounds BoxCollider::bounds() const {
+    return transformed({center, size / 2}, transform());
+}
 
 Bounds BoxCollider2D::bounds() const {
     return transformed({Vec3(offset, 0), Vec3(size / 2, 0)}, transform());

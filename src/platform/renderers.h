@@ -20,12 +20,12 @@ struct Material {
 
 // Holds the mesh an object shows; the mesh may be shared with templates.
 class MeshFilter : public Component {
-public:
+  public:
     std::shared_ptr<Mesh> mesh;
 };
 
 class MeshRenderer : public Component {
-public:
+  public:
     bool enabled = true;
     std::shared_ptr<Material> sharedMaterial;
     int sortingOrder = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class SpriteRenderer : public Component {
-public:
+  public:
     bool enabled = true;
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
@@ -44,7 +44,7 @@ public:
 
 // Hit areas that take pointer events for their object.
 class BoxCollider : public Component {
-public:
+  public:
     bool enabled = true;
     Vec3 center;
     Vec3 size = Vec3::one();
@@ -52,7 +52,7 @@ public:
 };
 
 class BoxCollider2D : public Component {
-public:
+  public:
     bool enabled = true;
     Vec2 offset;
     Vec2 size{1, 1};

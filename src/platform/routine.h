@@ -26,16 +26,16 @@ struct RoutineState {
     Behaviour* owner = nullptr;
     std::string name;
     Wait wait = Wait::None;
-    double until = 0;      // for Seconds: the time it may resume at
-    long long since = 0;   // frame in which it started waiting
-    bool running = false;  // inside a step right now
+    double until = 0;     // for Seconds: the time it may resume at
+    long long since = 0;  // frame in which it started waiting
+    bool running = false; // inside a step right now
     bool stopped = false;
     bool finished = false;
     ~RoutineState();
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         // Owned by the Routine and the engine; the coroutine frame is owned
         // by the state, so no cycle keeps either alive.
@@ -58,20 +58,20 @@ public:
     Routine() = default;
     const std::shared_ptr<RoutineState>& state() const { return st; }
 
-private:
+  private:
     explicit Routine(std::shared_ptr<RoutineState> s) : st(std::move(s)) {}
     std::shared_ptr<RoutineState> st;
 };
 
 // A started routine, as its starter sees it: stop it, or ask whether it runs.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> s) : st(std::move(s)) {}
     bool running() const;
     void stop();
 
-private:
+  private:
     std::weak_ptr<RoutineState> st;
 };
 
@@ -86,10 +86,16 @@ struct WaitAwaiter {
 } // namespace detail
 
 // Resume in the routine stage of the next frame.
-inline detail::WaitAwaiter nextFrame() { return {Wait::NextFrame, 0}; }
+inline detail::WaitAwaiter nextFrame() {
+    return {Wait::NextFrame, 0};
+}
 // Resume after everything else of this frame has run, before drawing.
-inline detail::WaitAwaiter endOfFrame() { return {Wait::EndOfFrame, 0}; }
+inline detail::WaitAwaiter endOfFrame() {
+    return {Wait::EndOfFrame, 0};
+}
 // Resume in the first frame whose time has reached now + s.
-inline detail::WaitAwaiter seconds(double s) { return {Wait::Seconds, s}; }
+inline detail::WaitAwaiter seconds(double s) {
+    return {Wait::Seconds, s};
+}
 
 } // namespace eng

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Scene::~Scene() { roots.clear(); }
+Scene::~Scene() {
+    roots.clear();
+}
 
 SceneObject& Scene::create(std::string objectName) {
     roots.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(objectName), this)));
@@ -31,7 +33,8 @@ std::unique_ptr<SceneObject> Scene::release(SceneObject& root) {
 void Scene::adopt(std::unique_ptr<SceneObject> root, int index) {
     auto set = [this](auto& self, SceneObject& o) -> void {
         o.owningScene = this;
-        for (auto& c : o.children) self(self, *c);
+        for (auto& c : o.children)
+            self(self, *c);
     };
     set(set, *root);
     if (index < 0 || index >= rootCount())

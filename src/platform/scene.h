@@ -11,7 +11,7 @@
 namespace eng {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : sceneName(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -26,7 +26,7 @@ public:
     // A root by name, or a path of names from a root joined by "/".
     SceneObject* find(std::string_view path) const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
     std::unique_ptr<SceneObject> release(SceneObject& root);

@@ -75,7 +75,8 @@ void SceneObject::setSiblingIndex(int index) {
 }
 
 SceneObject& SceneObject::addChild(std::string childName) {
-    children.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(childName), owningScene)));
+    children.push_back(
+        std::unique_ptr<SceneObject>(new SceneObject(std::move(childName), owningScene)));
     SceneObject& c = *children.back();
     c.parentObject = this;
     return c;
@@ -84,7 +85,8 @@ SceneObject& SceneObject::addChild(std::string childName) {
 namespace {
 void moveToScene(SceneObject& o, Scene* s, void (*set)(SceneObject&, Scene*)) {
     set(o, s);
-    for (int i = 0; i < o.childCount(); ++i) moveToScene(*o.child(i), s, set);
+    for (int i = 0; i < o.childCount(); ++i)
+        moveToScene(*o.child(i), s, set);
 }
 } // namespace
 

@@ -19,7 +19,7 @@ namespace eng {
 class Scene;
 
 class SceneObject : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
 
@@ -61,7 +61,7 @@ public:
     // Returns whether any had it; logs when none did.
     bool sendMessage(std::string_view operation, const OpArg& arg = {});
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Engine;
@@ -105,7 +105,8 @@ template <class T> void SceneObject::collect(std::vector<T*>& out, bool includeI
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& p : parts)
         if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
-    for (const auto& c : children) c->collect(out, includeInactive);
+    for (const auto& c : children)
+        c->collect(out, includeInactive);
 }
 
 template <class T> T* SceneObject::getComponentInChildren(bool includeInactive) const {
@@ -120,8 +121,12 @@ std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template <class T> T* Component::getComponent() const { return owner->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return owner->getComponent<T>();
+}
 
-inline Transform& Component::transform() const { return owner->transform(); }
+inline Transform& Component::transform() const {
+    return owner->transform();
+}
 
 } // namespace eng

@@ -16,7 +16,7 @@ namespace eng {
 // Rows are stored bottom row first and pixel (0, 0) is the bottom-left one,
 // the same way up as sprite rectangles and texture coordinates.
 class Texture {
-public:
+  public:
     // Throws std::invalid_argument for a negative size.
     Texture(int width, int height, Color fill = Color::clear());
 
@@ -41,7 +41,7 @@ public:
 
     std::string name;
 
-private:
+  private:
     std::size_t offset(int x, int y) const;
 
     int w, h;

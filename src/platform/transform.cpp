@@ -11,7 +11,9 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return owner->childCount(); }
+int Transform::childCount() const {
+    return owner->childCount();
+}
 
 Transform* Transform::getChild(int index) const {
     SceneObject* c = owner->child(index);
@@ -29,7 +31,8 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 m = localMatrix();
-    for (Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
+    for (Transform* p = parent(); p; p = p->parent())
+        m = p->localMatrix() * m;
     return m;
 }
 
@@ -58,7 +61,8 @@ bool onlyZ(const Transform* t) {
 Vec3 Transform::eulerAngles() const {
     if (onlyZ(this)) {
         float z = 0;
-        for (const Transform* t = this; t; t = t->parent()) z += t->localEulerAngles().z;
+        for (const Transform* t = this; t; t = t->parent())
+            z += t->localEulerAngles().z;
         return {0, 0, normalizeAngle(z)};
     }
     return eulerFromRotation(localToWorldMatrix());
@@ -81,8 +85,8 @@ void Transform::rotate(Vec3 degrees) {
         setLocalEulerAngles({0, 0, localEuler.z + degrees.z});
         return;
     }
-    setLocalEulerAngles(eulerFromRotation(Mat4::rotationEuler(localEuler) *
-                                          Mat4::rotationEuler(degrees)));
+    setLocalEulerAngles(
+        eulerFromRotation(Mat4::rotationEuler(localEuler) * Mat4::rotationEuler(degrees)));
 }
 
 void Transform::setParent(Transform* newParent, bool keepWorldPosition) {

@@ -10,7 +10,7 @@ namespace eng {
 class SceneObject;
 
 class Transform : public Object {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner(&owner) {}
 
     SceneObject& gameObject() const { return *owner; }
@@ -53,7 +53,7 @@ public:
         scale = other.scale;
     }
 
-private:
+  private:
     SceneObject* owner;
     Vec3 localPos;
     Vec3 localEuler;

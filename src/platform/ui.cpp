@@ -91,10 +91,13 @@ void Button::click() {
     if (!interactable) return;
     // Copied: an operation may rebind the button.
     auto bound = onClick;
-    for (const OpBinding& b : bound) b.invoke();
+    for (const OpBinding& b : bound)
+        b.invoke();
 }
 
-void Button::onPointerDown(const PointerEvent&) { isPressed = interactable; }
+void Button::onPointerDown(const PointerEvent&) {
+    isPressed = interactable;
+}
 
 void Button::onPointerUp(const PointerEvent& e) {
     bool was = isPressed;
@@ -102,7 +105,9 @@ void Button::onPointerUp(const PointerEvent& e) {
     if (was && releasedInside(e.position)) click();
 }
 
-void Button::onPointerCancel() { isPressed = false; }
+void Button::onPointerCancel() {
+    isPressed = false;
+}
 
 bool Button::releasedInside(Vec2 point) const {
     auto hits = raycastUi(point);
@@ -132,7 +137,8 @@ void Slider::setValue(float v) {
     current = next;
     placeParts();
     auto bound = onValueChanged;
-    for (const OpBinding& b : bound) b.invoke();
+    for (const OpBinding& b : bound)
+        b.invoke();
 }
 
 void Slider::placeParts() {
@@ -156,8 +162,12 @@ void Slider::valueFromPointer(Vec2 point) {
     setValue(lerp(minValue, maxValue, t));
 }
 
-void Slider::onPointerDown(const PointerEvent& e) { valueFromPointer(e.position); }
+void Slider::onPointerDown(const PointerEvent& e) {
+    valueFromPointer(e.position);
+}
 
-void Slider::onDrag(const PointerEvent& e) { valueFromPointer(e.position); }
+void Slider::onDrag(const PointerEvent& e) {
+    valueFromPointer(e.position);
+}
 
 } // namespace eng

@@ -18,7 +18,7 @@ namespace eng {
 class SceneObject;
 
 class Canvas : public Component {
-public:
+  public:
     bool enabled = true;
     Vec2 referenceResolution{1080, 1920};
     // 0 scales by width, 1 by height, between them a blend in log space.
@@ -30,7 +30,7 @@ public:
 };
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -53,13 +53,13 @@ public:
 
 // Something the interface draws; it takes hits unless told otherwise.
 class Graphic : public Behaviour {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 };
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     std::shared_ptr<Sprite> sprite;
     Type type = Type::Simple;
@@ -70,13 +70,19 @@ public:
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 40; // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -88,7 +94,7 @@ public:
 
 // A text label placed in the world (not on a canvas).
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     float characterSize = 0.1f; // world units per font unit of height
     int fontSize = 40;
@@ -105,7 +111,7 @@ struct OpBinding {
 };
 
 class Button : public Behaviour {
-public:
+  public:
     bool interactable = true;
     std::vector<OpBinding> onClick;
     // Tint of the object's Image while pressed.
@@ -118,7 +124,7 @@ public:
     void onPointerCancel() override;
     std::string_view typeName() const override { return "Button"; }
 
-private:
+  private:
     bool isPressed = false;
     bool releasedInside(Vec2 screenPoint) const;
 };
@@ -126,7 +132,7 @@ private:
 // Value chosen by dragging a handle along the slider's rectangle. Every
 // change of the value is reported to the bound operations.
 class Slider : public Behaviour {
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -145,7 +151,7 @@ public:
     void onDrag(const PointerEvent& e) override;
     std::string_view typeName() const override { return "Slider"; }
 
-private:
+  private:
     float current = 0;
     float fitted(float v) const;
     void placeParts();

@@ -43,8 +43,8 @@ std::string_view XmlNode::attribute(std::string_view attributeName) const {
 
 namespace {
 
-std::optional<XmlNode> load(pugi::xml_document& document, std::string_view text,
-                            unsigned options, std::string* error) {
+std::optional<XmlNode> load(pugi::xml_document& document, std::string_view text, unsigned options,
+                            std::string* error) {
     const auto result =
         document.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
     if (result) return XmlNode{};

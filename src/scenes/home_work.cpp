@@ -58,6 +58,9 @@ constexpr Vec2 backSize{220, 96};
 // The 3 x 3 pattern shows a style best at button size.
 constexpr size_t stylePattern = 0;
 constexpr float iconSide = 130;
+constexpr Vec2 switchSize{190, 80};
+constexpr float switchX = 430;
+constexpr float switchY = 900;
 
 eng::RectTransform& rectOf(eng::SceneObject& o) {
     auto* r = o.getComponent<eng::RectTransform>();
@@ -227,6 +230,29 @@ void addStartButton(eng::SceneObject& panel, MainMenuControl& control) {
     caption(start, "Label", "START", {0, 0}, startSize, 60, darkText, true);
 }
 
+// Two switches in the top corners: music on the left, sound effects on the right.
+void addSoundSwitches(eng::SceneObject& panel, MainMenuControl& control) {
+    control.soundOnSprite = control.effectsOnSprite =
+        panelSprite(switchSize, 30, chosenFill, 4, accent);
+    control.soundOffSprite = control.effectsOffSprite =
+        panelSprite(switchSize, 30, cardFill, 3, cardBorder);
+    const struct {
+        const char* name;
+        float x;
+        const char* key;
+        const char* operation;
+        eng::Handle<eng::Image> MainMenuControl::*image;
+    } switches[] = {
+        {"SoundSwitch", -switchX, "MUSIC", "ToggleAudio", &MainMenuControl::soundImage},
+        {"EffectsSwitch", switchX, "SOUNDS", "ToggleEffects", &MainMenuControl::effectsImage}};
+    for (const auto& s : switches) {
+        eng::SceneObject& o = node(panel, s.name, {s.x, switchY}, switchSize);
+        control.*s.image = &image(o, control.soundOffSprite, true);
+        button(o, control, s.operation);
+        caption(o, "Label", s.key, {0, 0}, switchSize, 32, textColour);
+    }
+}
+
 void buildMenu(eng::Scene& scene, MainMenuControl& control) {
     eng::SceneObject& cameraObject = scene.create("MenuCamera");
     cameraObject.transform().setLocalPosition({0, 0, -10});
@@ -249,6 +275,7 @@ void buildMenu(eng::Scene& scene, MainMenuControl& control) {
     addRotationToggle(panel, control);
     addStyleButtons(panel, control, *control.slider);
     addStartButton(panel, control);
+    addSoundSwitches(panel, control);
 }
 
 // The clock and the back button over the board, in a bar along the top.

@@ -7,10 +7,14 @@
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
+#include "flow/sound_settings.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
+#include "scenes/audio_objects.h"
 #include "scenes/game_view.h"
+#include "scenes/host_objects.h"
+#include "shell/audio_manager.h"
 
 namespace {
 
@@ -38,7 +42,13 @@ bool quickStartBoard(eng::Engine& engine, const std::string& picturePath, int pi
     texture->name = image.texture->name;
 
     GameView view;
-    engine.openScene("QuickBoard", [&](eng::Scene& scene) { view = buildGameView(scene); });
+    engine.openScene("QuickBoard", [&](eng::Scene& scene) {
+        addHostObjects(scene);
+        addAudioObjects(scene);
+        view = buildGameView(scene);
+    });
+    // No controller starts the sound here: the player's stored choices apply all the same.
+    if (AudioManager::Instance) applyStoredSoundSettings(*AudioManager::Instance);
     MainMenuControl::useRot = rotate;
     PieceGenerator::puzzleQuad = quad;
     PeiceScript::totalPieces = pieces;

@@ -139,6 +139,32 @@ TEST_F(HomeWorkTest, TheScenePlaysMusicAndEffectsAsTheStoredSettingsSay) {
     }
 }
 
+TEST_F(HomeWorkTest, TheSwitchesTurnMusicAndEffectsOnAndOffAndKeepTheChoice) {
+    open();
+    AudioManager& audio = *AudioManager::Instance;
+    ASSERT_FALSE(audio.musicAsrc->isPlaying()) << "music starts off on a fresh install";
+    eng::SceneObject& music = panelPart("SoundSwitch");
+    eng::SceneObject& effects = panelPart("EffectsSwitch");
+    EXPECT_EQ(imageOf(music), control().soundOffSprite);
+    EXPECT_EQ(imageOf(effects), control().effectsOnSprite);
+
+    tap(music);
+    EXPECT_TRUE(audio.musicAsrc->isPlaying());
+    EXPECT_EQ(imageOf(music), control().soundOnSprite);
+    EXPECT_TRUE(onDisk("SoundOn", 1));
+
+    tap(effects);
+    EXPECT_EQ(imageOf(effects), control().effectsOffSprite);
+    EXPECT_TRUE(onDisk("EffectsOn", 1));
+    const int clicks = sounds->count("click");
+    tap(panelPart("NextPicture"));
+    EXPECT_EQ(sounds->count("click"), clicks) << "effects are off";
+
+    tap(music);
+    EXPECT_FALSE(audio.musicAsrc->isPlaying());
+    EXPECT_TRUE(onDisk("SoundOn", 0));
+}
+
 TEST_F(HomeWorkTest, ThePanelOpensOnTheFirstPictureAtSixteenPieces) {
     open();
     EXPECT_TRUE(panelPart("StartButton").activeInHierarchy());

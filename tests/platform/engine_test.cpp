@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Clock : public Behaviour {
-public:
+  public:
     int ticks = 0;
     float lastFloat = 0;
     void Tick() {
@@ -36,7 +36,7 @@ public:
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal.clear();
         engine.openScene("S", [](Scene& s) {
@@ -47,7 +47,8 @@ protected:
         b = find("b")->getComponent<Clock>();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.step(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            engine.step(1.0 / 60);
     }
     std::vector<std::string> ticksOnly() const {
         std::vector<std::string> out;
@@ -136,7 +137,7 @@ TEST_F(EngineTest, HostMessagesArriveAtTheStartOfTheNextFrame) {
 namespace {
 
 class Walker : public Behaviour {
-public:
+  public:
     std::vector<std::string> steps;
     Routine Walk() {
         steps.push_back("first@" + std::to_string(Time::frameCount()));
@@ -207,7 +208,8 @@ TEST_F(EngineTest, RoutinesStopWhenAskedDeactivatedOrDestroyed) {
 
 TEST_F(EngineTest, ManyRoutinesRunTogether) {
     Walker& w = find("a")->addComponent<Walker>();
-    for (int i = 0; i < 500; ++i) w.startRoutine(w.Forever());
+    for (int i = 0; i < 500; ++i)
+        w.startRoutine(w.Forever());
     frames(10);
     EXPECT_EQ(w.loops, 500 * 11);
 }
@@ -215,10 +217,10 @@ TEST_F(EngineTest, ManyRoutinesRunTogether) {
 namespace {
 
 class Linked : public Behaviour {
-public:
-    Handle<MeshFilter> own;          // inside the template
-    Handle<SceneObject> outside;     // elsewhere in the scene
-    Handle<SceneObject> child;       // inside the template
+  public:
+    Handle<MeshFilter> own;      // inside the template
+    Handle<SceneObject> outside; // elsewhere in the scene
+    Handle<SceneObject> child;   // inside the template
 };
 
 } // namespace
@@ -244,7 +246,7 @@ TEST_F(EngineTest, ClonesRepointInnerReferencesAndKeepOuterOnes) {
 namespace {
 
 class Keeper : public Behaviour {
-public:
+  public:
     static Handle<Keeper> Instance;
     void onCreate() override {
         if (Instance && Instance.get() != this) {

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Behaviour {
-public:
+  public:
     void onCreate() override { note("create"); }
     void onEnable() override { note("enable"); }
     void onStart() override { note("start"); }
@@ -24,7 +24,7 @@ public:
 };
 
 class SceneObjectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     Engine engine;
 };
@@ -166,6 +166,7 @@ TEST_F(SceneObjectTest, GeneralRotationsRoundTripThroughTheMatrix) {
     for (Vec3 a : angles) {
         Vec3 back = eulerFromRotation(Mat4::rotationEuler(a));
         Mat4 m1 = Mat4::rotationEuler(a), m2 = Mat4::rotationEuler(back);
-        for (int i = 0; i < 16; ++i) EXPECT_NEAR(m1.m[i], m2.m[i], 1e-5) << a.x << a.y << a.z;
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(m1.m[i], m2.m[i], 1e-5) << a.x << a.y << a.z;
     }
 }

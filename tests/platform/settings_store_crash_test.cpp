@@ -51,7 +51,8 @@ TEST(SettingsStoreCrash, KilledWhileFlushingKeepsTheLastFlushedValues) {
         int status = 0;
         waitpid(child, &status, 0);
         // Reports already in the pipe were flushed too.
-        while (read(fds[0], &value, sizeof value) == sizeof value) lastFlushed = value;
+        while (read(fds[0], &value, sizeof value) == sizeof value)
+            lastFlushed = value;
         close(fds[0]);
         ASSERT_GT(lastFlushed, 0);
 

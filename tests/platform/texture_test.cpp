@@ -139,7 +139,7 @@ void expectNear(Color actual, Color expected, float tolerance) {
 }
 
 class ImageFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("jigsaw-texture-" + std::to_string(getpid()));
         fs::remove_all(dir);

@@ -297,7 +297,8 @@ void PieceGenerator::CombineMeshes(const eng::SceneObject& top, const eng::Scene
     mesh->uv.resize(count);
     const eng::Vec3* p = mesh->vertices.data();
     eng::Vec2* uv = mesh->uv.data();
-    for (size_t k = 0; k < count; ++k) uv[k] = {u0 + p[k].x / n, v0 + p[k].y / m};
+    for (size_t k = 0; k < count; ++k)
+        uv[k] = {u0 + p[k].x / n, v0 + p[k].y / m};
 }
 
 const eng::Mesh& PieceGenerator::JoinOf(const eng::SceneObject& top, const eng::SceneObject& right,
