@@ -114,6 +114,14 @@ bool Window::pumpEvents(PointerInput& input) {
 
 void Window::present() {
     SDL_RenderPresent(sdlRenderer);
+    // Off screen nothing is ever shown, so nothing makes the GL driver finish
+    // its queued frames, and they pile up: finish each one here.
+    if (headless) {
+        using Finish = void (*)();
+        static auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+        SDL_RenderFlush(sdlRenderer);
+        if (finish && SDL_GL_GetCurrentContext()) finish();
+    }
 }
 
 } // namespace eng::sdl
