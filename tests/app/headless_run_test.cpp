@@ -1,5 +1,6 @@
 // The game's executable, run headless as CI and bug reports run it.
 #include <set>
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -72,3 +73,19 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
 }
 
 } // namespace
+
+// Nothing shows a headless frame, so nothing else makes the GL driver finish
+// it: unfinished frames once piled up by megabytes a second.
+TEST_F(HeadlessRun, MemoryStaysFlatOverManyFrames) {
+    auto largestChild = [] {
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        return usage.ru_maxrss; // kilobytes, the largest child so far
+    };
+    ASSERT_EQ(run({"--frames", "60"}).exitCode, 0);
+    const long shortRun = largestChild();
+    ASSERT_EQ(run({"--frames", "900"}).exitCode, 0);
+    const long longRun = largestChild();
+    EXPECT_LT(longRun, shortRun + shortRun / 4)
+        << "60 frames: " << shortRun << " KB, 900 frames: " << longRun << " KB";
+}
