@@ -137,6 +137,12 @@ eng::Routine AdManager::CheckForVideo() {
 
 const eng::Operations& AdManager::operations() const {
     static const eng::Operations ops{
+        eng::op("ShowBanner", &AdManager::ShowBanner),
+        eng::op("HideBanner", &AdManager::HideBanner),
+        eng::op("CheckIfVideoAvailable", &AdManager::CheckIfVideoAvailable),
+        eng::op("ShowRewardVideo", &AdManager::ShowRewardVideo),
+        eng::op("ShowInterstitial", &AdManager::ShowInterstitial),
+        eng::op("MoreGames", &AdManager::MoreGames),
         eng::op("RateApp", &AdManager::RateApp),
         eng::op("ShareApp", &AdManager::ShareApp),
         eng::op(std::string(HostMessage::IzAS_statusRewardVideo),

@@ -63,6 +63,12 @@ template <class A> constexpr OpArgKind kindOf() {
 }
 } // namespace detail
 
+// A static operation of the class, reached by name like the others (controls
+// and scripts call the ads bridge's static operations this way).
+inline Operation op(std::string name, void (*function)()) {
+    return {std::move(name), OpArgKind::None, [function](Behaviour&, const OpArg&) { function(); }};
+}
+
 template <class T> Operation op(std::string name, void (T::*method)()) {
     return {std::move(name), OpArgKind::None,
             [method](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*method)(); }};

@@ -22,6 +22,8 @@ class Clock : public Behaviour {
     void Other() { journal.push_back(gameObject().name + ".Other"); }
     void SetSpeed(float f) { lastFloat = f; }
     void Fail() { throw std::runtime_error("boom"); }
+    static inline int resets = 0;
+    static void Reset() { ++resets; }
     void onUpdate() override { journal.push_back("update"); }
     const Operations& operations() const override {
         static const Operations ops{
@@ -29,6 +31,7 @@ class Clock : public Behaviour {
             op("Other", &Clock::Other),
             op("SetSpeed", &Clock::SetSpeed),
             op("Fail", &Clock::Fail),
+            op("Reset", &Clock::Reset),
         };
         return ops;
     }
@@ -125,6 +128,13 @@ TEST_F(EngineTest, MessagesParseTheirStringForTheOperationsArgument) {
     EXPECT_TRUE(engine.sendMessage("a", "SetSpeed", std::string("fast")));
     EXPECT_EQ(a->lastFloat, 2.5f);
     EXPECT_TRUE(log.contains("does not fit"));
+}
+
+TEST_F(EngineTest, StaticOperationsAreReachedByNameToo) {
+    EXPECT_TRUE(engine.sendMessage("a", "Reset"));
+    a->invoke("Reset", 0);
+    frames(1);
+    EXPECT_EQ(Clock::resets, 2);
 }
 
 TEST_F(EngineTest, HostMessagesArriveAtTheStartOfTheNextFrame) {
