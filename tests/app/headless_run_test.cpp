@@ -1,5 +1,9 @@
 // The game's executable, run headless as CI and bug reports run it.
+#include <cmath>
+#include <cstdlib>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -88,4 +92,76 @@ TEST_F(HeadlessRun, MemoryStaysFlatOverManyFrames) {
     const long longRun = largestChild();
     EXPECT_LT(longRun, shortRun + shortRun / 4)
         << "60 frames: " << shortRun << " KB, 900 frames: " << longRun << " KB";
+}
+
+namespace {
+
+struct DumpedPiece {
+    std::string name;
+    float x, y, z, scale;
+};
+
+// The pieces of a dumped board (one object a line) and the board camera's size.
+std::vector<DumpedPiece> piecesOf(const std::string& json, float& cameraSize) {
+    static const std::regex piece(
+        R"re("path": "gameMenu/Board/([A-Z]{4})".*"position": \[([-0-9.e]+), ([-0-9.e]+), ([-0-9.e]+)\].*"localScale": \[([-0-9.e]+),)re");
+    static const std::regex camera(R"re("path": "gameMenu",.*"orthographicSize": ([-0-9.e]+))re");
+    std::vector<DumpedPiece> out;
+    std::istringstream lines(json);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, m, piece))
+            out.push_back(
+                {m[1], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+        else if (std::regex_search(line, m, camera))
+            cameraSize = std::stof(m[1]);
+    }
+    return out;
+}
+
+} // namespace
+
+// A player with a mouse, played by a script: every piece of a 3 x 3 board is
+// dragged onto its place, topmost first, and the board ends finished.
+TEST_F(HeadlessRun, AScriptedPlayerSolvesABoardWithTheMouse) {
+    const char* assets = std::getenv("JIGSAW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::string picture = std::string(assets) + "/Pictures/Set00/picture_10.jpg";
+    const std::vector<std::string> board{"--seed", "7", "--board", picture, "--pieces", "9"};
+    auto withBoard = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), board.begin(), board.end());
+        return run(more);
+    };
+    const auto start = folder / "start.json", end = folder / "end.json";
+    ASSERT_EQ(withBoard({"--script", script("wait 0.5\ndump " + start.string() + "\n")}).exitCode,
+              0);
+    float cameraSize = 0;
+    auto pieces = piecesOf(readFile(start), cameraSize);
+    ASSERT_EQ(pieces.size(), 9u);
+    ASSERT_GT(cameraSize, 0);
+
+    // The camera sits at the origin; window pixels count from the top left.
+    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
+    auto pixel = [&](float x, float y) {
+        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
+               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
+    };
+    // The side letters tell the cell: "R" is the flat border side of this style.
+    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    std::string moves = "wait 0.5\n";
+    // Later pieces lie on top where scattered pieces overlap.
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const float homeX = float(cell(it->name[0], it->name[1]) - 1) * it->scale;
+        const float homeY = float(cell(it->name[3], it->name[2]) - 1) * it->scale;
+        moves += "drag " + pixel(it->x, it->y) + " " + pixel(homeX, homeY) + " 12\nwait 0.3\n";
+    }
+    moves += "wait 0.5\ndump " + end.string() + "\n";
+    ASSERT_EQ(withBoard({"--script", script(moves)}).exitCode, 0);
+
+    for (const DumpedPiece& p : piecesOf(readFile(end), cameraSize)) {
+        SCOPED_TRACE(p.name);
+        EXPECT_NEAR(p.x, float(cell(p.name[0], p.name[1]) - 1) * p.scale, 1e-3);
+        EXPECT_NEAR(p.y, float(cell(p.name[3], p.name[2]) - 1) * p.scale, 1e-3);
+        EXPECT_EQ(p.z, 0) << "a placed piece lies at depth 0";
+    }
 }
