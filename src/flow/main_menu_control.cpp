@@ -200,7 +200,11 @@ std::shared_ptr<eng::Sprite> MainMenuControl::selectedPicture() {
 // until then a finished board stays on screen.
 void MainMenuControl::ShowPuzzleDoneEffect() {}
 void MainMenuControl::ShowPuzzleDoneMenu() {}
-void MainMenuControl::BackButton() {}
+// The back key during play. Until the save question exists it leaves the
+// puzzle as the play screen's Back button does.
+void MainMenuControl::BackButton() {
+    if (gameMenu && gameMenu->activeInHierarchy()) LeavePuzzle();
+}
 void MainMenuControl::ToggleSlidingPreview() {}
 void MainMenuControl::ScaleBgRend(float) {}
 

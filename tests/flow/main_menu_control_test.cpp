@@ -326,6 +326,16 @@ TEST_F(HomeWorkTest, StartShowsTheBoardTimesItAndReportsThePicture) {
     EXPECT_EQ(clock(), "00:00:04");
     tap(panelPart("StartButton"));
     EXPECT_EQ(clock(), "00:00:01");
+
+    // The back key leaves the puzzle the same way; on the panel it does nothing.
+    input.backKey();
+    step();
+    EXPECT_TRUE(panelPart("StartButton").activeInHierarchy());
+    EXPECT_FALSE(c.gameMenu->activeSelf());
+    EXPECT_TRUE(PieceGenerator::pieces.empty() || !PieceGenerator::pieces.front());
+    input.backKey();
+    step();
+    EXPECT_TRUE(panelPart("StartButton").activeInHierarchy());
 }
 
 } // namespace
