@@ -86,6 +86,10 @@ TEST_F(HeadlessRun, MemoryStaysFlatOverManyFrames) {
         getrusage(RUSAGE_CHILDREN, &usage);
         return usage.ru_maxrss; // kilobytes, the largest child so far
     };
+    // A sanitized game keeps freed memory in quarantine, which would look like growth.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ScopedEnv noQuarantine(
+        "ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "quarantine_size_mb=0").c_str());
     ASSERT_EQ(run({"--frames", "60"}).exitCode, 0);
     const long shortRun = largestChild();
     ASSERT_EQ(run({"--frames", "900"}).exitCode, 0);
