@@ -1,6 +1,6 @@
 #pragma once
 // The loaded scenes as JSON, for end-to-end tests and bug reports:
-//   {"window": {"width": 540, "height": 960}, "activeScene": "Demo",
+//   {"window": {"width": 540, "height": 960}, "activeScene": "HomeWork",
 //    "scenes": [{"name": "DontDestroyOnLoad", "objects": [...]}, ...]}
 // Objects come depth first in child order, each with its slash path from the
 // root, name, tag, active flags, world position, Euler angles and local
