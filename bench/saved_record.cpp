@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/settings_store.h"
 #include "platform/sprite.h"
+#include "platform/temp_folder.h"
 #include "platform/texture.h"
 #include "progress/saved_record.h"
 #include "scenes/game_view.h"
@@ -26,21 +27,6 @@ namespace {
 
 constexpr int side = 16;
 constexpr int picture = 7;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "jigsaw-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 // A live 16 x 16 board with a game controller, saving into a settings file.
 struct LiveBoard {

@@ -8,27 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/settings_store.h"
+#include "platform/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A store in a fresh temporary folder, removed afterwards.
 struct TempStore {
-    fs::path folder;
-    std::unique_ptr<eng::SettingsStore> store;
-
-    TempStore() {
-        std::string pattern = (fs::temp_directory_path() / "jigsaw-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        folder = pattern;
-        store = eng::SettingsStore::open(folder / "settings.db");
-    }
-    ~TempStore() {
-        store.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
+    TempFolder folder;
+    std::unique_ptr<eng::SettingsStore> store = eng::SettingsStore::open(folder / "settings.db");
 };
 
 // 256 entries of 25 characters, as the record of a 16 x 16 board.

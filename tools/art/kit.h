@@ -19,6 +19,14 @@ class Ridge {
     std::vector<float> top;
 };
 
+// A tree or house to paint on a hillside; a picture sorts them back to front.
+struct Scenery {
+    Vec2 at;
+    float size;
+    int kind;
+    uint32_t seed;
+};
+
 // Still water between two heights of the picture, mirroring what is painted above it.
 void reflect(Canvas& cv, float top, float bottom, Rgb water, uint32_t seed);
 

@@ -60,13 +60,7 @@ void village(Canvas& cv, uint32_t seed) {
         return kit::sky(cv, p, hex(0x3f86d8), hex(0xd7ecf7), farTop, seed + 9, 0.75f);
     });
     // Trees and houses sorted from the back to the front.
-    struct Thing {
-        Vec2 at;
-        float size;
-        int kind;
-        uint32_t seed;
-    };
-    std::vector<Thing> things;
+    std::vector<kit::Scenery> things;
     auto scatter = [&](const Ridge& r, const Ridge& next, int count, float size, int kind, float x0,
                        float x1) {
         for (int i = 0; i < count; ++i) {
@@ -84,11 +78,11 @@ void village(Canvas& cv, uint32_t seed) {
     scatter(near, front, 26, 0.055f, 0, 0.0f, 1.0f);
     scatter(near, front, 10, 0.06f, 1, villageX - 0.3f, villageX + 0.3f);
     std::sort(things.begin(), things.end(),
-              [](const Thing& a, const Thing& b) { return a.at.y < b.at.y; });
+              [](const kit::Scenery& a, const kit::Scenery& b) { return a.at.y < b.at.y; });
     Gradient walls{hex(0xf3e6cf), hex(0xe9d2b0), hex(0xf6f1e7), hex(0xe8c9a0), hex(0xd9e2e8)};
     Gradient roofs{hex(0xb5482f), hex(0x9a3b2b), hex(0x5d5a66), hex(0xc2643c)};
     Gradient foliage{hex(0x3f7a2f), hex(0x4f8f36), hex(0x2f6a34), hex(0x5f9a3a)};
-    for (const Thing& t : things) {
+    for (const kit::Scenery& t : things) {
         Rng r(t.seed);
         if (t.kind == 0) {
             kit::roundTree(cv, t.at, t.size, foliage[r.range(0, 4)], t.seed);

@@ -185,13 +185,7 @@ void winterVillage(Canvas& cv, uint32_t seed) {
     cv.draw(
         around(moon, 0.04f), [=](Vec2 p) { return sdf::circle(p, moon, 0.035f); },
         [=](Vec2 p, float) { return hex(0xfff8e0) * (0.9f + 0.1f * noise(p * 120.0f, seed + 9)); });
-    struct Thing {
-        Vec2 at;
-        float size;
-        int kind;
-        uint32_t seed;
-    };
-    std::vector<Thing> things;
+    std::vector<kit::Scenery> things;
     auto scatter = [&](const Ridge& r, const Ridge& next, int count, float size, int kind) {
         for (int i = 0; i < count; ++i) {
             float u = rng.range(-0.02f, 1.02f);
@@ -210,9 +204,9 @@ void winterVillage(Canvas& cv, uint32_t seed) {
     scatter(near, bottom, 12, 0.16f, 0);
     scatter(near, bottom, 5, 0.1f, 1);
     std::sort(things.begin(), things.end(),
-              [](const Thing& a, const Thing& b) { return a.at.y < b.at.y; });
+              [](const kit::Scenery& a, const kit::Scenery& b) { return a.at.y < b.at.y; });
     Gradient walls{hex(0xb5523b), hex(0xd9c39a), hex(0x7a8fa8), hex(0xc98a5a), hex(0xe6dccb)};
-    for (const Thing& t : things) {
+    for (const kit::Scenery& t : things) {
         Rng r(t.seed);
         if (t.kind == 0) {
             kit::pine(cv, t.at, t.size, mix(hex(0x1d3f3a), hex(0x2c5a48), r.uniform()), t.seed,
