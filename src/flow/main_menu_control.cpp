@@ -19,9 +19,6 @@
 #include "shell/audio_manager.h"
 
 eng::Handle<MainMenuControl> MainMenuControl::Instance;
-int MainMenuControl::selectedImage = 0;
-bool MainMenuControl::useRot = false;
-bool MainMenuControl::save = false;
 
 namespace {
 
@@ -47,6 +44,7 @@ void setImage(const eng::Handle<eng::SceneObject>& object, const std::shared_ptr
 
 void MainMenuControl::onCreate() {
     Instance = this;
+    attach(*this, *this);
     timer = std::chrono::duration<double>::zero();
     oneSecond = std::chrono::seconds(1);
 }
@@ -176,6 +174,16 @@ void MainMenuControl::LeavePuzzle() {
     wired(mainMenu, "mainMenu").gameObject().setActive(true);
     show(menuCanvas, true);
     ShowDificultPanel();
+}
+
+float MainMenuControl::snapSliderValue() const {
+    SliderScript* script = SliderScript::instance.get();
+    return script && script->mySlider ? script->mySlider->value() : 0;
+}
+
+std::array<eng::SceneObject*, 3> MainMenuControl::hintVideoPanels() const {
+    return {watchVideoForHintsPanel.get(), videoForHintsNotCompleted.get(),
+            videoForHintsCompletedPanel.get()};
 }
 
 void MainMenuControl::PlayClickAudio() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "board/board_host.h"
 #include "flow/slider_script.h"
 #include "platform/behaviour.h"
 #include "platform/camera.h"
@@ -14,18 +15,13 @@
 #include "platform/transform.h"
 #include "platform/ui.h"
 
-class MainMenuControl : public eng::Behaviour {
+class MainMenuControl : public eng::Behaviour, public BoardHost {
   public:
     static eng::Handle<MainMenuControl> Instance;
-    // The picked picture; also the suffix of every per-picture settings key.
-    static int selectedImage;
-    // The rotation choice for the next board.
-    static bool useRot;
-    // A saved puzzle is kept for the current picture.
-    static bool save;
-    static constexpr char puzzleDataSplit[] = {'/'};
-    static constexpr char pieceDataSplit[] = {'*'};
-    static constexpr char posDataSplit[] = {','};
+    // The board reads these on its own side (see BoardHost); the controller names them too.
+    static inline int& selectedImage = BoardHost::selectedImage;
+    static inline bool& useRot = BoardHost::useRot;
+    static inline bool& save = BoardHost::save;
 
     // Set in the scene.
     eng::Handle<eng::SceneObject> backButton;
@@ -94,13 +90,17 @@ class MainMenuControl : public eng::Behaviour {
     void ToggleAudio();
     void ToggleEffects();
 
+    // What the board asks of the controller.
+    bool puzzleOpt() const override { return _puzzleOpt; }
+    float snapSliderValue() const override;
+    std::array<eng::SceneObject*, 3> hintVideoPanels() const override;
     // The autosave after every snap.
-    void SaveProgres();
-    void ShowPuzzleDoneEffect();
-    void ShowPuzzleDoneMenu();
-    void BackButton();
+    void SaveProgres() override;
+    void ShowPuzzleDoneEffect() override;
+    void ShowPuzzleDoneMenu() override;
+    void BackButton() override;
+    void ScaleBgRend(float camScale) override;
     void ToggleSlidingPreview();
-    void ScaleBgRend(float camScale);
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "MainMenuControl"; }
