@@ -74,6 +74,9 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
     EXPECT_EQ(run({"--script", (folder / "missing.txt").string()}).exitCode, 2);
     EXPECT_EQ(run({"--size", "wide"}).exitCode, 2);
     EXPECT_EQ(run({"--frobnicate"}).exitCode, 2);
+    // The board's options mean nothing without the board.
+    EXPECT_EQ(run({"--pieces", "9"}).exitCode, 2);
+    EXPECT_EQ(run({"--rotate"}).exitCode, 2);
 }
 
 } // namespace
