@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -294,7 +295,55 @@ void drawInterface(DrawList& list) {
         });
 }
 
+// Eight bytes at a time; floats are hashed by their bits, which is what the
+// question "would the same pixels come out" needs.
+class Hasher {
+  public:
+    void add(const void* bytes, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (; size >= 8; p += 8, size -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            mix(word);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, p, size);
+        mix(tail ^ (uint64_t(size) << 56));
+    }
+    template <class T> void add(const T& value) { add(&value, sizeof value); }
+    uint64_t value() const { return h; }
+
+  private:
+    void mix(uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    uint64_t h = 0xCBF29CE484222325ull;
+};
+
 } // namespace
+
+uint64_t fingerprint(const DrawList& list) {
+    Hasher h;
+    h.add(list.width);
+    h.add(list.height);
+    for (const DrawItem& item : list.items) {
+        h.add(item.kind);
+        h.add(item.source);
+        h.add(item.texture.get());
+        h.add(item.texture ? item.texture->revision() : 0);
+        h.add(item.vertices.data(), item.vertices.size() * sizeof(DrawVertex));
+        h.add(item.indices.data(), item.indices.size() * sizeof(int));
+        h.add(item.color);
+        h.add(item.text.data(), item.text.size());
+        h.add(item.fontPixels);
+        h.add(item.alignment);
+        h.add(item.box);
+        h.add(item.wrapWidth);
+        h.add(item.bold);
+    }
+    return h.value();
+}
 
 DrawList buildDrawList() {
     DrawList list;

@@ -36,11 +36,20 @@ class Window {
     // size changes; false once the window has been closed.
     bool pumpEvents(PointerInput& input);
     void present();
+    // True once after the window was uncovered or resized: what it showed
+    // must be drawn again.
+    bool pictureLost();
+    // Sleeps until an event is waiting (it stays queued for pumpEvents) or
+    // `seconds` have passed.
+    static void waitForEvent(double seconds);
+    // Wakes a waitForEvent from any thread.
+    static void wake();
 
   private:
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     bool headless;
+    bool lost = true;
 };
 
 } // namespace eng::sdl
