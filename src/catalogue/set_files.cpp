@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char listFile[] = "Pictures/sets.txt";
+// Gallery icons show at 130 pixels of the 1080-wide layout at most: half of
+// their 256 is enough, and decodes in a fraction of the time.
+constexpr int iconShownSide = 128;
 
 std::string numbered(const char* stem, int index) {
     char name[32];
@@ -22,16 +25,21 @@ std::string inSet(const SetEntry& entry, const std::string& file) {
     return "Pictures/" + entry.folder + "/" + file;
 }
 
-std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
-    eng::ImageResult image = eng::loadImageFile(file);
+eng::ImageResult decodeFile(const std::filesystem::path& file, int fitSide = 0) {
+    eng::ImageResult image = eng::loadImageFile(file, fitSide);
     if (!image) throw std::runtime_error(image.error);
-    return image.texture;
+    return image;
 }
 
-std::shared_ptr<eng::Texture> decodeAsset(const std::string& relative) {
+eng::ImageResult decodeAsset(const std::string& relative, int fitSide = 0) {
     auto file = eng::Resources::find(relative);
     if (!file) throw std::runtime_error("picture set: " + relative + " is missing");
-    return decodeFile(*file);
+    return decodeFile(*file, fitSide);
+}
+
+// A tile of the gallery is as big in the world as its file's picture, however small it was decoded.
+std::shared_ptr<eng::Sprite> iconSprite(const eng::ImageResult& icon) {
+    return eng::Sprite::whole(icon.texture, {0.5f, 0.5f}, 100.f / float(icon.shrunkBy));
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -46,7 +54,7 @@ std::vector<std::string> splitTabs(const std::string& line) {
 LazyPicture pictureOf(const SetEntry& entry, int index, const PicturePainter& painter) {
     const std::string file = numbered("picture", index);
     if (auto path = eng::Resources::find(inSet(entry, file)))
-        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path)); });
+        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path).texture); });
     if (!painter)
         throw std::runtime_error("picture set: " + inSet(entry, file) +
                                  " is missing and nothing paints it");
@@ -88,10 +96,10 @@ Set loadSet(const SetEntry& entry, PicturePainter painter) {
     Set set;
     set.setID = entry.index;
     set.setName = entry.setName;
-    set.splash = decodeAsset(inSet(entry, "splash.jpg"));
+    set.splash = decodeAsset(inSet(entry, "splash.jpg")).texture;
     for (int index = 0; index < picturesPerSet; ++index) {
         set.setIcons.push_back(
-            eng::Sprite::whole(decodeAsset(inSet(entry, numbered("icon", index)))));
+            iconSprite(decodeAsset(inSet(entry, numbered("icon", index)), iconShownSide)));
         set.setImages.push_back(pictureOf(entry, index, painter));
     }
     set.setImages.resize(picturesPerSet + ownPicturePlaces);
