@@ -88,8 +88,13 @@ bool Window::pumpEvents(PointerInput& input) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 followSize(sdlRenderer);
                 lost = true;
-            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                minimised = !headless;
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                minimised = false;
                 lost = true;
             } else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
                        e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -107,6 +112,14 @@ bool Window::pumpEvents(PointerInput& input) {
         case SDL_MOUSEMOTION:
             input.move(fromWindowPixel(float(e.motion.x), float(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            input.wheel(fromWindowPixel(float(x), float(y)), notches);
+            break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
