@@ -11,9 +11,6 @@
 namespace {
 
 constexpr char listFile[] = "Pictures/sets.txt";
-// Gallery icons show at 130 pixels of the 1080-wide layout at most: half of
-// their 256 is enough, and decodes in a fraction of the time.
-constexpr int iconShownSide = 128;
 
 std::string numbered(const char* stem, int index) {
     char name[32];
@@ -25,21 +22,16 @@ std::string inSet(const SetEntry& entry, const std::string& file) {
     return "Pictures/" + entry.folder + "/" + file;
 }
 
-eng::ImageResult decodeFile(const std::filesystem::path& file, int fitSide = 0) {
-    eng::ImageResult image = eng::loadImageFile(file, fitSide);
+std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
+    eng::ImageResult image = eng::loadImageFile(file);
     if (!image) throw std::runtime_error(image.error);
-    return image;
+    return image.texture;
 }
 
-eng::ImageResult decodeAsset(const std::string& relative, int fitSide = 0) {
+std::shared_ptr<eng::Texture> decodeAsset(const std::string& relative) {
     auto file = eng::Resources::find(relative);
     if (!file) throw std::runtime_error("picture set: " + relative + " is missing");
-    return decodeFile(*file, fitSide);
-}
-
-// A tile of the gallery is as big in the world as its file's picture, however small it was decoded.
-std::shared_ptr<eng::Sprite> iconSprite(const eng::ImageResult& icon) {
-    return eng::Sprite::whole(icon.texture, {0.5f, 0.5f}, 100.f / float(icon.shrunkBy));
+    return decodeFile(*file);
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -54,7 +46,7 @@ std::vector<std::string> splitTabs(const std::string& line) {
 LazyPicture pictureOf(const SetEntry& entry, int index, const PicturePainter& painter) {
     const std::string file = numbered("picture", index);
     if (auto path = eng::Resources::find(inSet(entry, file)))
-        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path).texture); });
+        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path)); });
     if (!painter)
         throw std::runtime_error("picture set: " + inSet(entry, file) +
                                  " is missing and nothing paints it");
@@ -96,10 +88,10 @@ Set loadSet(const SetEntry& entry, PicturePainter painter) {
     Set set;
     set.setID = entry.index;
     set.setName = entry.setName;
-    set.splash = decodeAsset(inSet(entry, "splash.jpg")).texture;
+    set.splash = decodeAsset(inSet(entry, "splash.jpg"));
     for (int index = 0; index < picturesPerSet; ++index) {
         set.setIcons.push_back(
-            iconSprite(decodeAsset(inSet(entry, numbered("icon", index)), iconShownSide)));
+            eng::Sprite::whole(decodeAsset(inSet(entry, numbered("icon", index)))));
         set.setImages.push_back(pictureOf(entry, index, painter));
     }
     set.setImages.resize(picturesPerSet + ownPicturePlaces);

@@ -1,7 +1,6 @@
 // PNG through libpng (its simplified interface for reading), JPEG through libjpeg-turbo.
 // Both report the picture's size from its header first, so an oversized
 // picture is refused before any pixel memory is taken.
-#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -107,20 +106,6 @@ bool readJpegHeader(JpegDecoder& d, std::span<const uint8_t> bytes) {
     return true;
 }
 
-// The decoder's own scaling: the output size for 1 / denominator.
-bool scaleJpeg(JpegDecoder& d, int fitSide) {
-    if (setjmp(d.errors.jump)) return false;
-    jpeg_decompress_struct& info = d.info;
-    const auto side = std::min(info.image_width, info.image_height);
-    unsigned denominator = 1;
-    while (fitSide > 0 && denominator < 8 && side / (denominator * 2) >= unsigned(fitSide))
-        denominator *= 2;
-    info.scale_num = 1;
-    info.scale_denom = denominator;
-    jpeg_calc_output_dimensions(&info);
-    return true;
-}
-
 bool isCmyk(const jpeg_decompress_struct& info) {
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
@@ -160,22 +145,20 @@ bool readJpegPixels(JpegDecoder& d, uint8_t* pixels) {
     return true;
 }
 
-ImageResult decodeJpeg(std::span<const uint8_t> bytes, int fitSide) {
+ImageResult decodeJpeg(std::span<const uint8_t> bytes) {
     JpegDecoder decoder;
     if (!readJpegHeader(decoder, bytes))
         return failure(std::string("damaged JPEG: ") + decoder.errors.message);
     if (std::string tooBig = checkSize(decoder.info.image_width, decoder.info.image_height);
         !tooBig.empty())
         return failure(tooBig);
-    if (!scaleJpeg(decoder, fitSide))
-        return failure(std::string("damaged JPEG: ") + decoder.errors.message);
     auto texture =
-        std::make_shared<Texture>(int(decoder.info.output_width), int(decoder.info.output_height));
+        std::make_shared<Texture>(int(decoder.info.image_width), int(decoder.info.image_height));
     if (!readJpegPixels(decoder, texture->data()))
         return failure(std::string("damaged JPEG: ") + decoder.errors.message);
     if (decoder.errors.truncated) return failure("truncated JPEG: the picture's data ends early");
     texture->touch();
-    return {texture, {}, int(decoder.info.scale_denom)};
+    return {texture, {}};
 }
 
 void pngFatal(png_structp png, png_const_charp) {
@@ -217,9 +200,9 @@ bool writePng(png_structp png, png_infop info, const Texture& texture, std::vect
 
 } // namespace
 
-ImageResult decodeImage(std::span<const uint8_t> bytes, int fitSide) {
+ImageResult decodeImage(std::span<const uint8_t> bytes) {
     if (isPng(bytes)) return decodePng(bytes);
-    if (isJpeg(bytes)) return decodeJpeg(bytes, fitSide);
+    if (isJpeg(bytes)) return decodeJpeg(bytes);
     if (bytes.empty()) return failure("the picture is empty");
     return failure("not a PNG or JPEG picture");
 }

@@ -73,7 +73,7 @@ std::optional<std::string> filePath(std::string_view rest, std::string& error) {
 
 } // namespace
 
-ImageResult loadImageFile(const fs::path& file, int fitSide) {
+ImageResult loadImageFile(const fs::path& file) {
     const std::string where = "cannot load picture \"" + file.string() + "\": ";
     std::error_code ec;
     fs::file_status status = fs::status(file, ec);
@@ -92,7 +92,7 @@ ImageResult loadImageFile(const fs::path& file, int fitSide) {
     if (!in || std::uintmax_t(in.gcount()) != size)
         return failure(where + "the file could not be read");
 
-    ImageResult result = decodeImage(bytes, fitSide);
+    ImageResult result = decodeImage(bytes);
     if (!result) return failure(where + result.error);
     result.texture->name = file.stem().string();
     return result;

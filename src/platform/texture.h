@@ -52,8 +52,6 @@ class Texture {
 struct ImageResult {
     std::shared_ptr<Texture> texture;
     std::string error;
-    // The file's picture is this many times the texture's size (see fitSide).
-    int shrunkBy = 1;
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -62,12 +60,9 @@ constexpr int64_t maxImagePixels = 64ll * 1024 * 1024;
 constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
 
 // PNG or JPEG. Damaged, truncated or oversized pictures give an error text.
-// With a `fitSide`, a JPEG is decoded at the smallest of 1/1, 1/2, 1/4 or 1/8
-// of its size whose sides still reach fitSide (the decoder scales as it goes,
-// in a fraction of the time and memory): for pictures shown small.
-ImageResult decodeImage(std::span<const uint8_t> bytes, int fitSide = 0);
+ImageResult decodeImage(std::span<const uint8_t> bytes);
 // The texture is named after the file's stem.
-ImageResult loadImageFile(const std::filesystem::path& file, int fitSide = 0);
+ImageResult loadImageFile(const std::filesystem::path& file);
 // A "file://" address (percent-encoded, as pickers hand them over) or a plain path.
 ImageResult loadImageAddress(std::string_view address);
 

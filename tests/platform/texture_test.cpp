@@ -244,34 +244,6 @@ TEST(ImageCodec, CmykJpegBecomesRgb) {
     expectNear(result.texture->pixel(8, 8), {1, 0, 0, 1}, 0.05f);
 }
 
-TEST(ImageCodec, AJpegShownSmallIsDecodedSmallTheRightWayUp) {
-    const auto jpeg = redOverBlueJpeg(64, 48);
-    struct Case {
-        int fitSide, width, height, shrunkBy;
-    } cases[] = {{0, 64, 48, 1},  {48, 64, 48, 1}, {24, 32, 24, 2},
-                 {13, 32, 24, 2}, {12, 16, 12, 4}, {1, 8, 6, 8}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fitSide);
-        eng::ImageResult image = eng::decodeImage(jpeg, c.fitSide);
-        ASSERT_TRUE(image) << image.error;
-        EXPECT_EQ(image.texture->width(), c.width);
-        EXPECT_EQ(image.texture->height(), c.height);
-        EXPECT_EQ(image.shrunkBy, c.shrunkBy);
-        EXPECT_GT(image.texture->pixel(c.width / 2, c.height - 1).r, 0.9f) << "red on top";
-        EXPECT_GT(image.texture->pixel(c.width / 2, 0).b, 0.9f);
-    }
-    // A PNG is never shrunk.
-    eng::ImageResult png =
-        eng::decodeImage(pngOf(8, 8,
-                               [](int, int) {
-                                   return std::tuple<uint8_t, uint8_t, uint8_t>{1, 2, 3};
-                               }),
-                         2);
-    ASSERT_TRUE(png);
-    EXPECT_EQ(png.texture->width(), 8);
-    EXPECT_EQ(png.shrunkBy, 1);
-}
-
 TEST(ImageCodec, DamagedOrOversizedPicturesAreRefusedWithAReason) {
     std::vector<uint8_t> png = pngOf(64, 64, [](int x, int y) {
         return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * 4), uint8_t(y * 4), 99};
