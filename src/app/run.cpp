@@ -141,8 +141,6 @@ int play(const Options& o) {
         if (started && exitCode == 0 && !o.screenshot.empty() &&
             !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;
-        // What the game flushed is kept; nothing else is written on the way out.
-        engine.settings().discardPending();
         runner.reset();
     }
     eng::setAudioBackend(nullptr);

@@ -7,10 +7,11 @@
 
 namespace eng {
 
-// Opens an address (a web page, a store page) with the desktop's opener,
-// xdg-open, or the program named by JIGSAW_OPENER; does not wait for it.
-// False when the opener could not be started or the address starts with "-"
-// (it would be taken for an option).
+// Opens an address (a web page, a store page, a mail) with the desktop's
+// opener, xdg-open, or the program named by JIGSAW_OPENER; does not wait for
+// it. Only http://, https:// and mailto: addresses are opened: anything else
+// (a file: address, an option-like "-x") is refused with a log line, false.
+// False too when the opener could not be started.
 bool openAddress(const std::string& address);
 
 struct ProgramResult {
@@ -19,7 +20,10 @@ struct ProgramResult {
     std::string output; // standard output
 };
 
-// Runs argv[0] (searched on PATH) and waits for it; a time-out of 0 waits
+// Programs are looked up on PATH, whose empty entries do not stand for the
+// current folder.
+//
+// Runs argv[0] and waits for it; a time-out of 0 waits
 // without limit, otherwise the program is killed when it runs out.
 ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds = 0);
 

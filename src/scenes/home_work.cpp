@@ -20,6 +20,7 @@
 #include "scenes/host_objects.h"
 #include "scenes/menu_art.h"
 #include "scenes/picture_sets.h"
+#include "shell/save_notice.h"
 
 namespace {
 
@@ -321,4 +322,5 @@ void buildHomeWork(eng::Scene& scene) {
     view.gameMenu->setActive(false);
 
     buildMenu(scene, control);
+    addSaveNotice(scene);
 }
