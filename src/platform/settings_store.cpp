@@ -74,6 +74,8 @@ std::string playerReason(sqlite3* db, int code) {
         return "another program is using the settings file";
     case SQLITE_CANTOPEN:
         return "the settings file cannot be opened";
+    case SQLITE_READONLY:
+        return "the settings file is read-only";
     default:
         return "the settings file cannot be written";
     }
@@ -371,7 +373,7 @@ bool SettingsStore::prepareWrites() {
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
         openProblem = "the file is read-only";
-        problem = "the settings file cannot be written";
+        problem = "the settings file is read-only";
         return false;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

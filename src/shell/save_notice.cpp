@@ -10,8 +10,9 @@
 namespace {
 
 constexpr int noticeCanvasOrder = 1000;
-constexpr float bannerHeight = 150;
-constexpr int messageSize = 36;
+// Below the lowest buttons of the menus, two lines at most.
+constexpr float bannerHeight = 84;
+constexpr int messageSize = 27;
 constexpr eng::Color bannerColour{0.55f, 0.08f, 0.08f, 0.92f};
 constexpr eng::Color messageColour{1, 0.97f, 0.92f, 1};
 
