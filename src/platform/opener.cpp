@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -105,15 +106,13 @@ int exitCodeOf(int status) {
 
 } // namespace
 
-bool openAddress(const std::string& address) {
-    if (!openableAddress(address)) {
-        log("Refused to open the address \"" + address +
-            "\": only http, https and mailto addresses are opened");
-        return false;
-    }
+namespace {
+
+// Hands `target` to the desktop's opener and lets it run on its own.
+bool startOpener(const std::string& target) {
     const char* custom = std::getenv("JIGSAW_OPENER");
     const std::string opener = custom && *custom ? custom : "xdg-open";
-    const pid_t pid = spawn({opener, address}, -1);
+    const pid_t pid = spawn({opener, target}, -1);
     if (pid < 0) return false;
     // Not waited for here, but reaped when it ends, so it leaves no zombie.
     std::thread([pid] {
@@ -122,6 +121,26 @@ bool openAddress(const std::string& address) {
         }
     }).detach();
     return true;
+}
+
+} // namespace
+
+bool openAddress(const std::string& address) {
+    if (!openableAddress(address)) {
+        log("Refused to open the address \"" + address +
+            "\": only http, https and mailto addresses are opened");
+        return false;
+    }
+    return startOpener(address);
+}
+
+bool openLocalFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!file.is_absolute() || !std::filesystem::exists(file, ec)) {
+        log("Refused to open \"" + file.string() + "\": not an absolute path of a file or folder");
+        return false;
+    }
+    return startOpener(file.string());
 }
 
 ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 // Starting other programs, always with an argument list and never through a
 // shell, so no text given to them is read as a command.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ namespace eng {
 // (a file: address, an option-like "-x") is refused with a log line, false.
 // False too when the opener could not be started.
 bool openAddress(const std::string& address);
+// Opens one of the game's own files or folders (a saved picture's folder)
+// the same way; it must be an absolute path that exists.
+bool openLocalFile(const std::filesystem::path& file);
 
 struct ProgramResult {
     bool started = false;
