@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -305,6 +306,8 @@ SettingsStore::Found SettingsStore::inspect() {
     });
     if (rc != SQLITE_DONE) return failed(rc);
     if (verdict != "ok") {
+        // One log line: the check's report lists its findings a line each.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
         openProblem = "integrity check: " + verdict;
         return Found::damaged;
     }
