@@ -115,4 +115,22 @@ void BM_ReadClassicRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadClassicRecord)->Unit(benchmark::kMicrosecond);
 
+// A record of more entries than any board (65,536, as a damaged or foreign
+// record could hold) is set aside after one counting pass, never laid out.
+void BM_SetAsideOversizedRecord(benchmark::State& state) {
+    eng::LogCapture quiet;
+    LiveBoard board;
+    std::string record;
+    for (int i = 0; i < 256 * 256; ++i)
+        record += "RRUA*(1.0, 1.0, 1.0)*0/";
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::settings().setString("lastDificult" + std::to_string(picture), record);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(readClassicRecord(picture));
+    }
+    state.SetBytesProcessed(int64_t(record.size()) * state.iterations());
+}
+BENCHMARK(BM_SetAsideOversizedRecord)->Unit(benchmark::kMillisecond);
+
 } // namespace
