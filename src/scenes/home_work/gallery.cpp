@@ -173,6 +173,9 @@ void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const 
     control.contentPuzzle = &content.transform();
 
     const TileArt art = paintTiles();
+    // An unlocked tile's frame glows in the game's accent colour.
+    control.puzzleUnlockedFrame =
+        roundedFrame(int(tileSide), int(tileSide), 22, 6, kit::accent, kit::cardFill);
     for (int index = 0; index <= picturesPerSet; ++index)
         addSlot(content, control, set, index, art);
 
