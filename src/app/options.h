@@ -25,6 +25,8 @@ struct Options {
     int pieces = 49;
     bool rotate = false;
     bool quad = false;
+    // The scene the run opens instead of the main scene.
+    std::string scene;
     bool help = false;
 };
 
