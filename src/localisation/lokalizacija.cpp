@@ -1,5 +1,6 @@
 #include "localisation/lokalizacija.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "localisation/languages.h"
@@ -92,8 +93,14 @@ void Lokalizacija::Lokalizuj() {
 }
 
 void Lokalizacija::SrediArapski() {
-    for (auto& label : Tekstovi)
-        if (label) label->text = reversedCodePoints(label->text);
+    // Two slots may hold the same label ("facebookText"): it is turned round
+    // once, or it would read left to right again.
+    std::vector<eng::TextMesh*> done;
+    for (auto& label : Tekstovi) {
+        if (!label || std::find(done.begin(), done.end(), label.get()) != done.end()) continue;
+        label->text = reversedCodePoints(label->text);
+        done.push_back(label.get());
+    }
 }
 
 const eng::Operations& Lokalizacija::operations() const {

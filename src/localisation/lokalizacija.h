@@ -22,7 +22,8 @@ class Lokalizacija : public eng::Behaviour {
     // The loaded document's first node, normally its root element.
     static std::optional<eng::XmlNode> xmlHolder;
 
-    // Reverses the text of every label in Tekstovi, code point by code point.
+    // Reverses the text of every label in Tekstovi, code point by code point,
+    // each label once however many slots hold it.
     void SrediArapski();
 
     void onStart() override { Lokalizuj(); }
