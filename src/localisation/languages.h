@@ -10,8 +10,8 @@
 
 struct Language {
     int index;
-    std::string_view code;     // "local_fr"
-    std::string_view ownName;  // "Français"
+    std::string_view code;    // "local_fr"
+    std::string_view ownName; // "Français"
     // "fr", as in LANG=fr_FR.UTF-8; also the rules of its upper case.
     std::string_view locale;
 };

@@ -30,7 +30,8 @@ eng::SceneObject& named(std::string_view name) {
 
 eng::TextMesh& labelOn(std::string_view name) {
     auto* label = named(name).getComponent<eng::TextMesh>();
-    if (!label) throw std::runtime_error("Lokalizacija: no 3D text on \"" + std::string(name) + "\"");
+    if (!label)
+        throw std::runtime_error("Lokalizacija: no 3D text on \"" + std::string(name) + "\"");
     return *label;
 }
 
@@ -69,12 +70,14 @@ void Lokalizacija::Lokalizuj() {
                 Tekstovi.resize(static_cast<size_t>(slot.slot) + 1);
             eng::Handle<eng::TextMesh>& label = Tekstovi[static_cast<size_t>(slot.slot)];
             if (!slot.object.empty()) label = &labelOn(slot.object);
-            if (!label) throw std::runtime_error("Lokalizacija: slot " + std::to_string(slot.slot) +
-                                                 " has no label");
+            if (!label)
+                throw std::runtime_error("Lokalizacija: slot " + std::to_string(slot.slot) +
+                                         " has no label");
             // A text the file does not have leaves the label as it is.
             const auto& texts = xmlHolder->children;
             if (slot.child < static_cast<int>(texts.size()))
-                label->text = formed(texts[static_cast<size_t>(slot.child)].text, slot.form, caseRule);
+                label->text =
+                    formed(texts[static_cast<size_t>(slot.child)].text, slot.form, caseRule);
             else
                 ++missing;
             for (const SlotSizeRule& rule : page->slotSizes)

@@ -5,7 +5,7 @@ namespace {
 using enum TextForm;
 
 constexpr SizeRule gameSizes[] = {
-    {"local_zh", "GameName", 0.05f},    {"local_ar", "GameName", 0.05f},
+    {"local_zh", "GameName", 0.05f},     {"local_ar", "GameName", 0.05f},
     {"local_ro", "PreviewText", 0.025f}, {"local_sw", "PreviewText", 0.025f},
     {"local_el", "PreviewText", 0.025f}, {"local_el", "RestartText", 0.025f},
     {"local_el", "MoreDText", 0.025f},   {"local_fr", "RestartText", 0.03f},

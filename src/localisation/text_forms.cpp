@@ -20,9 +20,8 @@ std::string withLineBreaks(std::string_view text, std::string_view lineBreak) {
 std::string upperCase(std::string_view text, std::string_view languageTag) {
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    const icu::Locale locale = languageTag.empty()
-                                   ? icu::Locale::getRoot()
-                                   : icu::Locale(std::string(languageTag).c_str());
+    const icu::Locale locale = languageTag.empty() ? icu::Locale::getRoot()
+                                                   : icu::Locale(std::string(languageTag).c_str());
     std::string out;
     u.toUpper(locale).toUTF8String(out);
     return out;

@@ -55,9 +55,9 @@ void buildGalleryPage(eng::Scene& scene) {
         levels[i] = &page::chipLabel(p, "Level" + std::to_string(i + 1), {levelX[i], 2.3f},
                                      levelChip, "Level");
 
-    page::card(p, "LockedCard", {0, 0.75f}, wideCard + Vec2{0, 2.5f}, page::cardFill,
-               page::accent);
-    labels(p, {{"unlockPuzzle1", {0, 1.75f}}, {"unlockPuzzle2", {0, 1.32f}},
+    page::card(p, "LockedCard", {0, 0.75f}, wideCard + Vec2{0, 2.5f}, page::cardFill, page::accent);
+    labels(p, {{"unlockPuzzle1", {0, 1.75f}},
+               {"unlockPuzzle2", {0, 1.32f}},
                {"unlockPuzzle3", {0, 0.92f}}});
     page::chipLabel(p, "watchvideo1", {left, 0.42f}, chip, "watchvideo1");
     page::chipLabel(p, "watchvideo2", {right, 0.42f}, chip, "watchvideo2");
@@ -78,7 +78,8 @@ void buildGalleryPage(eng::Scene& scene) {
     for (int i = 0; i < 3; ++i)
         texts.Tekstovi[static_cast<size_t>(14 + i)] = levels[i];
     // The stored language choice is shown again whenever the page opens.
-    scene.create("StartCalls").addComponent<StartCalls>().calls.push_back(
-        {&jezici, "UpdateJezika", {}});
+    scene.create("StartCalls")
+        .addComponent<StartCalls>()
+        .calls.push_back({&jezici, "UpdateJezika", {}});
     page::backButton(scene);
 }

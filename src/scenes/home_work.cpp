@@ -18,6 +18,7 @@
 #include "scenes/fit_canvas.h"
 #include "scenes/game_view.h"
 #include "scenes/host_objects.h"
+#include "scenes/language_chooser.h"
 #include "scenes/menu_art.h"
 #include "scenes/picture_sets.h"
 
@@ -276,6 +277,7 @@ void buildMenu(eng::Scene& scene, MainMenuControl& control) {
     addStyleButtons(panel, control, *control.slider);
     addStartButton(panel, control);
     addSoundSwitches(panel, control);
+    addLanguageChooser(scene, canvas, panel, control);
 }
 
 // The clock and the back button over the board, in a bar along the top.

@@ -64,8 +64,10 @@ struct Picture {
 };
 
 Picture blank() {
-    const int w = static_cast<int>(std::lround(language_board::size.x * language_board::picturePixels));
-    const int h = static_cast<int>(std::lround(language_board::size.y * language_board::picturePixels));
+    const int w =
+        static_cast<int>(std::lround(language_board::size.x * language_board::picturePixels));
+    const int h =
+        static_cast<int>(std::lround(language_board::size.y * language_board::picturePixels));
     return {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0)};
 }
 
@@ -75,23 +77,25 @@ void over(Picture& p, SDL_Surface* s, int cx, int cy) {
     if (!argb) return;
     const int left = cx - argb->w / 2, top = cy - argb->h / 2;
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                            y * argb->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
             const int px = left + x, py = top + y;
             if (px < 0 || py < 0 || px >= p.width || py >= p.height) continue;
             const uint32_t c = row[x];
             const float a = static_cast<float>(c >> 24) / 255.f;
             uint8_t* d = &p.rgba[(static_cast<size_t>(py) * static_cast<size_t>(p.width) +
-                                  static_cast<size_t>(px)) * 4];
+                                  static_cast<size_t>(px)) *
+                                 4];
             const float da = static_cast<float>(d[3]) / 255.f;
             const float oa = a + da * (1 - a);
             const uint8_t src[3] = {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
                                     static_cast<uint8_t>(c)};
             for (int k = 0; k < 3; ++k)
-                d[k] = oa > 0 ? static_cast<uint8_t>(std::lround(
-                                    (src[k] * a + d[k] * da * (1 - a)) / oa))
-                              : 0;
+                d[k] =
+                    oa > 0
+                        ? static_cast<uint8_t>(std::lround((src[k] * a + d[k] * da * (1 - a)) / oa))
+                        : 0;
             d[3] = static_cast<uint8_t>(std::lround(oa * 255));
         }
     }
@@ -103,13 +107,15 @@ bool draw(Picture& p, const Slots& texts, const char* fontFile, const char* scri
     for (size_t slot = 0; slot < texts.size(); ++slot) {
         const auto& place = language_board::places[slot];
         const float em = place.heading ? language_board::headingType : language_board::type;
-        TTF_Font* font =
-            TTF_OpenFont(fontFile, static_cast<int>(std::lround(em * language_board::picturePixels)));
+        TTF_Font* font = TTF_OpenFont(
+            fontFile, static_cast<int>(std::lround(em * language_board::picturePixels)));
         if (!font) {
-            std::fprintf(stderr, "language_pictures: cannot open %s: %s\n", fontFile, TTF_GetError());
+            std::fprintf(stderr, "language_pictures: cannot open %s: %s\n", fontFile,
+                         TTF_GetError());
             return false;
         }
-        if (TTF_SetFontScriptName(font, script) != 0 || TTF_SetFontDirection(font, direction) != 0) {
+        if (TTF_SetFontScriptName(font, script) != 0 ||
+            TTF_SetFontDirection(font, direction) != 0) {
             std::fprintf(stderr, "language_pictures: SDL_ttf cannot shape %s: %s\n", script,
                          TTF_GetError());
             TTF_CloseFont(font);

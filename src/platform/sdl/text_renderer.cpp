@@ -70,8 +70,7 @@ std::vector<TextRenderer::Run> TextRenderer::runs(const std::u32string& line, bo
             continue;
         }
         const int face = fonts->faceFor(cp, bold, pixels);
-        if (out.empty() || out.back().face != face)
-            out.push_back({face, {}});
+        if (out.empty() || out.back().face != face) out.push_back({face, {}});
         out.back().text.push_back(cp);
     }
     return out;
@@ -135,7 +134,9 @@ SDL_Surface* TextRenderer::renderText(const DrawItem& item, int pixels) {
     const int align = horizontal(item.alignment);
     int top = 0;
     for (Line& line : laidOut) {
-        const int left = align == 0 ? 0 : align == 1 ? (width - line.width) / 2 : width - line.width;
+        const int left = align == 0   ? 0
+                         : align == 1 ? (width - line.width) / 2
+                                      : width - line.width;
         for (Piece& piece : line.pieces) {
             if (out) {
                 SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
@@ -153,8 +154,8 @@ SDL_Surface* TextRenderer::renderText(const DrawItem& item, int pixels) {
 const TextRenderer::Rendered* TextRenderer::render(const DrawItem& item, int pixels) {
     int wrap = item.wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.wrapWidth))) : 0;
     std::string key = std::to_string(pixels) + '|' + std::to_string(wrap) + '|' +
-                      std::to_string(horizontal(item.alignment)) + '|' +
-                      (item.bold ? 'b' : 'r') + (item.asWritten ? 'w' : 'r') + '|' + item.text;
+                      std::to_string(horizontal(item.alignment)) + '|' + (item.bold ? 'b' : 'r') +
+                      (item.asWritten ? 'w' : 'r') + '|' + item.text;
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastUsed = frame;
         return &it->second;

@@ -42,8 +42,7 @@ icu::UnicodeString shaped(const icu::UnicodeString& text, TextOrder order) {
 icu::UnicodeString displayOrder(const icu::UnicodeString& line) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), ubidi_close);
-    ubidi_setPara(bidi.get(), line.getBuffer(), line.length(), UBIDI_DEFAULT_LTR, nullptr,
-                  &status);
+    ubidi_setPara(bidi.get(), line.getBuffer(), line.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
     if (U_FAILURE(status)) return line;
     icu::UnicodeString out;
     const int32_t capacity = line.length() + 1;

@@ -4,8 +4,8 @@
 // neighbours call for, and a text in reading order has each line put in
 // display order (right-to-left runs turned round, brackets mirrored).
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng::sdl {
