@@ -1,10 +1,9 @@
 #include "platform/script.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/engine.h"
+#include "platform/file_read.h"
 #include "platform/format.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_object.h"
@@ -90,6 +89,11 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
         expectCount(c.args, 2, 2, "tap|press|move|release X Y");
         for (auto& a : c.args)
             number(a);
+    } else if (v == "wheel") {
+        words();
+        expectCount(c.args, 3, 3, "wheel X Y NOTCHES");
+        for (auto& a : c.args)
+            number(a);
     } else if (v == "drag") {
         words();
         expectCount(c.args, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
@@ -149,10 +153,9 @@ Script Script::parse(std::string_view text, std::string source) {
 }
 
 Script Script::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file.string(), 0, "cannot read the script");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(text, file.string());
+    FileBytes read = readRegularFile(file, maxScriptBytes);
+    if (!read) throw ScriptError(file.string(), 0, "cannot read the script: " + read.error);
+    return parse(read.bytes, file.string());
 }
 
 ScriptRunner::ScriptRunner(Script s, PointerInput& in, Actions a)
@@ -179,6 +182,9 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
             break;
         case FrameEvent::Kind::Back:
             input.backKey();
+            break;
+        case FrameEvent::Kind::Wheel:
+            input.wheel(e.position, e.notches);
             break;
         }
         return true;
@@ -211,6 +217,8 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
         pending = {{Kind::Move, at(0)}};
     } else if (c.verb == "release") {
         pending = {{Kind::Release, at(0)}};
+    } else if (c.verb == "wheel") {
+        pending = {{Kind::Wheel, at(0), number(a[2])}};
     } else if (c.verb == "drag") {
         int steps = defaultDragSteps;
         if (a.size() == 5) parseInt(a[4], steps);

@@ -7,6 +7,8 @@
 //   tap X Y                       press, then release a frame later
 //   press X Y | move X Y | release X Y
 //   drag X1 Y1 X2 Y2 [STEPS]      press, STEPS moves (default 10), release
+//   wheel X Y NOTCHES             turn the mouse wheel over a point
+//                                 (positive: away from the player, up the list)
 //   key Escape                    the back key
 //   click PATH                    tap the centre of an interface object
 //   send OBJECT OPERATION [TEXT]  a message, as the host sends them
@@ -15,6 +17,7 @@
 //
 // Coordinates are window pixels, origin top-left, y down (as in a
 // screenshot). Each pointer or key event takes a frame of its own.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -51,7 +54,9 @@ struct Script {
 
     // Checks every line; throws ScriptError at the first bad one.
     static Script parse(std::string_view text, std::string source = "script");
+    // Only a regular file of at most maxScriptBytes is read.
     static Script load(const std::filesystem::path& file);
+    static constexpr std::uintmax_t maxScriptBytes = 64ull * 1024 * 1024;
 };
 
 class ScriptRunner {
@@ -71,8 +76,9 @@ class ScriptRunner {
 
   private:
     struct FrameEvent {
-        enum class Kind { Press, Move, Release, Back } kind;
+        enum class Kind { Press, Move, Release, Back, Wheel } kind;
         Vec2 position;
+        float notches = 0;
     };
     bool runCommand(Engine& engine, const ScriptCommand& c); // true: it took the frame
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& what) const;

@@ -2,7 +2,7 @@
 
 #include "scenes/gallery_page.h"
 #include "scenes/game_page.h"
-#include "scenes/home_work.h"
+#include "scenes/home_work/home_work.h"
 
 void registerScenes(eng::Engine& engine) {
     engine.registerScene("HomeWork", buildHomeWork);

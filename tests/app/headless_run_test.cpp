@@ -34,13 +34,13 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     auto dump = folder / "scene.json";
     auto shot = folder / "end.png";
     auto result = run({"--script",
-                       script("click MenuCanvas/dificultPanel/NextPicture\n"
+                       script("click MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\n"
                               "click MenuCanvas/dificultPanel/StartButton\nwait 1.5\ndump " +
                               dump.string() + "\n"),
                        "--screenshot", shot.string()});
     ASSERT_EQ(result.exitCode, 0);
     std::string json = readFile(dump);
-    EXPECT_NE(json.find("\"text\": \"2 / 40\""), std::string::npos);
+    EXPECT_NE(json.find("picture_01"), std::string::npos);
     EXPECT_NE(json.find("\"text\": \"00:00:02\""), std::string::npos);
 
     auto picture = eng::loadImageFile(shot);
@@ -74,6 +74,21 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
     EXPECT_EQ(run({"--script", (folder / "missing.txt").string()}).exitCode, 2);
     EXPECT_EQ(run({"--size", "wide"}).exitCode, 2);
     EXPECT_EQ(run({"--frobnicate"}).exitCode, 2);
+}
+
+TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
+    const std::vector<std::string> refused[] = {
+        {"--pieces", "4294967312"}, // once read as 16
+        {"--pieces", "0"},          {"--frames", "-1"},      {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},           {"--size", "20000x960"}, {"--size", "540x4294967836"},
+        {"--data-dir", ""}, // once meant the real store
+        {"--script", ""},           {"--board", ""},         {"--step", "1e39"},
+    };
+    for (const auto& args : refused) {
+        const auto result = run(args);
+        EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
 } // namespace

@@ -114,8 +114,8 @@ TEST_F(JeziciTest, SnimiJezikStoresTheChoiceAndFlushesIt) {
     EXPECT_EQ(Jezici::idJezik, 6);
     EXPECT_EQ(Jezici::RemComInt, 6);
     EXPECT_EQ(text(4), "Язык:рус.");
-    // What a crash right now would leave behind.
-    eng::settings().discardPending();
+    // Nothing is left for a later flush: a crash now keeps the choice.
+    EXPECT_FALSE(eng::settings().hasPending());
     EXPECT_EQ(eng::SettingsStore::open(folder / "settings.db")->getInt("Wjezik"), 6);
     jezici->Lokalizuj(0);
     jezici->UpdateJezika();

@@ -18,7 +18,7 @@
 #include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 #include "platform/ui.h"
-#include "scenes/home_work.h"
+#include "scenes/home_work/home_work.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ class LanguageChoiceTest : public ::testing::Test {
         eng::SceneObject* o = engine.find(path);
         return o ? o->getComponent<eng::Text>()->text : "(no " + path + ")";
     }
-    // What a crash now would leave in the store.
+    // The store's file as a crash now would leave it; nothing may wait for a later flush.
     std::unique_ptr<eng::SettingsStore> flushed() {
-        eng::settings().discardPending();
+        EXPECT_FALSE(eng::settings().hasPending());
         return eng::SettingsStore::open(folder / "settings.db");
     }
 };
@@ -85,10 +85,10 @@ TEST_F(LanguageChoiceTest, TheFirstStartFollowsTheSystemLocaleAndStoresIt) {
         int index;
         const char* title;
     } cases[] = {
-        {"ru_RU.UTF-8", "", 6, "Новый пазл"},
-        {"en_GB.UTF-8", "de_AT.UTF-8", 2, "Neues Puzzle"}, // LC_MESSAGES comes first
-        {"xx_XX.UTF-8", "", 0, "New puzzle"},              // a language the game lacks
-        {"C", "", 0, "New puzzle"},
+        {"ru_RU.UTF-8", "", 6, "Выберите картинку"},
+        {"en_GB.UTF-8", "de_AT.UTF-8", 2, "Wähle ein Bild"}, // LC_MESSAGES comes first
+        {"xx_XX.UTF-8", "", 0, "Choose a picture"},          // a language the game lacks
+        {"C", "", 0, "Choose a picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -96,8 +96,8 @@ TEST_F(LanguageChoiceTest, TheFirstStartFollowsTheSystemLocaleAndStoresIt) {
         eng::settings().flush();
         Locale locale(c.lang, c.messages);
         open();
-        EXPECT_EQ(shown("MenuCanvas/dificultPanel/Title"), c.title);
-        EXPECT_EQ(shown("MenuCanvas/dificultPanel/LanguageButton/Label"),
+        EXPECT_EQ(shown("MenuCanvas/imgSelection/Header/Title"), c.title);
+        EXPECT_EQ(shown("MenuCanvas/downMenu/LanguageButton/Label"),
                   languages[static_cast<size_t>(c.index)].ownName);
         auto store = flushed();
         EXPECT_EQ(store->getInt("Wjezik", -1), c.index);
@@ -110,7 +110,7 @@ TEST_F(LanguageChoiceTest, AStoredChoiceWinsOverTheLocale) {
     eng::settings().setString("jezik", "local_tr");
     Locale locale("fr_FR.UTF-8");
     open();
-    EXPECT_EQ(shown("MenuCanvas/dificultPanel/Title"), "Yeni yapboz");
+    EXPECT_EQ(shown("MenuCanvas/imgSelection/Header/Title"), "Bir resim seç");
     EXPECT_EQ(TextManager::GetText("START"), "Başla");
     EXPECT_EQ(eng::settings().getInt("Wjezik"), 13);
 }
@@ -119,15 +119,15 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageChangesTheTextsAtOnceAndKeepsAllThre
     Locale locale("en_US.UTF-8");
     open();
     EXPECT_FALSE(engine.find("MenuCanvas/languagePanel"));
-    click("MenuCanvas/dificultPanel/LanguageButton");
+    click("MenuCanvas/downMenu/LanguageButton");
     ASSERT_TRUE(engine.find("MenuCanvas/languagePanel"));
-    EXPECT_EQ(shown("MenuCanvas/languagePanel/Card/Title/Label"), "Language");
+    EXPECT_EQ(shown("MenuCanvas/languagePanel/Card/Title"), "Language");
     EXPECT_EQ(shown("MenuCanvas/languagePanel/Card/local_ja/Label"), "日本語");
 
     click("MenuCanvas/languagePanel/Card/local_de");
-    EXPECT_EQ(shown("MenuCanvas/languagePanel/Card/Title/Label"), "Sprache");
-    EXPECT_EQ(shown("MenuCanvas/dificultPanel/Title"), "Neues Puzzle");
-    EXPECT_EQ(shown("MenuCanvas/dificultPanel/LanguageButton/Label"), "Deutsch");
+    EXPECT_EQ(shown("MenuCanvas/languagePanel/Card/Title"), "Sprache");
+    EXPECT_EQ(shown("MenuCanvas/imgSelection/Header/Title"), "Wähle ein Bild");
+    EXPECT_EQ(shown("MenuCanvas/downMenu/LanguageButton/Label"), "Deutsch");
     auto* choice = engine.findObjectOfType<LanguageChoice>();
     EXPECT_EQ(
         engine.find("MenuCanvas/languagePanel/Card/local_de")->getComponent<eng::Image>()->sprite,
@@ -144,7 +144,7 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageChangesTheTextsAtOnceAndKeepsAllThre
 
     // A picture language: the catalogue and the page texts follow it too.
     click("MenuCanvas/languagePanel/Card/local_ar");
-    EXPECT_EQ(shown("MenuCanvas/dificultPanel/Title"), "لغز جديد");
+    EXPECT_EQ(shown("MenuCanvas/imgSelection/Header/Title"), "اختر صورة");
     EXPECT_EQ(eng::settings().getString("jezik"), "local_ar");
     EXPECT_EQ(eng::settings().getInt("Wjezik"), 15);
 
@@ -159,7 +159,7 @@ TEST_F(LanguageChoiceTest, AnIndexOutsideTheLanguagesChangesNothing) {
     for (int n : {25, -1}) {
         EXPECT_TRUE(choice->call("Choose", n));
         EXPECT_EQ(eng::settings().getInt("Wjezik"), 0);
-        EXPECT_EQ(shown("MenuCanvas/dificultPanel/Title"), "New puzzle");
+        EXPECT_EQ(shown("MenuCanvas/imgSelection/Header/Title"), "Choose a picture");
     }
 }
 

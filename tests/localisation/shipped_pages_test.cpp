@@ -8,6 +8,8 @@
 #include "localisation/languages.h"
 #include "localisation/lokalizacija.h"
 #include "localisation/page_tables.h"
+#include "localisation/text_manager.h"
+#include "localisation/tx_loc.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/scene_object.h"
@@ -17,6 +19,7 @@
 #include "platform/xml.h"
 #include "scenes/gallery_page.h"
 #include "scenes/game_page.h"
+#include "scenes/home_work/home_work.h"
 
 namespace {
 
@@ -62,6 +65,26 @@ TEST(ShippedPages, BothPagesFillEveryLabelInEveryLanguage) {
             }
         }
     }
+}
+
+void keysBelow(const eng::SceneObject& o, std::set<std::string>& keys) {
+    if (auto* label = o.getComponent<tx_LOC>()) keys.insert(label->STRING);
+    for (int i = 0; i < o.childCount(); ++i)
+        keysBelow(*o.child(i), keys);
+}
+
+TEST(ShippedPages, EveryKeyOfTheMainSceneHasAnEnglishText) {
+    eng::Screen::setSize(540, 960);
+    eng::Engine engine;
+    eng::Scene& scene = engine.openScene("HomeWork", buildHomeWork);
+    std::set<std::string> keys;
+    for (int i = 0; i < scene.rootCount(); ++i)
+        keysBelow(*scene.root(i), keys);
+    EXPECT_GT(keys.size(), 20u);
+    // Every other catalogue has the keys of English (ShippedLanguages).
+    ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
+    for (const std::string& key : keys)
+        EXPECT_TRUE(TextManager::textTable->count(key)) << key;
 }
 
 } // namespace

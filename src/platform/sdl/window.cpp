@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/pointer_input.h"
@@ -82,10 +85,19 @@ bool Window::pumpEvents(PointerInput& input) {
             open = false;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 followSize(sdlRenderer);
-            else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
-                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                lost = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                minimised = !headless;
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                minimised = false;
+                lost = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
+                       e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.leave();
             break;
         // Touches arrive as these too (SDL makes mouse events of the first finger).
@@ -100,6 +112,14 @@ bool Window::pumpEvents(PointerInput& input) {
         case SDL_MOUSEMOTION:
             input.move(fromWindowPixel(float(e.motion.x), float(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            input.wheel(fromWindowPixel(float(x), float(y)), notches);
+            break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -110,6 +130,21 @@ bool Window::pumpEvents(PointerInput& input) {
         }
     }
     return open;
+}
+
+bool Window::pictureLost() {
+    return std::exchange(lost, false);
+}
+
+void Window::waitForEvent(double seconds) {
+    int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 void Window::present() {
