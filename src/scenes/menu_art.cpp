@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -22,18 +22,25 @@ uint8_t byte(float v) {
 }
 
 // Calls `colourAt` with each pixel's centre (x right, y up, in pixels).
-std::shared_ptr<eng::Sprite> paint(int width, int height,
-                                   const std::function<eng::Color(float, float)>& colourAt) {
+template <class ColourAt>
+std::shared_ptr<eng::Sprite> paint(int width, int height, const ColourAt& colourAt) {
     if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
     auto texture = std::make_shared<eng::Texture>(width, height);
     uint8_t* out = texture->data();
+    // Runs of one colour (a panel's inside) are turned into bytes once.
+    eng::Color last{-1, -1, -1, -1};
+    uint8_t bytes[4] = {};
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width; ++x, out += 4) {
             const eng::Color c = colourAt(float(x) + 0.5f, float(y) + 0.5f);
-            *out++ = byte(c.r);
-            *out++ = byte(c.g);
-            *out++ = byte(c.b);
-            *out++ = byte(c.a);
+            if (c.r != last.r || c.g != last.g || c.b != last.b || c.a != last.a) {
+                last = c;
+                bytes[0] = byte(c.r);
+                bytes[1] = byte(c.g);
+                bytes[2] = byte(c.b);
+                bytes[3] = byte(c.a);
+            }
+            std::memcpy(out, bytes, 4);
         }
     texture->touch();
     return eng::Sprite::whole(texture);
@@ -51,12 +58,18 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
                                           int border, eng::Color borderColour) {
     const float halfW = float(width) / 2, halfH = float(height) / 2;
     const float r = std::min({float(radius), halfW, halfH});
+    // Panels are painted at every start, some nearly as big as the screen:
+    // the inside, far from the outline, is plain fill and costs a copy.
+    const float plainBelow = -0.5f - float(std::max(border, 0));
+    const eng::Color plain = fill;
     return paint(width, height, [=](float x, float y) {
         // Signed distance to the outline: negative inside.
         const float qx = std::abs(x - halfW) - (halfW - r);
         const float qy = std::abs(y - halfH) - (halfH - r);
-        const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+        // Only a corner is a true distance; along the sides it is one axis.
+        const float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max({qx, qy, 0.f});
         const float d = outside + std::min(std::max(qx, qy), 0.f) - r;
+        if (d <= plainBelow) return plain;
         eng::Color c =
             border > 0 ? mix(fill, borderColour, clamp01(d + float(border) + 0.5f)) : fill;
         c.a *= clamp01(0.5f - d);
