@@ -74,7 +74,8 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
                                        const std::shared_ptr<const Texture>& texture,
                                        float pixelsPerUnit) {
     if (!mesh || mesh->vertices.size() < minVertices || !(pixelsPerUnit > 0)) return nullptr;
-    if (texture && (texture->width() < 1 || texture->height() < 1)) return nullptr;
+    if (texture && (texture->width() < 1 || texture->height() < 1 || texture->pixelsReleased()))
+        return nullptr;
     Entry& e = entryFor(mesh);
     if (e.placed &&
         (e.texture.lock() != texture || e.textureRevision != (texture ? texture->revision() : 0) ||

@@ -42,6 +42,7 @@ std::shared_ptr<eng::Sprite> paint(int width, int height, const ColourAt& colour
             }
             std::memcpy(out, bytes, 4);
         }
+    texture->setDrawOnly();
     texture->touch();
     return eng::Sprite::whole(texture);
 }
