@@ -27,20 +27,13 @@ std::shared_ptr<eng::Sprite> paint(int width, int height, const ColourAt& colour
     if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
     auto texture = std::make_shared<eng::Texture>(width, height);
     uint8_t* out = texture->data();
-    // Runs of one colour (a panel's inside) are turned into bytes once.
-    eng::Color last{-1, -1, -1, -1};
-    uint8_t bytes[4] = {};
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x, out += 4) {
+        for (int x = 0; x < width; ++x) {
             const eng::Color c = colourAt(float(x) + 0.5f, float(y) + 0.5f);
-            if (c.r != last.r || c.g != last.g || c.b != last.b || c.a != last.a) {
-                last = c;
-                bytes[0] = byte(c.r);
-                bytes[1] = byte(c.g);
-                bytes[2] = byte(c.b);
-                bytes[3] = byte(c.a);
-            }
-            std::memcpy(out, bytes, 4);
+            *out++ = byte(c.r);
+            *out++ = byte(c.g);
+            *out++ = byte(c.b);
+            *out++ = byte(c.a);
         }
     texture->setDrawOnly();
     texture->touch();
@@ -59,23 +52,45 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
                                           int border, eng::Color borderColour) {
     const float halfW = float(width) / 2, halfH = float(height) / 2;
     const float r = std::min({float(radius), halfW, halfH});
-    // Panels are painted at every start, some nearly as big as the screen:
-    // the inside, far from the outline, is plain fill and costs a copy.
-    const float plainBelow = -0.5f - float(std::max(border, 0));
-    const eng::Color plain = fill;
-    return paint(width, height, [=](float x, float y) {
-        // Signed distance to the outline: negative inside.
+    // Signed distance to the outline: negative inside.
+    auto distance = [=](float x, float y) {
         const float qx = std::abs(x - halfW) - (halfW - r);
         const float qy = std::abs(y - halfH) - (halfH - r);
         // Only a corner is a true distance; along the sides it is one axis.
         const float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max({qx, qy, 0.f});
-        const float d = outside + std::min(std::max(qx, qy), 0.f) - r;
-        if (d <= plainBelow) return plain;
+        return outside + std::min(std::max(qx, qy), 0.f) - r;
+    };
+    auto colourAt = [=](float d) {
         eng::Color c =
             border > 0 ? mix(fill, borderColour, clamp01(d + float(border) + 0.5f)) : fill;
         c.a *= clamp01(0.5f - d);
         return c;
-    });
+    };
+    // Panels are painted at every start, some nearly as big as the screen.
+    // A row is the same from both ends, and its middle, far from the
+    // outline, is plain fill: only the ends are worked out, then copied.
+    if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
+    const float plainBelow = -0.5f - float(std::max(border, 0));
+    const uint8_t plain[4] = {byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a)};
+    auto texture = std::make_shared<eng::Texture>(width, height);
+    const std::size_t stride = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = texture->data() + std::size_t(y) * stride;
+        int x = 0;
+        for (; x < (width + 1) / 2; ++x) {
+            const float d = distance(float(x) + 0.5f, float(y) + 0.5f);
+            if (d <= plainBelow) break; // and so is everything nearer the middle
+            const eng::Color c = colourAt(d);
+            const uint8_t px[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+            std::memcpy(row + std::size_t(x) * 4, px, 4);
+            std::memcpy(row + std::size_t(width - 1 - x) * 4, px, 4);
+        }
+        for (int m = x; m < width - x; ++m)
+            std::memcpy(row + std::size_t(m) * 4, plain, 4);
+    }
+    texture->setDrawOnly();
+    texture->touch();
+    return eng::Sprite::whole(texture);
 }
 
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour) {
