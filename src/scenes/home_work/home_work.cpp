@@ -68,5 +68,6 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
+    buildLanguageChooser(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
 }
