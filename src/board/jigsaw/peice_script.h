@@ -54,8 +54,6 @@ class PeiceScript : public eng::Behaviour {
     void ContinueCheckPlace();
     void CheckIfInPlace();
     void CheckPlace();
-    void PuzzleDoneEffect();
-    void PuzzleDone();
 
     void onPointerDown(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;

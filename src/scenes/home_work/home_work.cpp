@@ -59,6 +59,7 @@ void buildHomeWork(eng::Scene& scene) {
     view.canvas->addComponent<FitCanvas>();
     buildTopBar(*view.canvas, control);
     buildSaveProgressPanel(*view.canvas, control);
+    buildPuzzleDoneEffect(*view.canvas, control);
     // The board shows once a puzzle starts.
     view.gameMenu->setActive(false);
 
@@ -69,5 +70,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
+    buildPuzzleDoneMenu(menuCanvas, control);
+    buildPictureNotice(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
 }
