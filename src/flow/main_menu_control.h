@@ -99,7 +99,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The completion menu's times: this puzzle's, the picture's best, and the mark of a new best.
     eng::Handle<eng::Text> puzzleDoneTime, puzzleDoneBestTime;
     eng::Handle<eng::SceneObject> newBestTime;
-    // A short message about pictures (a photo that cannot be opened, a picture saved), and its text.
+    // A short message about pictures (a photo that cannot be opened, a picture saved), and its
+    // text.
     eng::Handle<eng::SceneObject> pictureNotice;
     eng::Handle<eng::Text> pictureNoticeText;
     // Without a host, the stand-by for a photo from the device's gallery.

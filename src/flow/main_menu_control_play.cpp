@@ -101,6 +101,8 @@ void MainMenuControl::CheckIfCanContinue(int imgIndex) {
 }
 
 void MainMenuControl::lockedPick(int imgIndex) {
+    // The panel is this picture's now, not the own picture's place.
+    lastImg = false;
     if (imgIndex <= lockGroups[0].last) {
         eng::log(std::string("AdManager.isVideoAvailable ") +
                  boolText(AdManager::isVideoAvailable));

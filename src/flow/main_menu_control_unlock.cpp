@@ -52,7 +52,8 @@ void MainMenuControl::UnlockImageAfterVideo() {
         StoredValue(keys::slika, no).setString(std::string(keys::unlocked));
         flushSettings();
         eng::SceneObject* tile = gameObject().find(std::to_string(selectedImage));
-        if (!tile) throw std::logic_error("MainMenuControl: no tile " + std::to_string(selectedImage));
+        if (!tile)
+            throw std::logic_error("MainMenuControl: no tile " + std::to_string(selectedImage));
         eng::SceneObject& frame = *tile->child(0);
         frame.getComponent<eng::SpriteRenderer>()->sprite = puzzleUnlockedFrame;
         frame.child(0)->setActive(false);

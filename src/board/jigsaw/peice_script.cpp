@@ -243,10 +243,3 @@ eng::Vec3 PeiceScript::pointerInWorld(const eng::PointerEvent& e) const {
 void PeiceScript::switchOffHitArea() {
     if (auto* box = getComponent<eng::BoxCollider>()) box->enabled = false;
 }
-
-// The two completion steps are delayed calls by name.
-const eng::Operations& PeiceScript::operations() const {
-    static const eng::Operations ops{
-    };
-    return ops;
-}

@@ -62,7 +62,6 @@ class PeiceScript : public eng::Behaviour {
     // Hiding the board stops the snap; the piece then ends at its place.
     void onDisable() override;
 
-    const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PeiceScript"; }
 
   private:

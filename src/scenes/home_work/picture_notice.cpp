@@ -14,8 +14,8 @@ void buildPictureNotice(eng::SceneObject& menuCanvas, MainMenuControl& control) 
     kit::Modal notice = kit::modalPanel(menuCanvas, "pictureNotice", cardSize);
     control.pictureNotice = notice.root;
     eng::SceneObject& card = *notice.card;
-    control.pictureNoticeText = &kit::text(kit::node(card, "Message", {0, 80}, {720, 220}), "",
-                                           42, kit::textColour, true);
-    kit::labelledButton(card, "OkButton", "OK", {0, -150}, kit::primaryLook, control,
+    control.pictureNoticeText =
+        &kit::text(kit::node(card, "Message", {0, 80}, {720, 220}), "", 42, kit::textColour, true);
+    kit::labelledButton(card, "OkButton", "OKAY", {0, -150}, kit::primaryLook, control,
                         "ClosePictureNotice");
 }

@@ -23,7 +23,7 @@ constexpr float launchSpeedMin = 900, launchSpeedMax = 2100;
 // The effect is on screen this long (the controller hides it then).
 constexpr double burstSeconds = 1;
 constexpr eng::Color confettiColours[] = {
-    {0.98f, 0.62f, 0.22f, 1}, {0.99f, 0.86f, 0.3f, 1}, {0.36f, 0.8f, 0.52f, 1},
+    {0.98f, 0.62f, 0.22f, 1}, {0.99f, 0.86f, 0.3f, 1},  {0.36f, 0.8f, 0.52f, 1},
     {0.35f, 0.62f, 0.98f, 1}, {0.93f, 0.38f, 0.55f, 1}, {0.72f, 0.5f, 0.95f, 1},
 };
 

@@ -42,7 +42,7 @@ eng::SceneObject& smallButton(eng::SceneObject& card, std::string name, const ch
     kit::ButtonLook look = kit::secondaryLook;
     look.size = smallButtonSize;
     look.fontSize = 34;
-    return kit::labelledButton(card, std::move(name), key, {x, -700}, look, control, operation);
+    return kit::labelledButton(card, std::move(name), key, {x, -740}, look, control, operation);
 }
 
 } // namespace
@@ -72,9 +72,9 @@ void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control)
 
     control.nexstButton = &kit::labelledButton(card, "nexstButton", "NEXT", {0, -330},
                                                kit::primaryLook, control, "NextPuzzleDone");
-    kit::labelledButton(card, "AgainButton", "PLAY AGAIN", {0, -465}, kit::secondaryLook, control,
+    kit::labelledButton(card, "AgainButton", "PLAY AGAIN", {0, -475}, kit::secondaryLook, control,
                         "RestartPuzzlePuzzleDone");
-    kit::labelledButton(card, "CloseMenuButton", "CLOSE", {0, -590}, kit::secondaryLook, control,
+    kit::labelledButton(card, "CloseMenuButton", "CLOSE", {0, -610}, kit::secondaryLook, control,
                         "ClosePuzzleDoneMenu");
 
     smallButton(card, "SaveButton", "SAVE", -290, control, "MoveImageToGalery");
