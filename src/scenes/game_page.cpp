@@ -14,6 +14,8 @@ constexpr float left = -1.75f, right = 1.75f;
 constexpr Vec2 chip{3.3f, 0.62f};
 constexpr Vec2 wideCard{7.1f, 0};
 constexpr float small = 0.03f;
+// The two menu buttons hold the longest texts in capitals.
+constexpr float menuSize = 0.034f;
 
 struct Row {
     const char* name;
@@ -31,8 +33,8 @@ void labels(eng::SceneObject& parent, std::initializer_list<Row> rows,
 void buildGamePage(eng::Scene& scene) {
     eng::SceneObject& p = page::startPage(scene);
     page::label(p, "GameName", {0, 5.85f}, "GameName", 0.06f, page::accent);
-    page::chipLabel(p, "SettingText", {left, 5.05f}, chip, "SettingText");
-    page::chipLabel(p, "MoreText", {right, 5.05f}, chip, "MoreText");
+    page::chipLabel(p, "SettingText", {left, 5.05f}, chip, "SettingText", menuSize);
+    page::chipLabel(p, "MoreText", {right, 5.05f}, chip, "MoreText", menuSize);
     page::label(p, "SettingsDText", {left, 4.52f}, "SettingsDText", small, page::muted);
     page::label(p, "MoreDText", {right, 4.52f}, "MoreDText", small, page::muted);
 
