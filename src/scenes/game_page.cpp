@@ -16,6 +16,8 @@ constexpr Vec2 wideCard{7.1f, 0};
 constexpr float small = 0.03f;
 // The two menu buttons hold the longest texts in capitals.
 constexpr float menuSize = 0.034f;
+// Six rows of the side panels share little height.
+constexpr float toolSize = 0.036f;
 
 struct Row {
     const char* name;
@@ -48,18 +50,20 @@ void buildGamePage(eng::Scene& scene) {
 
     // The side panels of the play screen: left and right.
     page::card(p, "ToolsCard", {0, 1.25f}, wideCard + Vec2{0, 2.55f});
-    labels(p, {{"CloseLevoText", {left, 2.25f}},
-               {"EdgeLevoText", {left, 1.85f}},
-               {"CornerLevoText", {left, 1.45f}},
-               {"HelpLevoText", {left, 1.05f}},
-               {"CloseDesnoText", {right, 2.25f}},
-               {"edges", {right, 1.85f}},
-               {"corners", {right, 1.45f}},
-               {"hint", {right, 1.05f}},
-               {"PreviewText", {left, 0.65f}},
-               {"HomeText", {right, 0.65f}},
-               {"RestartText", {left, 0.25f}},
-               {"BackgroundText", {right, 0.25f}}});
+    labels(p,
+           {{"CloseLevoText", {left, 2.25f}},
+            {"EdgeLevoText", {left, 1.85f}},
+            {"CornerLevoText", {left, 1.45f}},
+            {"HelpLevoText", {left, 1.05f}},
+            {"CloseDesnoText", {right, 2.25f}},
+            {"edges", {right, 1.85f}},
+            {"corners", {right, 1.45f}},
+            {"hint", {right, 1.05f}},
+            {"PreviewText", {left, 0.65f}},
+            {"HomeText", {right, 0.65f}},
+            {"RestartText", {left, 0.25f}},
+            {"BackgroundText", {right, 0.25f}}},
+           toolSize);
 
     // The completion banner: its three labels are the scene's own slots.
     page::card(p, "DoneCard", {0, -1.15f}, wideCard + Vec2{0, 1.9f}, page::cardFill, page::accent);
