@@ -175,11 +175,13 @@ int play(const Options& o) {
                 elapsed += dt;
                 ++frames;
                 if (paced) {
-                    // Never faster than the display shows, whether or not
-                    // the driver waits for it when presenting.
-                    double wait =
-                        std::max(pacer.idleWait(engine), frameInterval - clock.sinceFrame());
-                    if (wait > 0) clock.sleep(wait);
+                    // Never faster than the display shows, whether or not the
+                    // driver waits for it when presenting, however fast the
+                    // mouse reports; then asleep until an event or due work.
+                    const double rest = frameInterval - clock.sinceFrame();
+                    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000));
+                    const double idle = pacer.idleWait(engine) - std::max(rest, 0.0);
+                    if (idle > 0) clock.sleep(idle);
                 }
             }
         } catch (const eng::ScriptError& e) {

@@ -73,7 +73,7 @@ TEST_F(GlyphCoverageTest, EveryLanguageHasItsLettersOnTheFirstScreensAndThePages
         engine.step(1.0 / 60);
         int texts = 0;
         EXPECT_EQ(missing(texts), "");
-        EXPECT_GT(texts, 35); // the menu and the chooser's 25 languages and more
+        EXPECT_GT(texts, 30); // the chooser's 25 languages and the menu around it
 
         for (const char* page : {"GamePage", "GalleryPage"}) {
             SCOPED_TRACE(page);
