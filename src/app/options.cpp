@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <string_view>
 
 #include "platform/format.h"
@@ -10,13 +9,6 @@
 namespace {
 
 constexpr int maxWindowSide = 16384;
-
-struct OptionLine {
-    const char* name;
-    const char* value; // nullptr: a flag
-    const char* help;
-    std::function<void(Options&, const std::string&)> apply;
-};
 
 double positiveSeconds(const std::string& name, const std::string& text) {
     float v = 0;
@@ -34,8 +26,10 @@ long long wholeNumber(const std::string& name, const std::string& text, long lon
     return v;
 }
 
+} // namespace
+
 // One line an option; options that later parts of the game add go here too.
-const std::vector<OptionLine>& table() {
+const std::vector<OptionLine>& optionTable() {
     static const std::vector<OptionLine> lines{
         {"--size", "WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) {
@@ -79,13 +73,11 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
-        {"--help", nullptr, "show this text",
+        {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };
     return lines;
 }
-
-} // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -98,7 +90,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             inlineValue = true;
         }
         const OptionLine* line = nullptr;
-        for (const OptionLine& s : table())
+        for (const OptionLine& s : optionTable())
             if (name == s.name) line = &s;
         if (!line) throw OptionError("unknown option \"" + args[i] + "\"");
         if (line->value && !inlineValue) {
@@ -114,7 +106,7 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
     std::string out = "Usage: jigsaw [options]\n";
-    for (const OptionLine& s : table()) {
+    for (const OptionLine& s : optionTable()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
         if (left.size() < 24) left.resize(24, ' ');
         out += left + " " + s.help + "\n";
