@@ -31,23 +31,25 @@ endforeach()
 
 install(FILES ${JIGSAW_DESKTOP_OUT}/jigsaw.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The Debian package. dpkg-shlibdeps finds the libraries the executable links (the SDL2
-# family, SQLite, libcurl, pugixml, libpng, libjpeg); the rest the game opens by name at run
-# time: the fonts, and OpenGL, which SDL loads itself.
+# The Debian package. Its Depends are the packages of the libraries the executable links,
+# added at packing time (cmake/PackageDepends.cmake.in), and what the game opens by name at
+# run time: the fonts, and OpenGL, which SDL loads itself.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME jigsaw)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Jigsaw Puzzle developers <jigsaw@jigsaw-puzzle.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jigsaw puzzle game")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "jigsaw puzzle game\n Pick a picture, choose how many pieces to cut it into (9 to 256), whether\n they start turned and one of two piece shapes, and drag the pieces home.\n A clock times every puzzle, best times are kept, and progress is saved\n after every placed piece.")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Pick a picture, choose how many pieces to cut it into (9 to 256), whether they start\nturned and one of two piece shapes, and drag the pieces home. A clock times every\npuzzle, best times are kept, and progress is saved after every placed piece.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://jigsaw-puzzle.example.org)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1")
 # Chinese texts, web links, choosing own pictures, and a GL driver for hardware without one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils, zenity | kdialog, libgl1-mesa-dri")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackDepends.cmake
+  INPUT ${CMAKE_SOURCE_DIR}/cmake/PackageDepends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDepends.cmake)
 include(CPack)
