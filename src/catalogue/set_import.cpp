@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "catalogue/assets_holder.h"
-#include "flow/main_menu_control.h"
+#include "host/host_contract.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int galleryPictures = 40;
+// The gallery's scroll content, named after the controller's field that holds it.
+constexpr std::string_view galleryContent = "contentPuzzle";
 // List items from this index on show their second child.
 constexpr int firstMarkedItem = 26;
 
@@ -29,8 +32,9 @@ AssetsHolder& holderInScene() {
     return *holder;
 }
 
-MainMenuControl& controllerInScene() {
-    auto* controller = eng::engine().findObjectOfType<MainMenuControl>();
+// The game controller's object, which holds the gallery's pictures as its children.
+eng::SceneObject& controllerInScene() {
+    eng::SceneObject* controller = eng::engine().find(HostReceiver::mainMenuControl);
     if (!controller) missing("no MainMenuControl in the scene");
     return *controller;
 }
@@ -56,11 +60,11 @@ eng::Material& splashMaterial(const std::shared_ptr<eng::Material>& splashMat) {
 
 void importSet(const Set& set, const std::shared_ptr<eng::Material>& splashMat) {
     AssetsHolder& holder = holderInScene();
-    MainMenuControl& controller = controllerInScene();
+    eng::SceneObject& controller = controllerInScene();
     std::vector<eng::SpriteRenderer*> tiles;
     for (int index = 0; index < static_cast<int>(set.setIcons.size()); ++index) {
         const std::string name = std::to_string(index);
-        eng::SceneObject* tile = controller.gameObject().find(name);
+        eng::SceneObject* tile = controller.find(name);
         if (!tile) missing("no gallery tile named " + name);
         tiles.push_back(&partOf<eng::SpriteRenderer>(*tile, "sprite display"));
     }
@@ -74,9 +78,8 @@ void importSet(const Set& set, const std::shared_ptr<eng::Material>& splashMat) 
 
 void importSetIntoList(const Set& set, const std::shared_ptr<eng::Material>& splashMat) {
     AssetsHolder& holder = holderInScene();
-    MainMenuControl& controller = controllerInScene();
-    eng::SceneObject& list =
-        childAt(childAt(childAt(childAt(controller.gameObject(), 1), 1), 0), 0);
+    eng::SceneObject& controller = controllerInScene();
+    eng::SceneObject& list = childAt(childAt(childAt(childAt(controller, 1), 1), 0), 0);
     std::vector<std::pair<eng::Image*, eng::SceneObject*>> items;
     for (int index = 0; index < static_cast<int>(set.setIcons.size()); ++index) {
         eng::SceneObject& item = childAt(list, index);
@@ -95,9 +98,9 @@ void importSetIntoList(const Set& set, const std::shared_ptr<eng::Material>& spl
 }
 
 void renumberGalleryContent() {
-    MainMenuControl& controller = controllerInScene();
-    eng::Transform* content = controller.contentPuzzle.get();
-    if (!content) missing("contentPuzzle is not set");
+    eng::SceneObject* contentObject = eng::engine().find(galleryContent);
+    if (!contentObject) missing("the scene has no contentPuzzle");
+    eng::Transform* content = &contentObject->transform();
     if (content->childCount() < galleryPictures)
         missing("contentPuzzle holds " + std::to_string(content->childCount()) + " children, not " +
                 std::to_string(galleryPictures));

@@ -14,7 +14,7 @@
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
-#include "scenes/gallery_tiles.h"
+#include "scenes/home_work/gallery_tiles.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST_F(SetImportTest, AGalleryWithoutTheTileChangesNothingAndSaysWhy) {
 }
 
 TEST_F(SetImportTest, RearangeNumbersRenamesTheFirst40ChildrenOfTheContent) {
-    eng::SceneObject& content = engine.activeScene().create("Content");
+    eng::SceneObject& content = engine.activeScene().create("contentPuzzle");
     for (int i = 0; i < 42; ++i)
         content.addChild("Tile (" + std::to_string(i) + ")");
     controller->contentPuzzle = &content.transform();
@@ -162,7 +162,7 @@ TEST_F(SetImportTest, RearangeNumbersRenamesTheFirst40ChildrenOfTheContent) {
 }
 
 TEST_F(SetImportTest, RearangeNumbersRefusesContentWithTooFewChildren) {
-    eng::SceneObject& content = engine.activeScene().create("Content");
+    eng::SceneObject& content = engine.activeScene().create("contentPuzzle");
     for (int i = 0; i < 12; ++i)
         content.addChild("Tile");
     controller->contentPuzzle = &content.transform();

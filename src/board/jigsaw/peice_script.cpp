@@ -2,10 +2,9 @@
 
 #include <cmath>
 
+#include "board/board_host.h"
 #include "board/jigsaw/graphic_raycaster_raycaster_example.h"
 #include "board/jigsaw/piece_generator.h"
-#include "flow/main_menu_control.h"
-#include "flow/slider_script.h"
 #include "host/ad_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -45,8 +44,8 @@ constexpr float snapStep = 1;
 
 // The difficulty slider's value; without a slider in the scene the small-board distances hold.
 float sliderValue() {
-    SliderScript* slider = SliderScript::instance.get();
-    return slider && slider->mySlider ? slider->mySlider->value() : 0;
+    BoardHost* host = BoardHost::current();
+    return host ? host->snapSliderValue() : 0;
 }
 
 bool unrotated(const eng::Transform& t) {
@@ -54,7 +53,7 @@ bool unrotated(const eng::Transform& t) {
 }
 
 void saveProgress() {
-    if (MainMenuControl* control = MainMenuControl::Instance.get()) control->SaveProgres();
+    if (BoardHost* host = BoardHost::current()) host->SaveProgres();
     flushSettings();
 }
 
@@ -65,7 +64,7 @@ AudioManager* audioManager() {
 } // namespace
 
 void PeiceScript::Init() {
-    useRotation = MainMenuControl::useRot;
+    useRotation = BoardHost::useRot;
     mainCam = PieceGenerator::GetGameCam();
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
     botLeft = mainCam->screenToWorldPoint({0, 0, 0}).xy();
@@ -165,11 +164,11 @@ eng::Routine PeiceScript::MoveInPlace() {
 }
 
 void PeiceScript::PuzzleDoneEffect() {
-    if (MainMenuControl* control = MainMenuControl::Instance.get()) control->ShowPuzzleDoneEffect();
+    if (BoardHost* host = BoardHost::current()) host->ShowPuzzleDoneEffect();
 }
 
 void PeiceScript::PuzzleDone() {
-    if (MainMenuControl* control = MainMenuControl::Instance.get()) control->ShowPuzzleDoneMenu();
+    if (BoardHost* host = BoardHost::current()) host->ShowPuzzleDoneMenu();
 }
 
 void PeiceScript::onPointerDown(const eng::PointerEvent& e) {

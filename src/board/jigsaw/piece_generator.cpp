@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "board/board_host.h"
 #include "board/jigsaw/peice_script.h"
-#include "flow/main_menu_control.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -73,17 +73,15 @@ void PieceGenerator::onCreate() {
 
 void PieceGenerator::onUpdate() {
     if (!eng::Input::backKeyDown()) return;
-    MainMenuControl* control = MainMenuControl::Instance.get();
-    if (!control) return;
-    for (const auto* panel :
-         {&control->watchVideoForHintsPanel, &control->videoForHintsNotCompleted,
-          &control->videoForHintsCompletedPanel}) {
-        if (*panel && (*panel)->activeInHierarchy()) {
-            (*panel)->setActive(false);
+    BoardHost* host = BoardHost::current();
+    if (!host) return;
+    for (eng::SceneObject* panel : host->hintVideoPanels()) {
+        if (panel && panel->activeInHierarchy()) {
+            panel->setActive(false);
             return;
         }
     }
-    control->BackButton();
+    host->BackButton();
 }
 
 eng::Camera* PieceGenerator::GetGameCam() {
@@ -113,8 +111,7 @@ void PieceGenerator::Generate(bool _isContinue) {
 
     std::vector<SavedPiece> saved;
     if (_isContinue) {
-        std::optional<std::vector<SavedPiece>> record =
-            readClassicRecord(MainMenuControl::selectedImage);
+        std::optional<std::vector<SavedPiece>> record = readClassicRecord(BoardHost::selectedImage);
         if (!record) {
             // The damaged record was set aside; the picture is played afresh.
             _isContinue = false;
@@ -143,8 +140,7 @@ void PieceGenerator::Generate(bool _isContinue) {
         bgRend->transform().setLocalPosition(backdropPosition);
     }
     gameCam->orthographicSize = float(cols) * 0.5f * 2;
-    if (MainMenuControl* control = MainMenuControl::Instance.get())
-        control->ScaleBgRend(gameCam->orthographicSize);
+    if (BoardHost* host = BoardHost::current()) host->ScaleBgRend(gameCam->orthographicSize);
     PeiceScript::Init();
 
     pieces.reserve(size_t(rows) * size_t(cols));
@@ -326,7 +322,7 @@ void PieceGenerator::DestroyAllPieces() {
 }
 
 void PieceGenerator::DestroyAllPiecesStatic() {
-    MainMenuControl::save = false;
+    BoardHost::save = false;
     // Hidden at once, so no press or drawing reaches a piece before it is gone at the frame's end.
     for (const eng::Handle<PeiceScript>& piece : pieces) {
         if (!piece) continue;

@@ -1,0 +1,47 @@
+#pragma once
+// What a board needs from the game that plays it: the picked picture and the choices made
+// before the board was built, and someone to tell when a piece snaps or the board is done.
+// The game controller registers itself; a board on its own (no controller) plays, and
+// nothing is saved or told.
+#include <array>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+#include "platform/scene_object.h"
+
+class BoardHost {
+  public:
+    // The picked picture; also the suffix of every per-picture settings key.
+    static int selectedImage;
+    // The rotation choice for the next board.
+    static bool useRot;
+    // A saved puzzle is kept for the current picture.
+    static bool save;
+
+    // The registered host while its behaviour lives, else nullptr.
+    static BoardHost* current();
+    static void attach(eng::Behaviour& owner, BoardHost& host);
+
+    // Whether the saved record of the picked picture came from the classic board.
+    virtual bool puzzleOpt() const = 0;
+    // The difficulty slider's value, which widens the snap distances of big boards; 0 without
+    // a slider.
+    virtual float snapSliderValue() const = 0;
+    // The play-screen panels that the back key closes before it asks to leave.
+    virtual std::array<eng::SceneObject*, 3> hintVideoPanels() const = 0;
+
+    // The autosave after every snap.
+    virtual void SaveProgres() = 0;
+    virtual void ShowPuzzleDoneEffect() = 0;
+    virtual void ShowPuzzleDoneMenu() = 0;
+    virtual void BackButton() = 0;
+    // The backdrop follows the board camera's size.
+    virtual void ScaleBgRend(float camScale) = 0;
+
+  protected:
+    ~BoardHost() = default;
+
+  private:
+    static eng::Handle<eng::Behaviour> owner;
+    static BoardHost* host;
+};
