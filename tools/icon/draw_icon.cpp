@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,7 @@ using eng::Vec2;
 
 namespace {
 
-struct Rgb {
-    float r, g, b;
-};
+using Rgb = std::array<float, 3>;
 
 // The painted picture, read with bilinear filtering at a point of the tile in icon units.
 class TilePicture {
@@ -39,11 +38,10 @@ class TilePicture {
         const int x1 = std::min(x0 + 1, size - 1), y1 = std::min(y0 + 1, size - 1);
         const float tx = fx - float(x0), ty = fy - float(y0);
         Rgb out{};
-        float* channel[] = {&out.r, &out.g, &out.b};
         for (int c = 0; c < 3; ++c) {
             const float top = lerp(texel(x0, y0, c), texel(x1, y0, c), tx);
             const float bottom = lerp(texel(x0, y1, c), texel(x1, y1, c), tx);
-            *channel[c] = lerp(top, bottom, ty);
+            out[size_t(c)] = lerp(top, bottom, ty);
         }
         return out;
     }
@@ -60,19 +58,18 @@ class TilePicture {
 
 // Premultiplied colour and coverage of one pixel, built up layer by layer.
 struct Pixel {
-    float r = 0, g = 0, b = 0, a = 0;
+    Rgb colour{};
+    float a = 0;
 
     void over(Rgb c, float alpha) {
-        r = c.r * alpha + r * (1 - alpha);
-        g = c.g * alpha + g * (1 - alpha);
-        b = c.b * alpha + b * (1 - alpha);
+        for (size_t i = 0; i < 3; ++i)
+            colour[i] = c[i] * alpha + colour[i] * (1 - alpha);
         a = alpha + a * (1 - alpha);
     }
     // Darkens what is there without spreading past it: shadows fall only on the tile.
     void shade(float amount) {
-        r *= 1 - amount;
-        g *= 1 - amount;
-        b *= 1 - amount;
+        for (float& v : colour)
+            v *= 1 - amount;
     }
 };
 
@@ -111,9 +108,8 @@ std::vector<uint8_t> drawPng(int n) {
                 return uint8_t(
                     std::lround(std::clamp(a > 0 ? premultiplied / a : 0.f, 0.f, 1.f) * 255));
             };
-            out[0] = byte(px.r);
-            out[1] = byte(px.g);
-            out[2] = byte(px.b);
+            for (size_t i = 0; i < 3; ++i)
+                out[i] = byte(px.colour[i]);
             out[3] = uint8_t(std::lround(a * 255));
         }
     return rgba;
