@@ -89,8 +89,8 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
         eng::runProgram({"dpkg-deb", "--contents", deb.string()}, 30).output;
     for (const std::string& path : std::vector<std::string>{
              "./usr/bin/jigsaw", "./usr/share/jigsaw/Pictures/sets.txt",
-             "./usr/share/jigsaw/Languages/local_en", "./usr/share/man/man6/jigsaw.6.gz",
-             "./usr/share/applications/" + appId() + ".desktop",
+             "./usr/share/jigsaw/Languages/local_en", "./usr/share/jigsaw/window_icon.png",
+             "./usr/share/man/man6/jigsaw.6.gz", "./usr/share/applications/" + appId() + ".desktop",
              "./usr/share/metainfo/" + appId() + ".metainfo.xml",
              "./usr/share/icons/hicolor/scalable/apps/" + appId() + ".svg"})
         EXPECT_NE(contents.find(" " + path + "\n"), std::string::npos) << path;

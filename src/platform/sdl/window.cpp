@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/screen.h"
+#include "platform/texture.h"
 
 namespace eng::sdl {
 
@@ -129,6 +130,16 @@ bool Window::pumpEvents(PointerInput& input) {
 
 void Window::waitForEvent(int ms) const {
     SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::setIcon(const Texture& picture) {
+    // SDL copies the pixels; the surface only lends them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture.pixels().data()), picture.width(), picture.height(), 32,
+        picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::present() {
