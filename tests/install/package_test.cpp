@@ -97,4 +97,20 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
     EXPECT_EQ(contents.find(".stamp"), std::string::npos);
 }
 
+// apt, told that nothing at all is installed, finds everything the package needs in the
+// archive: what `apt-get install ./jigsaw_*.deb` does on a clean machine.
+TEST_F(DebianPackage, ResolvesOnAMachineWithNothingInstalled) {
+    std::error_code ec;
+    if (fs::is_empty("/var/lib/apt/lists", ec) || ec)
+        GTEST_SKIP() << "apt has no package lists here (apt-get update)";
+    const fs::path nothing = folder.write("status", "");
+    auto plan = eng::runProgram({"apt-get", "install", "--simulate", "-o",
+                                 "Dir::State::status=" + nothing.string(), deb.string()},
+                                installTimeoutSeconds);
+    ASSERT_EQ(plan.exitCode, 0) << plan.output;
+    for (const char* package : {"jigsaw", "libsdl2-2.0-0", "fonts-dejavu-core", "libgl1-mesa-dri"})
+        EXPECT_NE(plan.output.find(std::string("\nInst ") + package + " "), std::string::npos)
+            << package;
+}
+
 } // namespace
