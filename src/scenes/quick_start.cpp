@@ -15,6 +15,7 @@
 #include "scenes/game_view.h"
 #include "scenes/host_objects.h"
 #include "shell/audio_manager.h"
+#include "shell/save_notice.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ bool quickStartBoard(eng::Engine& engine, const std::string& picturePath, int pi
         addHostObjects(scene);
         addAudioObjects(scene);
         view = buildGameView(scene);
+        addSaveNotice(scene);
     });
     // No controller starts the sound here: the player's stored choices apply all the same.
     if (AudioManager::Instance) applyStoredSoundSettings(*AudioManager::Instance);

@@ -76,6 +76,21 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
     EXPECT_EQ(run({"--frobnicate"}).exitCode, 2);
 }
 
+TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
+    const std::vector<std::string> refused[] = {
+        {"--pieces", "4294967312"}, // once read as 16
+        {"--pieces", "0"},          {"--frames", "-1"},      {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},           {"--size", "20000x960"}, {"--size", "540x4294967836"},
+        {"--data-dir", ""}, // once meant the real store
+        {"--script", ""},           {"--board", ""},         {"--step", "1e39"},
+    };
+    for (const auto& args : refused) {
+        const auto result = run(args);
+        EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
+}
+
 } // namespace
 
 // Nothing shows a headless frame, so nothing else makes the GL driver finish

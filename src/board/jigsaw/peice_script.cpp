@@ -88,12 +88,17 @@ void PeiceScript::InitPiece() {
     Scatter();
 }
 
-void PeiceScript::InitPieceLoose(eng::Vec2 _defaultPos) {
+void PeiceScript::InitPieceLoose(eng::Vec2 _defaultPos, float angle) {
     defaultPos = _defaultPos;
     isInPlace = false;
-    myRotation = 0;
-    transform().setLocalEulerAngles({0, 0, 0});
+    transform().setLocalEulerAngles({0, 0, angle});
+    myRotation = int(std::lround(transform().eulerAngles().z / 90)) % int(rotations.size());
     Scatter();
+}
+
+bool PeiceScript::InView(eng::Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= botLeft.x && p.x <= topRight.x &&
+           p.y >= botLeft.y && p.y <= topRight.y;
 }
 
 void PeiceScript::Scatter() {

@@ -46,8 +46,11 @@ class PeiceScript : public eng::Behaviour {
     static void Init();
     void InitPiece();
     void InitPieceForContinue(eng::Vec2 _defaultPos);
-    // A restored piece whose saved entry did not read: loose, unrotated and scattered.
-    void InitPieceLoose(eng::Vec2 _defaultPos);
+    // A restored piece whose saved entry did not read (angle 0) or whose saved
+    // place cannot be reached: loose at the angle given, scattered.
+    void InitPieceLoose(eng::Vec2 _defaultPos, float angle);
+    // Whether a piece centred at `p` can be seen, and so dragged, on the screen.
+    static bool InView(eng::Vec2 p);
     void ContinueCheckPlace();
     void CheckIfInPlace();
     void CheckPlace();
