@@ -71,7 +71,9 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string& v) { o.pickImage = nonEmpty("--pick-image", v); }},
         {"--board", "PICTURE", "open straight onto a board of this picture file",
          [](Options& o, const std::string& v) { o.board = nonEmpty("--board", v); }},
-        {"--pieces", "N", "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256",
+        {"--pieces", "N",
+         "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256 (default: continue "
+         "its saved puzzle, else 49)",
          [](Options& o, const std::string& v) { o.pieces = wholeNumber("--pieces", v, 1); }},
         {"--rotate", nullptr, "the --board's pieces start turned",
          [](Options& o, const std::string&) { o.rotate = true; }},
@@ -105,6 +107,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
         line->apply(o, value);
     }
+    if (o.board.empty() && (o.pieces || o.rotate || o.quad))
+        throw OptionError("--pieces, --rotate and --quad go with --board PICTURE");
     return o;
 }
 

@@ -155,7 +155,7 @@ int play(const Options& o) {
         if (o.board.empty())
             engine.loadScene(firstScene());
         else
-            started = quickStartBoard(engine, o.board, o.pieces, o.rotate, o.quad);
+            started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad});
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;

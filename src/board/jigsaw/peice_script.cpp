@@ -155,17 +155,29 @@ void PeiceScript::CheckPlace() {
 
 eng::Routine PeiceScript::MoveInPlace() {
     timer = 0;
+    snapping = true;
     eng::Transform& t = transform();
     while (timer < animLenght) {
         timer += eng::engine().deltaTime();
         t.setPosition(eng::moveTowards(t.position(), place(), snapStep));
         co_await eng::endOfFrame();
     }
+    finishSnap();
+}
+
+void PeiceScript::finishSnap() {
+    snapping = false;
+    eng::Transform& t = transform();
     t.setPosition(place());
     t.setLocalScale(eng::Vec3::one() * PieceGenerator::pomozi);
     isInPlace = true;
     saveProgress();
     if (AudioManager* audio = audioManager()) audio->PlayPuzzleInPlaceSound();
+}
+
+// The piece was counted when it snapped; only its end state is left to set.
+void PeiceScript::onDisable() {
+    if (snapping) finishSnap();
 }
 
 void PeiceScript::PuzzleDoneEffect() {

@@ -61,12 +61,17 @@ class PeiceScript : public eng::Behaviour {
     void onDrag(const eng::PointerEvent& e) override;
     void onEndDrag(const eng::PointerEvent& e) override;
     void onPointerUp(const eng::PointerEvent& e) override;
+    // Hiding the board stops the snap; the piece then ends at its place.
+    void onDisable() override;
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PeiceScript"; }
 
   private:
     eng::Routine MoveInPlace();
+    // The end of a snap: at the place, at the board's scale, heard and saved.
+    void finishSnap();
+    bool snapping = false;
     // Into one of the two strips above and below the board, at the scatter depth.
     void Scatter();
     // The place on the finished board, at depth 0.
