@@ -79,6 +79,8 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
+        {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
+         [](Options& o, const std::string& v) { o.scene = v; }},
         {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };

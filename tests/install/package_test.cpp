@@ -82,7 +82,8 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
         EXPECT_TRUE(depends.count(package)) << library << " from " << package;
     }
     // Fonts for the texts, and the OpenGL that SDL loads without linking it.
-    for (const char* package : {"fonts-dejavu-core", "libgl1", "libegl1", "libsdl2-2.0-0"})
+    for (const char* package :
+         {"fonts-dejavu-core", "fonts-noto-core", "libgl1", "libegl1", "libsdl2-2.0-0"})
         EXPECT_TRUE(depends.count(package)) << package;
 
     const std::string contents =

@@ -66,5 +66,6 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
+    buildLanguageChooser(menuCanvas, control);
     addSaveNotice(scene);
 }
