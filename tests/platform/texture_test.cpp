@@ -189,6 +189,35 @@ TEST(Texture, PixelsStartAtTheBottomLeftAndEveryChangeMovesTheRevision) {
     EXPECT_GT(other.revision(), t.revision());
 }
 
+TEST(Texture, APaintedPictureIsPaintedWhenWantedAndAgainAfterARelease) {
+    int paintings = 0;
+    auto t = Texture::painted(2, 1, [&](uint8_t* rgba) {
+        ++paintings;
+        for (int i = 0; i < 8; ++i)
+            rgba[i] = 255;
+    });
+    const uint64_t revision = t->revision();
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(paintings, 0) << "nothing painted before it is wanted";
+    EXPECT_TRUE(t->drawOnly());
+    EXPECT_EQ(t->pixel(1, 0), Color::white());
+    EXPECT_EQ(t->pixels().size(), 8u);
+    EXPECT_EQ(paintings, 1);
+
+    t->releasePixels();
+    EXPECT_FALSE(t->pixelsReleased()) << "it can be painted again";
+    EXPECT_EQ(t->pixels().size(), 8u);
+    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(t->revision(), revision) << "the same picture each time";
+
+    // Given pixels of its own, it is a plain draw-only texture.
+    t->setPixels(std::vector<uint8_t>(8, 0));
+    t->releasePixels();
+    EXPECT_TRUE(t->pixelsReleased());
+    EXPECT_THROW(t->pixel(0, 0), std::logic_error);
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST(Texture, ColoursAreRoundedAndClampedToBytes) {
     Texture t(1, 1);
     t.setPixel(0, 0, {0.5f, -1.f, 2.f, 0.2f});
