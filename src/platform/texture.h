@@ -87,6 +87,14 @@ constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
 ImageResult decodeImage(std::span<const uint8_t> bytes);
 // The texture is named after the file's stem.
 ImageResult loadImageFile(const std::filesystem::path& file);
+// For pictures that are only drawn (gallery icons): the file is read and its
+// size taken from its header now, its pixels decoded when a renderer first
+// wants them (see Texture::painted). Damage found only then shows as clear
+// pixels, with a log line.
+ImageResult loadImageFileWhenDrawn(const std::filesystem::path& file);
+// Width and height from a PNG or JPEG header, with the same limits as
+// decodeImage; an error text otherwise.
+std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& height);
 // A "file://" address (percent-encoded, as pickers hand them over) or a plain path.
 ImageResult loadImageAddress(std::string_view address);
 

@@ -1,5 +1,7 @@
 #include "platform/texture.h"
 
+#include "platform/log.h"
+
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -307,6 +309,31 @@ TEST(ImageCodec, DamagedOrOversizedPicturesAreRefusedWithAReason) {
         EXPECT_FALSE(result) << c.what;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
     }
+}
+
+TEST_F(ImageFiles, APictureOnlyDrawnIsDecodedWhenItsPixelsAreWanted) {
+    const fs::path jpeg = write("icon.jpg", redOverBlueJpeg(16, 8));
+    eng::ImageResult icon = eng::loadImageFileWhenDrawn(jpeg);
+    ASSERT_TRUE(icon) << icon.error;
+    EXPECT_EQ(icon.texture->width(), 16);
+    EXPECT_EQ(icon.texture->height(), 8);
+    EXPECT_EQ(icon.texture->name, "icon");
+    EXPECT_TRUE(icon.texture->drawOnly());
+    EXPECT_GT(icon.texture->pixel(8, 7).r, 0.9f) << "red on top";
+    icon.texture->releasePixels();
+    EXPECT_GT(icon.texture->pixel(8, 0).b, 0.9f) << "decoded again after a release";
+
+    // A bad header is refused at once; damage past it shows as clear pixels.
+    EXPECT_FALSE(eng::loadImageFileWhenDrawn(write("bad.jpg", {0xff, 0xd8, 0xff, 0})));
+    std::vector<uint8_t> cut = pngOf(8, 8, [](int x, int) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * 30), 0, 0};
+    });
+    cut.resize(cut.size() - 30);
+    eng::LogCapture log;
+    eng::ImageResult damaged = eng::loadImageFileWhenDrawn(write("cut.png", cut));
+    ASSERT_TRUE(damaged) << damaged.error;
+    EXPECT_EQ(damaged.texture->pixel(3, 3).a, 0);
+    EXPECT_TRUE(log.contains("cut.png"));
 }
 
 TEST_F(ImageFiles, FileAddressesArePercentDecodedAndPlainPathsWork) {
