@@ -434,6 +434,15 @@ void Engine::runUpdates() {
     }
 }
 
+void Engine::probePointer(Vec2 screenPoint) {
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i].get();
+        if (!b || !b->started || !b->isActiveAndEnabled()) continue;
+        guarded(*b, "onPointerProbe", [&] { b->onPointerProbe(screenPoint); });
+    }
+}
+
 // ---------------------------------------------------------------- messages
 
 void Engine::postMessage(std::string objectName, std::string operation, std::string arg) {

@@ -120,6 +120,8 @@ void PeiceScript::ContinueCheckPlace() {
     transform().setPosition(place());
     switchOffHitArea();
     isInPlace = true;
+    if (countedInPlace) return;
+    countedInPlace = true;
     piecesInPlace += 1;
     if (piecesInPlace == totalPieces) eng::log("puzzleDone");
 }
@@ -134,21 +136,35 @@ void PeiceScript::CheckIfInPlace() {
 }
 
 void PeiceScript::CheckPlace() {
-    startRoutine(MoveInPlace(), "MoveInPlace");
+    hinItsOn = false;
+    if (countedInPlace) return;
+    // A piece hidden or on its way out is put on its place at once.
+    const bool live = gameObject().activeInHierarchy();
+    if (live)
+        startRoutine(MoveInPlace(), "MoveInPlace");
+    else
+        settle();
     switchOffHitArea();
+    countedInPlace = true;
     piecesInPlace += 1;
     isInPlace = true;
-    saveProgress();
-    if (piecesInPlace == totalPieces) {
+    // A board being removed writes no record: the player may just have declined to keep it.
+    const bool leaving = gameObject().destroyRequested();
+    if (!leaving) saveProgress();
+    if (piecesInPlace == totalPieces && !leaving) {
         eng::log("puzzleDone");
         if (AudioManager* audio = audioManager()) audio->PlayPuzzleDonneSound();
         invoke("PuzzleDoneEffect", 1);
         invoke("PuzzleDone", 2);
     }
-    hinItsOn = false;
 }
 
 eng::Routine PeiceScript::MoveInPlace() {
+    // Stopped half-way (the screen or the piece hidden), the piece still ends on its place.
+    eng::StopGuard onStop([this] {
+        settle();
+        if (!gameObject().destroyRequested()) saveProgress();
+    });
     timer = 0;
     eng::Transform& t = transform();
     while (timer < animLenght) {
@@ -156,11 +172,16 @@ eng::Routine PeiceScript::MoveInPlace() {
         t.setPosition(eng::moveTowards(t.position(), place(), snapStep));
         co_await eng::endOfFrame();
     }
-    t.setPosition(place());
-    t.setLocalScale(eng::Vec3::one() * PieceGenerator::pomozi);
+    onStop.dismiss();
+    settle();
     isInPlace = true;
     saveProgress();
     if (AudioManager* audio = audioManager()) audio->PlayPuzzleInPlaceSound();
+}
+
+void PeiceScript::settle() {
+    transform().setPosition(place());
+    transform().setLocalScale(eng::Vec3::one() * PieceGenerator::pomozi);
 }
 
 void PeiceScript::PuzzleDoneEffect() {
@@ -172,6 +193,8 @@ void PeiceScript::PuzzleDone() {
 }
 
 void PeiceScript::onPointerDown(const eng::PointerEvent& e) {
+    // A piece on its way home belongs to the hint.
+    if (hinItsOn) return;
     clicks += 1;
     if (clicks > pressesPerVideoCheck) {
         clicks = 0;
@@ -189,6 +212,7 @@ void PeiceScript::onPointerDown(const eng::PointerEvent& e) {
 }
 
 void PeiceScript::onDrag(const eng::PointerEvent& e) {
+    if (hinItsOn) return;
     wasDrag = true;
     const eng::Vec3 target = pointerInWorld(e) + offset;
     selectedPiece = nullptr;
@@ -202,11 +226,12 @@ void PeiceScript::onDrag(const eng::PointerEvent& e) {
 }
 
 void PeiceScript::onEndDrag(const eng::PointerEvent&) {
+    if (hinItsOn) return;
     CheckIfInPlace();
 }
 
 void PeiceScript::onPointerUp(const eng::PointerEvent&) {
-    if (wasDrag) return;
+    if (wasDrag || hinItsOn) return;
     if (selectedPiece.get() != this) {
         selectedPiece = this;
         return;
