@@ -49,8 +49,9 @@ class FrameClock {
   public:
     double next() {
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt =
-            last ? static_cast<double>(now - last) / SDL_GetPerformanceFrequency() : headlessStep;
+        double dt = last ? static_cast<double>(now - last) /
+                               static_cast<double>(SDL_GetPerformanceFrequency())
+                         : headlessStep;
         last = now;
         return std::min(dt, maxFrameTime);
     }

@@ -25,7 +25,7 @@ std::shared_ptr<eng::Sprite> squareSprite(int size, int border, eng::Color colou
             const bool edge = x < border || y < border || x >= size - border || y >= size - border;
             if (border == 0 || edge) texture->setPixel(x, y, colour);
         }
-    return eng::Sprite::whole(texture, {0.5f, 0.5f}, size / 2.0f);
+    return eng::Sprite::whole(texture, {0.5f, 0.5f}, static_cast<float>(size) / 2.0f);
 }
 
 std::shared_ptr<eng::Mesh> unitQuad() {
@@ -60,8 +60,9 @@ eng::SceneObject& buildList(eng::SceneObject& controller) {
         place.anchorMin = place.anchorMax = {0, 1};
         place.pivot = {0, 1};
         place.sizeDelta = itemSize;
-        place.anchoredPosition = {itemGap + (index % columns) * (itemSize.x + itemGap),
-                                  -itemGap - (index / columns) * (itemSize.y + itemGap)};
+        place.anchoredPosition = {
+            itemGap + static_cast<float>(index % columns) * (itemSize.x + itemGap),
+            -itemGap - static_cast<float>(index / columns) * (itemSize.y + itemGap)};
         item.addComponent<eng::Image>().preserveAspect = true;
         uiChild(item, "Frame").addComponent<eng::Image>().sprite = frame;
 
@@ -97,9 +98,10 @@ GalleryTiles buildGalleryTiles(eng::SceneObject& controller) {
     const auto lock = squareSprite(16, 0, {0, 0, 0, 0.55f});
     for (int index = 0; index < picturesPerSet; ++index) {
         eng::SceneObject& tile = controller.addChild(std::to_string(index));
-        const float column = index % columns - (columns - 1) / 2.0f;
+        const float column =
+            static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2.0f;
         tile.transform().setLocalPosition(
-            {column * tileSpacing, 6 - (index / columns) * tileSpacing, 0});
+            {column * tileSpacing, 6 - static_cast<float>(index / columns) * tileSpacing, 0});
         tile.addComponent<eng::SpriteRenderer>().sortingOrder = thumbnailOrder;
         eng::SceneObject& tileFrame = tile.addChild("Frame");
         tileFrame.transform().setLocalScale({1.35f, 1.35f, 1});
