@@ -53,6 +53,7 @@ void SlidingPreviewControl::ShowPanel(bool animate) {
     // 0 on an axis means nothing was stored for it.
     if (xPos == 0) xPos = defaultPlace;
     if (yPos == 0) yPos = defaultPlace;
+    shown = true;
     if (animate) play(Show(), "Show");
 }
 
@@ -60,7 +61,18 @@ void SlidingPreviewControl::HidePanel() {
     if (!previewRect) return;
     StoredValue(keys::slidingPreviewX).setFloat(previewRect->anchoredPosition.x);
     StoredValue(keys::slidingPreviewY).setFloat(previewRect->anchoredPosition.y);
+    shown = false;
     play(Hide(), "Hide");
+}
+
+void SlidingPreviewControl::TogglePanel() {
+    if (shown && gameObject().activeSelf()) {
+        HidePanel();
+        return;
+    }
+    gameObject().setActive(true);
+    Init();
+    ShowPanel(true);
 }
 
 void SlidingPreviewControl::play(eng::Routine routine, std::string_view name) {
@@ -126,6 +138,7 @@ const eng::Operations& SlidingPreviewControl::operations() const {
         eng::op("OnSliderChange", &SlidingPreviewControl::OnSliderChange),
         eng::op("ShowPanel", &SlidingPreviewControl::ShowPanel),
         eng::op("HidePanel", &SlidingPreviewControl::HidePanel),
+        eng::op("TogglePanel", &SlidingPreviewControl::TogglePanel),
     };
     return ops;
 }

@@ -33,6 +33,8 @@ class SlidingPreviewControl : public eng::Behaviour {
     void ShowPanel(bool animate);
     // Stores the panel's place and shrinks it into the marker, then switches it off.
     void HidePanel();
+    // The play screen's button: switches the panel on and shows it, or hides it.
+    void TogglePanel();
 
     void onPointerDown(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
@@ -50,6 +52,8 @@ class SlidingPreviewControl : public eng::Behaviour {
 
     eng::RoutineHandle animation;
     bool handingOver = false;
+    // Shown, or on its way in; false from the start of a hide.
+    bool shown = false;
     // A drag during the show animation takes the panel's place over from it.
     bool draggedWhileShowing = false;
 };

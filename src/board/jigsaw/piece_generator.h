@@ -108,6 +108,8 @@ class PieceGenerator : public eng::Behaviour {
     static void SavePices();
     static void SavePicess();
 
+    // The hint button names UseGeneralHint.
+    const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PieceGenerator"; }
 
   private:

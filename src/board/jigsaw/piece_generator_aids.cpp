@@ -68,3 +68,10 @@ void PieceGenerator::UseHint() {
     chosen->gameObject().setActive(true);
     chosen->UseHint();
 }
+
+const eng::Operations& PieceGenerator::operations() const {
+    static const eng::Operations ops{
+        eng::op("UseGeneralHint", &PieceGenerator::UseGeneralHint),
+    };
+    return ops;
+}
