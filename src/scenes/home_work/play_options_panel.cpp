@@ -22,7 +22,7 @@ eng::SceneObject& row(eng::SceneObject& card, std::string name, const char* key,
     tick.getComponent<eng::Image>()->sprite = checkMark(int(tickSide), light);
     // One line for the longest caption.
     if (eng::SceneObject* label = box.parent()->find("Label")) {
-        kit::place(*label, {40, 0}, {300, 70});
+        kit::place(*label, {55, 0}, {290, 70});
         label->getComponent<eng::Text>()->fontSize = 36;
     }
     return tick;
