@@ -64,6 +64,21 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
     });
 }
 
+std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int border,
+                                          eng::Color borderColour, eng::Color outside) {
+    const float halfW = float(width) / 2, halfH = float(height) / 2;
+    const float r = std::min({float(radius), halfW, halfH});
+    return paint(width, height, [=](float x, float y) {
+        const float qx = std::abs(x - halfW) - (halfW - r);
+        const float qy = std::abs(y - halfH) - (halfH - r);
+        const float d =
+            std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+        eng::Color line = borderColour;
+        line.a *= clamp01(d + float(border) + 0.5f);
+        return mix(line, outside, clamp01(d + 0.5f));
+    });
+}
+
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour) {
     const float s = float(side);
     const float halfStroke = 0.07f * s;

@@ -19,6 +19,7 @@
 #include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/picture_sets.h"
+#include "shell/save_notice.h"
 
 namespace {
 
@@ -76,4 +77,5 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
+    addSaveNotice(scene);
 }
