@@ -224,8 +224,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The stored backdrop (taken round the list when it lies beyond it) on the play screen.
     void showStoredBackdrop();
     void showBackdrop(int index);
-    // A new board of `picture` starts with both filters off, the picture preview on and the
-    // sliding preview showing the picture.
+    // A new board of `picture` starts with both filters off, the picture preview on, the stored
+    // backdrop behind it and the sliding preview showing the picture.
     void startPlayOptions(const std::shared_ptr<eng::Sprite>& picture);
     void DelayStart();
     void StartTimer(bool isContinue);

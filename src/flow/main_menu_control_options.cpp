@@ -103,6 +103,8 @@ void MainMenuControl::startPlayOptions(const std::shared_ptr<eng::Sprite>& pictu
     if (previewToggle)
         if (auto* tick = previewToggle->getComponent<eng::Image>()) tick->setEnabled(true);
     show(restartPanel, false);
+    // Also for a board started without the gallery (the quick start).
+    showStoredBackdrop();
     if (slidingPreview)
         if (auto* image = slidingPreview->getComponent<eng::Image>()) image->sprite = picture;
 }
