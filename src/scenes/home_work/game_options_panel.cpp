@@ -1,6 +1,4 @@
 // gameOptionsPanel: the next backdrop, the sliding preview and the restart question.
-#include <vector>
-
 #include "flow/main_menu_control.h"
 #include "flow/sliding_preview_control.h"
 #include "scenes/home_work/panels.h"
@@ -30,12 +28,11 @@ void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
                         "ChangeBgTexture");
     eng::SceneObject& preview =
         kit::labelledButton(panel, "SlidingPreviewButton", "PREVIEW PANEL", {0, top - 265}, rowLook,
-                            control, "PlayClickAudio");
+                            control, "ToggleGameOptionsPanel");
     // The panel makes way for the preview and for the question.
-    std::vector<eng::OpBinding>& showPreview = preview.getComponent<eng::Button>()->onClick;
     if (control.slidingPreview)
-        showPreview.push_back({control.slidingPreview.get(), "TogglePanel", {}});
-    showPreview.push_back({&control, "ToggleGameOptionsPanel", {}});
+        preview.getComponent<eng::Button>()->onClick.push_back(
+            {control.slidingPreview.get(), "TogglePanel", {}});
     eng::SceneObject& restart = kit::labelledButton(
         panel, "RestartButton", "RESTART", {0, top - 380}, rowLook, control, "OpenRestartPanel");
     restart.getComponent<eng::Button>()->onClick.push_back(
