@@ -34,7 +34,7 @@ void idleSeconds(benchmark::State& state, bool board) {
     registerScenes(engine);
     if (board) {
         const auto picture = eng::Resources::root() / "Pictures/Set00/picture_07.jpg";
-        if (!quickStartBoard(engine, QuickStart{picture.string(), 256, true, false})) {
+        if (!quickStartBoard(engine, {picture.string(), 256, true, false})) {
             state.SkipWithError("no board");
             return;
         }

@@ -85,6 +85,8 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
+        {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
+         [](Options& o, const std::string& v) { o.scene = v; }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) { o.help = true; }},
     };

@@ -26,6 +26,8 @@ struct Options {
     std::optional<int> pieces;
     bool rotate = false;
     bool quad = false;
+    // The scene the run opens instead of the main scene.
+    std::string scene;
     bool help = false;
 };
 

@@ -141,10 +141,15 @@ int play(const Options& o) {
 
         registerScenes(engine);
         bool started = true;
-        if (o.board.empty())
-            engine.loadScene(firstScene());
-        else
+        const std::string sceneName = o.scene.empty() ? firstScene() : o.scene;
+        if (!o.board.empty())
             started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad});
+        else if (engine.hasScene(sceneName))
+            engine.loadScene(sceneName);
+        else {
+            std::fprintf(stderr, "jigsaw: no scene \"%s\"\n", sceneName.c_str());
+            started = false;
+        }
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;
@@ -175,11 +180,13 @@ int play(const Options& o) {
                 elapsed += dt;
                 ++frames;
                 if (paced) {
-                    // Never faster than the display shows, whether or not
-                    // the driver waits for it when presenting.
-                    double wait =
-                        std::max(pacer.idleWait(engine), frameInterval - clock.sinceFrame());
-                    if (wait > 0) clock.sleep(wait);
+                    // Never faster than the display shows, whether or not the
+                    // driver waits for it when presenting, however fast the
+                    // mouse reports; then asleep until an event or due work.
+                    const double rest = frameInterval - clock.sinceFrame();
+                    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000));
+                    const double idle = pacer.idleWait(engine) - std::max(rest, 0.0);
+                    if (idle > 0) clock.sleep(idle);
                 }
             }
         } catch (const eng::ScriptError& e) {

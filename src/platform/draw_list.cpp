@@ -228,6 +228,7 @@ DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camer
     item.text = tm.text;
     item.color = tm.color;
     item.alignment = tm.anchor;
+    item.asWritten = true;
     item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
                       pixelsPerUnit(camera);
     return item;

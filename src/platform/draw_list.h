@@ -55,6 +55,9 @@ struct DrawItem {
     // Lines longer than this break at spaces; 0: only at line breaks.
     float wrapWidth = 0;
     bool bold = false;
+    // 3D text labels: drawn left to right as the text stands, never turned
+    // round for a right-to-left script (interface texts are laid out as read).
+    bool asWritten = false;
 };
 
 struct DrawList {

@@ -11,7 +11,8 @@ namespace {
 // A pixel of margin round every cell, so filtering at its border reads the
 // cell's own colours.
 constexpr int margin = 1;
-constexpr int minHeight = 256;
+constexpr int minHeight = 64;
+constexpr int heightStep = 64;
 
 struct Rgba {
     float r, g, b, a;
@@ -74,7 +75,8 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
                                        const std::shared_ptr<const Texture>& texture,
                                        float pixelsPerUnit) {
     if (!mesh || mesh->vertices.size() < minVertices || !(pixelsPerUnit > 0)) return nullptr;
-    if (texture && (texture->width() < 1 || texture->height() < 1)) return nullptr;
+    if (texture && (texture->width() < 1 || texture->height() < 1 || texture->pixelsReleased()))
+        return nullptr;
     Entry& e = entryFor(mesh);
     if (e.placed &&
         (e.texture.lock() != texture || e.textureRevision != (texture ? texture->revision() : 0) ||
@@ -122,9 +124,8 @@ bool MeshAtlas::place(Entry& e) {
     int top = shelfY + e.cell.h;
     if (top > maxHeight) return false;
     if (!atlas || atlas->height() < top) {
-        int h = atlas ? atlas->height() : minHeight;
-        while (h < top)
-            h *= 2;
+        // Grown a strip at a time: a board's pieces take what they need.
+        const int h = std::max(minHeight, (top + heightStep - 1) / heightStep * heightStep);
         auto grown = std::make_shared<Texture>(width, std::min(h, maxHeight));
         grown->name = "mesh atlas";
         // Rows go bottom first, so the old rows keep their places.

@@ -25,6 +25,8 @@ namespace {
 
 // The set the game plays.
 constexpr int playedSet = 0;
+// The height of the gallery's bottom bar, which the save notice keeps clear of.
+constexpr float downMenuHeight = 170;
 
 eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
     eng::SceneObject& cameraObject = scene.create("MenuCamera");
@@ -77,5 +79,6 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
-    addSaveNotice(scene);
+    buildLanguageChooser(menuCanvas, control);
+    addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
 }
