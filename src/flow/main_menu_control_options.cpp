@@ -78,13 +78,12 @@ void MainMenuControl::ToggleCorners() {
     flipLight(CorledPrev);
 }
 
-// The image switched is the one of the options on show: the tick's own, unless the square
-// board's options stand in for its panel. Chosen by the panel and not by the tick, which is
-// flipped below, so that two presses bring everything back.
+// The image switched is the tick's own, unless the square board's options are on show instead.
+// Chosen by what is on show and not by the tick, which is flipped below, so that two presses bring
+// everything back.
 void MainMenuControl::TogglePreview() {
-    const eng::SceneObject* panel = previewToggle ? previewToggle->parent() : nullptr;
-    const bool classicOnShow = previewToggle && (!panel || panel->activeInHierarchy());
-    const eng::Handle<eng::SceneObject>& chosen = classicOnShow ? previewToggle : previewToggleQuad;
+    const bool squareOnShow = previewToggleQuad && previewToggleQuad->activeInHierarchy();
+    const eng::Handle<eng::SceneObject>& chosen = squareOnShow ? previewToggleQuad : previewToggle;
     if (chosen)
         if (auto* picture = chosen->getComponent<eng::Image>())
             picture->setEnabled(!picture->enabled());
