@@ -163,11 +163,11 @@ class Walker : public Behaviour {
     }
     // Counts its frames; its end state is "landed", whether it ends or is stopped.
     Routine Lands(int frameCount) {
-        StopGuard onStop([this] { steps.push_back("landed when stopped"); });
+        StopGuard onStop([] { journal.push_back("landed when stopped"); });
         for (int i = 0; i < frameCount; ++i)
             co_await nextFrame();
         onStop.dismiss();
-        steps.push_back("landed");
+        journal.push_back("landed");
     }
     Routine StopsItself() {
         steps.push_back("before");
@@ -225,18 +225,19 @@ TEST_F(EngineTest, AStoppedRoutineSetsItsEndStateOnceAndAFinishedOneDoesNot) {
     Walker& w = find("a")->addComponent<Walker>();
     w.startRoutine(w.Lands(2));
     frames(3);
-    EXPECT_EQ(w.steps, (std::vector<std::string>{"landed"}));
-    w.steps.clear();
+    EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"landed"}));
+    journal.clear();
     RoutineHandle h = w.startRoutine(w.Lands(5));
     w.gameObject().setActive(false);
-    EXPECT_EQ(w.steps, (std::vector<std::string>{"landed when stopped"}));
+    EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"landed when stopped"}));
     h.stop();
     w.gameObject().setActive(true);
     frames(6);
     w.startRoutine(w.Lands(5));
     destroy(w.gameObject());
     frames(1);
-    EXPECT_EQ(w.steps, (std::vector<std::string>{"landed when stopped", "landed when stopped"}));
+    EXPECT_EQ(ticksOnly(),
+              (std::vector<std::string>{"landed when stopped", "landed when stopped"}));
 }
 
 TEST_F(EngineTest, ManyRoutinesRunTogether) {
