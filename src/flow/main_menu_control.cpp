@@ -156,6 +156,8 @@ void MainMenuControl::BackButton() {
         CloseSelectDificultPanel();
     } else if (isActive(saveProgressPanel)) {
         CloseSaveProgressMenu();
+    } else if (isShown(restartPanel)) {
+        CloseRestartPanel();
     } else if (isActive(gameMenu)) {
         ShowSaveProgressMenu();
     } else if (gameObject().activeSelf()) {
@@ -164,9 +166,6 @@ void MainMenuControl::BackButton() {
     AdManager::HideBanner();
     eng::log("BackButton Escape");
 }
-
-// The backdrops come with the play options.
-void MainMenuControl::ScaleBgRend(float) {}
 
 const eng::Operations& MainMenuControl::operations() const {
     static const eng::Operations ops{
@@ -218,6 +217,16 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("WallpaperFromPicture", &MainMenuControl::WallpaperFromPicture),
         eng::op("ClosePictureNotice", &MainMenuControl::ClosePictureNotice),
         eng::op("BackButton", &MainMenuControl::BackButton),
+        eng::op("ChangeBgTexture", &MainMenuControl::ChangeBgTexture),
+        eng::op("ToggleGameOptionsPanel", &MainMenuControl::ToggleGameOptionsPanel),
+        eng::op("TogglePlayOptionsPanel", &MainMenuControl::TogglePlayOptionsPanel),
+        eng::op("ToggleEdges", &MainMenuControl::ToggleEdges),
+        eng::op("ToggleCorners", &MainMenuControl::ToggleCorners),
+        eng::op("TogglePreview", &MainMenuControl::TogglePreview),
+        eng::op("OpenRestartPanel", &MainMenuControl::OpenRestartPanel),
+        eng::op("CloseRestartPanel", &MainMenuControl::CloseRestartPanel),
+        eng::op("ToggleSlidingPreview", &MainMenuControl::ToggleSlidingPreview),
+        eng::op("SetEdgesButtonInteractable", &MainMenuControl::SetEdgesButtonInteractable),
     };
     return ops;
 }
