@@ -66,7 +66,13 @@ TEST_F(OwnPictureTest, APickedPhotoIsCutToItsCentreSquareAndPlayedAsPicture40) {
 
 TEST_F(OwnPictureTest, AFileThatIsNotAPictureLeavesTheGalleryAsItWasWithAMessage) {
     const auto text = folder.write("notes.png", "not a picture");
-    for (const std::string& path : {text.string(), (folder / "missing.jpg").string()}) {
+    // A PNG head that claims 30000 x 30000 pixels, beyond what the decoder takes.
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) +
+                             std::string("\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 13) +
+                             std::string(4, '\0');
+    const auto oversized = folder.write("huge.png", huge);
+    for (const std::string& path :
+         {text.string(), oversized.string(), (folder / "missing.jpg").string()}) {
         SCOPED_TRACE(path);
         TearDown();
         SetUp();
