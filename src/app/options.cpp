@@ -1,11 +1,13 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
 #include "platform/format.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -35,6 +37,15 @@ T wholeNumber(const std::string& name, const std::string& text, T lo,
 std::string nonEmpty(const std::string& name, const std::string& text) {
     if (text.empty()) throw OptionError(name + " must not be empty");
     return text;
+}
+
+std::string sceneName(const std::string& text) {
+    const auto names = sceneNames();
+    if (std::find(names.begin(), names.end(), text) != names.end()) return text;
+    std::string known;
+    for (std::string_view n : names)
+        known += (known.empty() ? "" : ", ") + std::string(n);
+    throw OptionError("--scene: no scene \"" + text + "\" (" + known + ")");
 }
 
 } // namespace
@@ -80,7 +91,7 @@ const std::vector<OptionLine>& optionTable() {
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
         {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
-         [](Options& o, const std::string& v) { o.scene = v; }},
+         [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
         {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };

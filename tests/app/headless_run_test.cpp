@@ -109,6 +109,25 @@ TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
+TEST_F(HeadlessRun, TheTextPagesOpenByName) {
+    for (const char* page : {"GamePage", "GalleryPage"}) {
+        auto shot = folder / (std::string(page) + ".png");
+        ASSERT_EQ(run({"--scene", page, "--frames", "10", "--screenshot", shot.string()}).exitCode,
+                  0)
+            << page;
+        auto picture = eng::loadImageFile(shot);
+        ASSERT_TRUE(picture) << picture.error;
+        std::set<uint32_t> colours;
+        const auto& px = picture.texture->pixels();
+        for (size_t i = 0; i + 3 < px.size(); i += 4 * 31)
+            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
+        EXPECT_GT(colours.size(), 20u) << page << " looks blank";
+    }
+    for (const char* name : {"Nowhere", "", "gamepage"}) {
+        EXPECT_EQ(run({"--scene", name}).exitCode, 2) << name;
+    }
+}
+
 } // namespace
 
 // Nothing shows a headless frame, so nothing else makes the GL driver finish
