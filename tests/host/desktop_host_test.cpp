@@ -31,6 +31,7 @@
 #include "platform/temp_folder.h"
 #include "platform/texture.h"
 #include "platform/ui.h"
+#include "platform/utf8.h"
 #include "scenes/host_objects.h"
 
 namespace fs = std::filesystem;
@@ -268,19 +269,6 @@ TEST_F(DesktopHostTest, AnalyticsEventsBecomeJsonLinesInTheDataFolder) {
     }
 }
 
-TEST(JsonString, EscapesWhatJsonNeedsAndRepairsBrokenUtf8) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain", "\"plain\""},
-        {"a\"b\\c", R"("a\"b\\c")"},
-        {"tab\there\nline", R"("tab\u0009here\u000aline")"},
-        {"Ödül 奖励", "\"Ödül 奖励\""},
-        {"bad\xFF\xC3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""},
-        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // a lone surrogate
-    };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(jsonString(in), out) << in;
-}
-
 TEST_F(DesktopHostTest, ASavedPictureIsAPngInTheGamesPicturesFolder) {
     auto picture = std::make_shared<eng::Texture>(4, 3, eng::Color{1, 0, 0, 1});
     call(HostMethod::createDirectoryAndSaveFile,
@@ -324,13 +312,24 @@ TEST(SafeFileName, KeepsOrdinaryNamesAndDefusesTheRest) {
         {".hidden", "_hidden"},
         {"line\nbreak", "line_break"},
         {"", "picture"},
+        {"bad\xFF\xC0\xAF", "bad\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(safeFileName(in), out) << in;
     EXPECT_EQ(safeFileName(std::string(300, 'a')).size(), 200u);
     // A long name is not cut inside a character.
-    const std::string cut = safeFileName("a" + std::string(150, '\xC5') + std::string(150, '\xBD'));
-    EXPECT_LE(cut.size(), 200u);
+    for (const std::string& name : {"a" + std::string(150, '\xC5') + std::string(150, '\xBD'),
+                                    "a" + std::string(100, 'x') + [] {
+                                        std::string s;
+                                        for (int i = 0; i < 80; ++i)
+                                            s += "\xC5\xBD";
+                                        return s;
+                                    }()}) {
+        const std::string cut = safeFileName(name);
+        EXPECT_LE(cut.size(), 200u);
+        EXPECT_GE(cut.size(), 198u);
+        EXPECT_TRUE(eng::utf8::isValid(cut));
+    }
 }
 
 TEST_F(DesktopHostTest, SavingWithoutABitmapFailsTheCall) {

@@ -8,6 +8,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace eng::sdl {
 
@@ -27,29 +28,6 @@ fs::path firstExisting(std::initializer_list<const char*> candidates) {
     for (const char* c : candidates)
         if (fs::is_regular_file(c, ec)) return c;
     return {};
-}
-
-// Code points of UTF-8 text; a broken sequence reads as U+FFFD.
-template <class F> void forEachCodePoint(const std::string& s, F&& visit) {
-    for (size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        bool truncated = extra > 0 && i + static_cast<size_t>(extra) >= s.size();
-        if (extra < 0 || truncated) {
-            visit(0xFFFDu);
-            ++i;
-            continue;
-        }
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        visit(ok ? cp : 0xFFFDu);
-        i += ok ? extra + 1 : 1;
-    }
 }
 
 int horizontal(TextAnchor a) {
@@ -116,9 +94,11 @@ TextRenderer::Face TextRenderer::faceFor(const std::string& text, bool bold, int
     TTF_Font* f = font(plain, pixels);
     if (!f) return plain;
     bool missing = false;
-    forEachCodePoint(text, [&](uint32_t cp) {
-        if (!missing && cp > 0x7F && !TTF_GlyphIsProvided32(f, cp)) missing = true;
-    });
+    for (const utf8::CodePoint& c : utf8::CodePoints(text))
+        if (c.code > 0x7F && !TTF_GlyphIsProvided32(f, c.code)) {
+            missing = true;
+            break;
+        }
     return missing ? (bold ? Face::CjkBold : Face::Cjk) : plain;
 }
 
@@ -131,14 +111,17 @@ const TextRenderer::Rendered* TextRenderer::render(const DrawItem& item, int pix
         it->second.lastUsed = frame;
         return &it->second;
     }
-    Face face = faceFor(item.text, item.bold, pixels);
+    // SDL_ttf reads overlong forms and surrogates as characters: it gets the text as the rest
+    // of the game reads it.
+    const std::string text = utf8::repaired(item.text);
+    Face face = faceFor(text, item.bold, pixels);
     TTF_Font* f = font(face, pixels);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                             : TTF_WRAPPED_ALIGN_RIGHT);
     SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(f, item.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
     if (!surface) return nullptr; // nothing to show, e.g. only spaces
     Rendered r;
     r.texture = SDL_CreateTextureFromSurface(renderer, surface);
