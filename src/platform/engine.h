@@ -214,14 +214,6 @@ inline HostActivity* host() {
     return engine().host();
 }
 
-struct Time {
-    static float deltaTime() { return static_cast<float>(engine().deltaTime()); }
-    static float unscaledDeltaTime() { return static_cast<float>(engine().unscaledDeltaTime()); }
-    static float time() { return static_cast<float>(engine().time()); }
-    static double timeAsDouble() { return engine().time(); }
-    static long long frameCount() { return engine().frameCount(); }
-};
-
 void logException(std::string_view what, const char* message);
 
 template <class F> void Engine::guarded(std::string_view what, F&& fn) {

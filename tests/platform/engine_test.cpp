@@ -17,7 +17,7 @@ class Clock : public Behaviour {
     float lastFloat = 0;
     void Tick() {
         ++ticks;
-        journal.push_back(gameObject().name + ".Tick@" + std::to_string(Time::frameCount()));
+        journal.push_back(gameObject().name + ".Tick@" + std::to_string(engine().frameCount()));
     }
     void Other() { journal.push_back(gameObject().name + ".Other"); }
     void SetSpeed(float f) { lastFloat = f; }
@@ -27,11 +27,8 @@ class Clock : public Behaviour {
     void onUpdate() override { journal.push_back("update"); }
     const Operations& operations() const override {
         static const Operations ops{
-            op("Tick", &Clock::Tick),
-            op("Other", &Clock::Other),
-            op("SetSpeed", &Clock::SetSpeed),
-            op("Fail", &Clock::Fail),
-            op("Reset", &Clock::Reset),
+            op("Tick", &Clock::Tick), op("Other", &Clock::Other), op("SetSpeed", &Clock::SetSpeed),
+            op("Fail", &Clock::Fail), op("Reset", &Clock::Reset),
         };
         return ops;
     }
@@ -150,13 +147,13 @@ class Walker : public Behaviour {
   public:
     std::vector<std::string> steps;
     Routine Walk() {
-        steps.push_back("first@" + std::to_string(Time::frameCount()));
+        steps.push_back("first@" + std::to_string(engine().frameCount()));
         co_await nextFrame();
-        steps.push_back("next@" + std::to_string(Time::frameCount()));
+        steps.push_back("next@" + std::to_string(engine().frameCount()));
         co_await seconds(0.2);
-        steps.push_back("after0.2@" + std::to_string(Time::frameCount()));
+        steps.push_back("after0.2@" + std::to_string(engine().frameCount()));
         co_await endOfFrame();
-        steps.push_back("end@" + std::to_string(Time::frameCount()));
+        steps.push_back("end@" + std::to_string(engine().frameCount()));
     }
     Routine Forever() {
         for (;;) {
