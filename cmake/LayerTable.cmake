@@ -16,7 +16,7 @@ set(JIGSAW_LAYER_TABLE
   "shell: platform"
   "catalogue: platform host"
   "board: platform progress host shell"
-  "flow: platform progress host shell catalogue board"
+  "flow: platform progress localisation host shell catalogue board"
   "scenes: platform art progress localisation host shell catalogue board flow"
   "app: platform platform/sdl art progress localisation host shell catalogue board flow scenes"
 )

@@ -33,6 +33,7 @@ constexpr double headlessStep = 1.0 / 60;
 // A headless run with neither a limit nor a script shows this much.
 constexpr long long defaultHeadlessFrames = 60;
 constexpr const char* settingsFileName = "settings.db";
+constexpr int backgroundWaitMs = 250;
 
 // SDL for the length of the run; the window and sound open their parts of it.
 struct SdlRun {
@@ -130,6 +131,11 @@ int play(const Options& o) {
                 if (frameLimit && frames >= *frameLimit) break;
                 if (o.seconds && elapsed + 1e-9 >= *o.seconds) break;
                 double dt = clock.next();
+                // No frames, no game time while the window is minimised.
+                if (window.inBackground()) {
+                    window.waitForEvent(backgroundWaitMs);
+                    continue;
+                }
                 if (fixedStep > 0) dt = fixedStep;
                 engine.step(dt);
                 elapsed += dt;
@@ -142,8 +148,8 @@ int play(const Options& o) {
         if (started && exitCode == 0 && !o.screenshot.empty() &&
             !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;
-        // What the game flushed is kept; nothing else is written on the way out.
-        engine.settings().discardPending();
+        // A normal quit keeps everything the game wrote.
+        engine.settings().flush();
         runner.reset();
     }
     eng::setAudioBackend(nullptr);

@@ -1,6 +1,6 @@
 #include "scenes/scenes.h"
 
-#include "scenes/home_work.h"
+#include "scenes/home_work/home_work.h"
 
 void registerScenes(eng::Engine& engine) {
     engine.registerScene("HomeWork", buildHomeWork);

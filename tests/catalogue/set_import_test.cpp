@@ -12,9 +12,9 @@
 #include "flow/main_menu_control.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/renderers.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
+#include "scenes/home_work/gallery_tiles.h"
 
 namespace {
 
@@ -38,37 +38,11 @@ Set namedSet(const std::string& stem, int thumbnails) {
     return set;
 }
 
-// The gallery as the set-up operations find it under the controller: child 1 / 1 / 0 / 0 is the
-// interface list of thumbnails (items with an image and, second, a hidden mark), and the tiles
-// "0" .. "39" show a thumbnail each.
-struct Gallery {
-    std::shared_ptr<eng::Material> splashMat = std::make_shared<eng::Material>();
-    eng::SceneObject* list = nullptr;
-};
-
-Gallery buildGallery(eng::SceneObject& controller) {
-    Gallery gallery;
-    controller.addChild("Splash");
-    eng::SceneObject& canvas = controller.addChild("GalleryCanvas");
-    canvas.addChild("Header");
-    gallery.list = &canvas.addChild("Scroll View").addChild("Viewport").addChild("Content");
-    for (int index = 0; index < 40; ++index) {
-        eng::SceneObject& item = gallery.list->addChild("Item " + std::to_string(index));
-        item.addComponent<eng::RectTransform>();
-        item.addComponent<eng::Image>();
-        item.addChild("Frame");
-        item.addChild("Ribbon").setActive(false);
-    }
-    for (int index = 0; index < 40; ++index)
-        controller.addChild(std::to_string(index)).addComponent<eng::SpriteRenderer>();
-    return gallery;
-}
-
 class SetImportTest : public ::testing::Test {
   protected:
     eng::Engine engine;
     MainMenuControl* controller = nullptr;
-    Gallery gallery;
+    GalleryTiles gallery;
     AssetImporterScript* first = nullptr;
     AssetImporterScript1* second = nullptr;
     AssetImporterScript2* third = nullptr;
@@ -78,7 +52,7 @@ class SetImportTest : public ::testing::Test {
             scene.create("Assets").addComponent<AssetsHolder>();
             eng::SceneObject& control = scene.create("MainMenuControl");
             controller = &control.addComponent<MainMenuControl>();
-            gallery = buildGallery(control);
+            gallery = buildGalleryTiles(control);
             eng::SceneObject& importers = scene.create("Importers");
             first = &importers.addComponent<AssetImporterScript>();
             second = &importers.addComponent<AssetImporterScript1>();
