@@ -79,6 +79,8 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
+        {"--verbose", nullptr, "debug lines on the terminal too (they always go to jigsaw.log)",
+         [](Options& o, const std::string&) { o.verbose = true; }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) { o.help = true; }},
     };

@@ -25,6 +25,7 @@ struct Options {
     int pieces = 49;
     bool rotate = false;
     bool quad = false;
+    bool verbose = false;
     bool help = false;
 };
 

@@ -33,6 +33,8 @@ constexpr double headlessStep = 1.0 / 60;
 // A headless run with neither a limit nor a script shows this much.
 constexpr long long defaultHeadlessFrames = 60;
 constexpr const char* settingsFileName = "settings.db";
+// Every line the game logs, in the data folder; warnings and errors reach the terminal too.
+constexpr const char* logFileName = "jigsaw.log";
 constexpr int backgroundWaitMs = 250;
 
 // SDL for the length of the run; the window and sound open their parts of it.
@@ -61,16 +63,18 @@ class FrameClock {
     Uint64 last = 0;
 };
 
-void useDataFolder(const Options& o, eng::Engine& engine) {
+void useDataFolder(const Options& o) {
     if (!o.dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(o.dataDir, ec);
         eng::setDataFolder(o.dataDir);
     }
-    engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
+    eng::setVerboseLog(o.verbose);
+    eng::logToFile(eng::dataFolder() / logFileName);
 }
 
 int play(const Options& o) {
+    useDataFolder(o);
     SdlRun sdlRun;
     if (o.seed) eng::Random::seed(*o.seed);
 
@@ -86,7 +90,7 @@ int play(const Options& o) {
     int exitCode = 0;
     {
         eng::Engine engine;
-        useDataFolder(o, engine);
+        engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
         if (!o.noHost) {
             auto host = std::make_unique<DesktopHost>();
             if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);

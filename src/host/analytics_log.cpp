@@ -39,7 +39,7 @@ bool AnalyticsLog::append(std::string_view name, std::optional<std::string_view>
     out << line;
     out.flush();
     if (!out) {
-        eng::log("Analytics: cannot write to " + path.string());
+        eng::logWarning("Analytics: cannot write to " + path.string());
         return false;
     }
     return true;

@@ -117,7 +117,7 @@ ImageResult loadImageAddress(std::string_view address) {
 bool savePng(const Texture& texture, const fs::path& file) {
     const std::vector<uint8_t> png = encodePng(texture);
     if (png.empty()) {
-        log("cannot save picture \"" + file.string() + "\": the texture has no pixels");
+        logWarning("cannot save picture \"" + file.string() + "\": the texture has no pixels");
         return false;
     }
     fs::path temporary = file;
@@ -129,7 +129,7 @@ bool savePng(const Texture& texture, const fs::path& file) {
         if (!out) {
             std::error_code ignored;
             fs::remove(temporary, ignored);
-            log("cannot save picture \"" + file.string() + "\": writing failed");
+            logWarning("cannot save picture \"" + file.string() + "\": writing failed");
             return false;
         }
     }
@@ -138,7 +138,7 @@ bool savePng(const Texture& texture, const fs::path& file) {
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        log("cannot save picture \"" + file.string() + "\": " + ec.message());
+        logWarning("cannot save picture \"" + file.string() + "\": " + ec.message());
         return false;
     }
     return true;

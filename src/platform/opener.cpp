@@ -26,7 +26,7 @@ namespace {
 // Returns the child's id, or -1 with the reason logged.
 pid_t spawn(const std::vector<std::string>& argv, int outputFd) {
     if (argv.empty() || argv[0].empty()) {
-        log("Cannot start a program without a name");
+        logWarning("Cannot start a program without a name");
         return -1;
     }
     std::vector<char*> args;
@@ -42,7 +42,7 @@ pid_t spawn(const std::vector<std::string>& argv, int outputFd) {
     const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        log("Cannot start " + argv[0] + ": " + std::strerror(rc));
+        logWarning("Cannot start " + argv[0] + ": " + std::strerror(rc));
         return -1;
     }
     return pid;
@@ -64,7 +64,7 @@ bool isExecutableFile(const std::string& path) {
 
 bool openAddress(const std::string& address) {
     if (address.empty() || address[0] == '-') {
-        log("Refused to open the address \"" + address + "\"");
+        logWarning("Refused to open the address \"" + address + "\"");
         return false;
     }
     const char* custom = std::getenv("JIGSAW_OPENER");
@@ -84,7 +84,7 @@ ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSec
     ProgramResult result;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        log(std::string("Cannot make a pipe: ") + std::strerror(errno));
+        logWarning(std::string("Cannot make a pipe: ") + std::strerror(errno));
         return result;
     }
     const pid_t pid = spawn(argv, pipeFds[1]);
@@ -134,8 +134,8 @@ ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSec
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (timedOut)
-        log("Program " + argv[0] + " ran longer than " + std::to_string(timeoutSeconds) +
-            " s; stopped it");
+        logWarning("Program " + argv[0] + " ran longer than " + std::to_string(timeoutSeconds) +
+                   " s; stopped it");
     result.exitCode = timedOut ? -1 : exitCodeOf(status);
     return result;
 }

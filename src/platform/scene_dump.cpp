@@ -85,7 +85,7 @@ bool dumpScenesToFile(const std::filesystem::path& file) {
     out << dumpScenes();
     out.close();
     if (!out) {
-        log("Cannot write the scene dump to " + file.string());
+        logWarning("Cannot write the scene dump to " + file.string());
         return false;
     }
     return true;

@@ -81,17 +81,17 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
         store->values.clear();
         auto target = moveAside(file);
         if (!target) {
-            log("Settings store " + store->name + " is damaged (" + reason +
-                ") and could not be moved aside; settings will not be saved");
+            logWarning("Settings store " + store->name + " is damaged (" + reason +
+                       ") and could not be moved aside; settings will not be saved");
             return store;
         }
-        log("Settings store " + store->name + " is damaged (" + reason + "); moved it to " +
-            target->string() + " and starting with empty settings");
+        logWarning("Settings store " + store->name + " is damaged (" + reason + "); moved it to " +
+                   target->string() + " and starting with empty settings");
         result = store->connect(file.string());
     }
     if (result != OpenResult::ok) {
-        log("Settings store " + store->name + " cannot be opened (" + store->openProblem +
-            "); settings will not be saved");
+        logWarning("Settings store " + store->name + " cannot be opened (" + store->openProblem +
+                   "); settings will not be saved");
         store->closeDatabase();
         store->values.clear();
     }
@@ -102,7 +102,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
     std::unique_ptr<SettingsStore> store(new SettingsStore);
     store->name = ":memory:";
     if (store->connect(":memory:") != OpenResult::ok) {
-        log("Settings store in memory cannot be opened: " + store->openProblem);
+        logWarning("Settings store in memory cannot be opened: " + store->openProblem);
         store->closeDatabase();
     }
     return store;
@@ -177,8 +177,8 @@ SettingsStore::OpenResult SettingsStore::load() {
         } else if (type == typeString) {
             values.insert_or_assign(std::move(key), columnText(select, 2));
         } else {
-            log("Settings store " + name + ": skipped key \"" + key + "\" of unknown type \"" +
-                type + "\"");
+            logWarning("Settings store " + name + ": skipped key \"" + key +
+                       "\" of unknown type \"" + type + "\"");
         }
         rc = SQLITE_OK;
     }
@@ -300,8 +300,8 @@ bool SettingsStore::writePending() {
 bool SettingsStore::flush() {
     if (!pendingWipe && pending.empty()) return true;
     if (!db) {
-        log("Settings store " + name + " is not open; " + std::to_string(pending.size()) +
-            " changes not saved");
+        logWarning("Settings store " + name + " is not open; " + std::to_string(pending.size()) +
+                   " changes not saved");
         return false;
     }
     bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -309,8 +309,8 @@ bool SettingsStore::flush() {
     if (!ok) {
         const std::string reason = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        log("Settings store " + name + ": flush failed (" + reason +
-            "); the changes are kept for the next flush");
+        logWarning("Settings store " + name + ": flush failed (" + reason +
+                   "); the changes are kept for the next flush");
         return false;
     }
     pending.clear();

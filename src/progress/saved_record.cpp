@@ -73,8 +73,9 @@ void setAside(int picture, const std::string& record, const std::string& problem
     StoredValue(keys::lastDificult, picture).erase();
     StoredValue(keys::savedData, picture).erase();
     flushSettings();
-    eng::log("Saved puzzle of picture " + std::to_string(picture) + " cannot be continued (" +
-             problem + "); it is kept under " + aside.name() + " and a new game is offered");
+    eng::logWarning("Saved puzzle of picture " + std::to_string(picture) +
+                    " cannot be continued (" + problem + "); it is kept under " + aside.name() +
+                    " and a new game is offered");
 }
 
 } // namespace
@@ -110,7 +111,7 @@ std::vector<SavedPiece> readPieceList(std::string_view record) {
         pieces.push_back(std::move(piece));
     });
     if (unreadable > 0)
-        eng::log(
+        eng::logWarning(
             "Saved record: " + std::to_string(unreadable) + " of " + std::to_string(pieces.size()) +
             " entries cannot be read (first: " + firstUnreadable + "); those pieces start loose");
     return pieces;

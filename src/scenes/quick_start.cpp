@@ -27,13 +27,13 @@ constexpr int pictureSide = 1024;
 bool quickStartBoard(eng::Engine& engine, const std::string& picturePath, int pieces, bool rotate,
                      bool quad) {
     if (std::find(pieceCounts.begin(), pieceCounts.end(), pieces) == pieceCounts.end()) {
-        eng::log("--pieces must be one of 9, 16, 25, 49, 81, 121, 144, 196, 256, not " +
-                 std::to_string(pieces));
+        eng::logError("--pieces must be one of 9, 16, 25, 49, 81, 121, 144, 196, 256, not " +
+                      std::to_string(pieces));
         return false;
     }
     eng::ImageResult image = eng::loadImageFile(picturePath);
     if (!image) {
-        eng::log("Cannot open the picture " + picturePath + ": " + image.error);
+        eng::logError("Cannot open the picture " + picturePath + ": " + image.error);
         return false;
     }
     std::shared_ptr<eng::Texture> texture = image.texture;

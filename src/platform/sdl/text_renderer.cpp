@@ -51,11 +51,11 @@ TextRenderer::TextRenderer(SDL_Renderer* r) : renderer(r) {
         boldFile = cjkBoldFile;
     }
     if (regularFile.empty()) {
-        log("No font found (install fonts-dejavu-core); texts will not be drawn");
+        logWarning("No font found (install fonts-dejavu-core); texts will not be drawn");
         return;
     }
     if (TTF_Init() != 0) {
-        log(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+        logWarning(std::string("SDL_ttf cannot start: ") + TTF_GetError());
         regularFile.clear();
         return;
     }
@@ -83,7 +83,7 @@ TTF_Font* TextRenderer::font(Face face, int pixels) {
                            : face == Face::Cjk   ? cjkFile
                                                  : cjkBoldFile;
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
-    if (!f) log("Cannot open font " + file.string() + ": " + TTF_GetError());
+    if (!f) logWarning("Cannot open font " + file.string() + ": " + TTF_GetError());
     fonts[key] = f;
     return f;
 }
