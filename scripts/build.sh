@@ -6,7 +6,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/deps.sh"
 # Quiet when it works; the whole output when it does not.
-if ! configure_log="$(cmake -S "$root" -B "$build" -G Ninja ${CMAKE_ARGS:-} 2>&1)"; then
+# Ninja for a new build folder; one configured before keeps its generator.
+generator=(-G Ninja)
+if [ -f "$build/CMakeCache.txt" ]; then generator=(); fi
+if ! configure_log="$(cmake -S "$root" -B "$build" "${generator[@]}" ${CMAKE_ARGS:-} 2>&1)"; then
   echo "$configure_log" >&2
   echo "build: configuring $build failed" >&2
   exit 1
