@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/json.h"
@@ -32,10 +33,20 @@ Json describe(const SceneObject& o, const std::string& path) {
         d["text"] = text->text;
     else if (auto* label = o.getComponent<TextMesh>())
         d["text"] = label->text;
-    if (auto* image = o.getComponent<Image>(); image && image->sprite)
-        d["sprite"] = image->sprite->name;
-    else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && sr->sprite)
-        d["sprite"] = sr->sprite->name;
+    Json& behaviours = d["behaviours"] = Json::array();
+    for (const Behaviour* b : o.getComponents<Behaviour>())
+        behaviours.push_back(b->typeName());
+    std::shared_ptr<Sprite> shown;
+    if (auto* image = o.getComponent<Image>()) {
+        d["fillAmount"] = jsonNumber(image->fillAmount);
+        shown = image->sprite;
+    } else if (auto* sr = o.getComponent<SpriteRenderer>()) {
+        shown = sr->sprite;
+    }
+    if (shown) {
+        d["sprite"] = shown->name;
+        if (shown->texture) d["texture"] = shown->texture->name;
+    }
     if (auto* mr = o.getComponent<MeshRenderer>();
         mr && mr->sharedMaterial && mr->sharedMaterial->mainTexture)
         d["texture"] = mr->sharedMaterial->mainTexture->name;

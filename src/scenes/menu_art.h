@@ -11,6 +11,12 @@
 std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng::Color fill,
                                           int border = 0, eng::Color borderColour = {});
 
+// A rounded outline over a picture: clear inside, the border along the edge,
+// and the corners outside the rounding filled with `outside`, so a square
+// picture under it shows with round corners.
+std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int border,
+                                          eng::Color borderColour, eng::Color outside);
+
 // A tick on a transparent square.
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour);
 

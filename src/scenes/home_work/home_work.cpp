@@ -17,6 +17,7 @@
 #include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/picture_sets.h"
+#include "shell/save_notice.h"
 
 namespace {
 
@@ -65,4 +66,6 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
+    buildLanguageChooser(menuCanvas, control);
+    addSaveNotice(scene);
 }

@@ -20,6 +20,8 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // watchVideoPanel: a locked picture's offer of a rewarded video.
 void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// languagePanel: the language chooser, opened from a button on downMenu (built before it).
+void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control);
 
 // On the play screen's canvas:
 // The top bar with backButton and the clock timerGameDisplay.
