@@ -24,6 +24,7 @@
 #include "host/wallpaper.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_object.h"
@@ -267,6 +268,19 @@ TEST_F(DesktopHostTest, AnalyticsEventsBecomeJsonLinesInTheDataFolder) {
         EXPECT_EQ(event->name, expected[i].name);
         EXPECT_EQ(event->value, expected[i].value);
     }
+}
+
+// Event names and values come from the game's texts and from pictures' names: broken UTF-8 and
+// control characters still give lines that any JSON reader takes.
+TEST_F(DesktopHostTest, AnalyticsLinesStayValidJsonWhateverTheTextsHold) {
+    AdManager::FlurryStackedEvent("Bad \xFF\xC0\xAF name", "tab\tline\nbell\x07 \xED\xA0\x80");
+    const auto lines = linesOf(readFile(eng::dataFolder() / AnalyticsLog::fileName));
+    ASSERT_EQ(lines.size(), 1u);
+    eng::Json event;
+    ASSERT_NO_THROW(event = eng::Json::parse(lines[0])) << lines[0];
+    EXPECT_EQ(event["name"], "Bad \uFFFD\uFFFD\uFFFD name");
+    EXPECT_EQ(event["value"], "tab\tline\nbell\x07 \uFFFD\uFFFD\uFFFD");
+    EXPECT_TRUE(event["time"].is_string());
 }
 
 TEST_F(DesktopHostTest, ASavedPictureIsAPngInTheGamesPicturesFolder) {
