@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "platform/format.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -43,6 +45,15 @@ T wholeNumber(const std::string& name, const std::string& text, T lo,
 std::string nonEmpty(const std::string& name, const std::string& text) {
     if (text.empty()) throw OptionError(name + " must not be empty");
     return text;
+}
+
+std::string sceneName(const std::string& text) {
+    const auto names = sceneNames();
+    if (std::find(names.begin(), names.end(), text) != names.end()) return text;
+    std::string known;
+    for (std::string_view n : names)
+        known += (known.empty() ? "" : ", ") + std::string(n);
+    throw OptionError("--scene: no scene \"" + text + "\" (" + known + ")");
 }
 
 // One line an option; options that later parts of the game add go here too.
@@ -86,7 +97,7 @@ const std::vector<OptionLine>& table() {
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
         {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
-         [](Options& o, const std::string& v) { o.scene = v; }},
+         [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
         {"--verbose", nullptr, "debug lines on the terminal too (they always go to jigsaw.log)",
          [](Options& o, const std::string&) { o.verbose = true; }},
         {"--help", nullptr, "show this text",

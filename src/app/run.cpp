@@ -145,15 +145,10 @@ int play(const Options& o) {
 
         registerScenes(engine);
         bool started = true;
-        const std::string sceneName = o.scene.empty() ? firstScene() : o.scene;
         if (!o.board.empty())
             started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad});
-        else if (engine.hasScene(sceneName))
-            engine.loadScene(sceneName);
-        else {
-            std::fprintf(stderr, "jigsaw: no scene \"%s\"\n", sceneName.c_str());
-            started = false;
-        }
+        else
+            engine.loadScene(o.scene.empty() ? firstScene() : o.scene);
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;

@@ -1,4 +1,5 @@
-// The gallery's bottom bar: the music and sound-effect switches.
+// The gallery's bottom bar: the music and sound-effect switches (and, between them, the
+// language chooser's button).
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
@@ -7,7 +8,8 @@ namespace {
 
 constexpr float barHeight = 170;
 constexpr eng::Vec2 switchSize{300, 104};
-constexpr float switchX = 180;
+// The language chooser's button sits between the two switches.
+constexpr float switchX = 340;
 
 } // namespace
 
