@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -13,13 +12,6 @@
 namespace {
 
 constexpr int maxWindowSide = 16384;
-
-struct OptionLine {
-    const char* name;
-    const char* value; // nullptr: a flag
-    const char* help;
-    std::function<void(Options&, const std::string&)> apply;
-};
 
 double positiveSeconds(const std::string& name, const std::string& text) {
     float v = 0;
@@ -56,8 +48,10 @@ std::string sceneName(const std::string& text) {
     throw OptionError("--scene: no scene \"" + text + "\" (" + known + ")");
 }
 
+} // namespace
+
 // One line an option; options that later parts of the game add go here too.
-const std::vector<OptionLine>& table() {
+const std::vector<OptionLine>& optionTable() {
     static const std::vector<OptionLine> lines{
         {"--size", "WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) {
@@ -100,13 +94,11 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
         {"--verbose", nullptr, "debug lines on the terminal too (they always go to jigsaw.log)",
          [](Options& o, const std::string&) { o.verbose = true; }},
-        {"--help", nullptr, "show this text",
+        {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };
     return lines;
 }
-
-} // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -119,7 +111,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             inlineValue = true;
         }
         const OptionLine* line = nullptr;
-        for (const OptionLine& s : table())
+        for (const OptionLine& s : optionTable())
             if (name == s.name) line = &s;
         if (!line) throw OptionError("unknown option \"" + args[i] + "\"");
         if (line->value && !inlineValue) {
@@ -137,7 +129,7 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
     std::string out = "Usage: jigsaw [options]\n";
-    for (const OptionLine& s : table()) {
+    for (const OptionLine& s : optionTable()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
         if (left.size() < 24) left.resize(24, ' ');
         out += left + " " + s.help + "\n";

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/random.h"
+#include "platform/resources.h"
 #include "platform/scene_dump.h"
 #include "platform/script.h"
 #include "platform/sdl/mixer_audio.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 #include "platform/settings_store.h"
+#include "platform/texture.h"
 #include "scenes/quick_start.h"
 #include "scenes/scenes.h"
 
@@ -36,6 +38,7 @@ constexpr long long defaultHeadlessFrames = 60;
 constexpr const char* settingsFileName = "settings.db";
 // Every line the game logs, in the data folder; warnings and errors reach the terminal too.
 constexpr const char* logFileName = "jigsaw.log";
+constexpr const char* windowIconName = "window_icon.png";
 constexpr double backgroundWait = 0.25;
 
 // SDL for the length of the run; the window and sound open their parts of it.
@@ -78,6 +81,13 @@ class FrameClock {
     double slept = 0;
 };
 
+// The icon the desktop shows for the window, drawn with the game's other assets.
+void showIcon(eng::sdl::Window& window) {
+    auto file = eng::Resources::find(windowIconName);
+    if (!file) return;
+    if (auto picture = eng::loadImageFile(*file); picture) window.setIcon(*picture.texture);
+}
+
 // The display's refresh rate, the most frames a second worth drawing.
 double refreshInterval() {
     SDL_DisplayMode mode;
@@ -107,6 +117,7 @@ int play(const Options& o) {
     if (!o.script.empty()) script = eng::Script::load(o.script);
 
     eng::sdl::Window window({o.width, o.height, o.headless});
+    if (!o.headless) showIcon(window);
     eng::sdl::Renderer renderer(window.renderer());
     if (auto mixer = eng::sdl::MixerAudio::open(o.headless)) eng::setAudioBackend(std::move(mixer));
 

@@ -151,6 +151,8 @@ void MainMenuControl::BackButton() {
         CloseSelectDificultPanel();
     } else if (isActive(saveProgressPanel)) {
         CloseSaveProgressMenu();
+    } else if (isShown(restartPanel)) {
+        CloseRestartPanel();
     } else if (isActive(gameMenu)) {
         ShowSaveProgressMenu();
     } else if (gameObject().activeSelf()) {
@@ -160,11 +162,10 @@ void MainMenuControl::BackButton() {
     eng::log("BackButton Escape");
 }
 
-// The completion, the play options and the backdrops come with their menus; until then a
-// finished board stays on screen with its clock running.
+// The completion comes with its menus; until then a finished board stays on screen with its
+// clock running.
 void MainMenuControl::ShowPuzzleDoneEffect() {}
 void MainMenuControl::ShowPuzzleDoneMenu() {}
-void MainMenuControl::ScaleBgRend(float) {}
 
 const eng::Operations& MainMenuControl::operations() const {
     static const eng::Operations ops{
@@ -203,6 +204,16 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("ShowPuzzleDoneEffect", &MainMenuControl::ShowPuzzleDoneEffect),
         eng::op("ShowPuzzleDoneMenu", &MainMenuControl::ShowPuzzleDoneMenu),
         eng::op("BackButton", &MainMenuControl::BackButton),
+        eng::op("ChangeBgTexture", &MainMenuControl::ChangeBgTexture),
+        eng::op("ToggleGameOptionsPanel", &MainMenuControl::ToggleGameOptionsPanel),
+        eng::op("TogglePlayOptionsPanel", &MainMenuControl::TogglePlayOptionsPanel),
+        eng::op("ToggleEdges", &MainMenuControl::ToggleEdges),
+        eng::op("ToggleCorners", &MainMenuControl::ToggleCorners),
+        eng::op("TogglePreview", &MainMenuControl::TogglePreview),
+        eng::op("OpenRestartPanel", &MainMenuControl::OpenRestartPanel),
+        eng::op("CloseRestartPanel", &MainMenuControl::CloseRestartPanel),
+        eng::op("ToggleSlidingPreview", &MainMenuControl::ToggleSlidingPreview),
+        eng::op("SetEdgesButtonInteractable", &MainMenuControl::SetEdgesButtonInteractable),
     };
     return ops;
 }

@@ -173,6 +173,14 @@ class Walker : public Behaviour {
             co_await nextFrame();
         }
     }
+    // Counts its frames; its end state is "landed", whether it ends or is stopped.
+    Routine Lands(int frameCount) {
+        StopGuard onStop([] { journal.push_back("landed when stopped"); });
+        for (int i = 0; i < frameCount; ++i)
+            co_await nextFrame();
+        onStop.dismiss();
+        journal.push_back("landed");
+    }
     Routine StopsItself() {
         steps.push_back("before");
         stopAllRoutines();
@@ -223,6 +231,25 @@ TEST_F(EngineTest, RoutinesStopWhenAskedDeactivatedOrDestroyed) {
     v.startRoutine(v.StopsItself());
     frames(2);
     EXPECT_EQ(v.steps, (std::vector<std::string>{"before"}));
+}
+
+TEST_F(EngineTest, AStoppedRoutineSetsItsEndStateOnceAndAFinishedOneDoesNot) {
+    Walker& w = find("a")->addComponent<Walker>();
+    w.startRoutine(w.Lands(2));
+    frames(3);
+    EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"landed"}));
+    journal.clear();
+    RoutineHandle h = w.startRoutine(w.Lands(5));
+    w.gameObject().setActive(false);
+    EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"landed when stopped"}));
+    h.stop();
+    w.gameObject().setActive(true);
+    frames(6);
+    w.startRoutine(w.Lands(5));
+    destroy(w.gameObject());
+    frames(1);
+    EXPECT_EQ(ticksOnly(),
+              (std::vector<std::string>{"landed when stopped", "landed when stopped"}));
 }
 
 TEST_F(EngineTest, ManyRoutinesRunTogether) {
