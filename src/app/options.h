@@ -27,6 +27,8 @@ struct Options {
     std::optional<int> pieces;
     bool rotate = false;
     bool quad = false;
+    // The --board as a square board: plain square pieces, no tabs.
+    bool square = false;
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;

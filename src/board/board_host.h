@@ -30,6 +30,9 @@ class BoardHost {
     // The play-screen panels that the back key closes before it asks to leave.
     virtual std::array<eng::SceneObject*, 3> hintVideoPanels() const = 0;
 
+    // The game clock in whole seconds, for a board that saves its own record.
+    virtual int clockSeconds() const = 0;
+
     // The autosave after every snap.
     virtual void SaveProgres() = 0;
     virtual void ShowPuzzleDoneEffect() = 0;
