@@ -153,11 +153,13 @@ void PuzzleDragScript::onDrag(const eng::PointerEvent& e) {
     const eng::Vec3 target = pointerInWorld(e) + offset;
     selectedPiece = nullptr;
     eng::Transform& t = transform();
+    // Over the interface the piece stays where the pointer last was outside it (the probe
+    // answers for this very step, so the step's own target is that place).
     if (GraphicRaycasterRaycasterExample::OverUi) {
         t.setPosition(OldPosition);
     } else {
-        OldPosition = t.position();
         t.setPosition({target.x, target.y, lastZ});
+        OldPosition = t.position();
     }
 }
 
