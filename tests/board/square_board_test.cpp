@@ -116,7 +116,22 @@ TEST_F(SquareTest, TheFinishFliesEveryPieceAndCompletesWhenTheLastLooseOneLands)
         EXPECT_TRUE(PuzzleDragScript::isPuzzleDone);
         EXPECT_EQ(host->doneEffects, 1);
         EXPECT_EQ(host->doneMenus, 1);
+        EXPECT_EQ(board->preview->gameObject().getComponent<eng::SpriteRenderer>()->color.a, 1)
+            << "the finished picture stays on show";
     }
+}
+
+TEST_F(SquareTest, TheFinishFliesPiecesAFilterHidAndANewBoardShowsTheGuideFaintAgain) {
+    generate(3);
+    const float faint = board->preview->gameObject().getComponent<eng::SpriteRenderer>()->color.a;
+    PuzzleGeneratorQuad::ShowOnlyCorners();
+    board->FinishPuzzle();
+    stepSeconds(3.5);
+    EXPECT_EQ(PuzzleDragScript::piecesInPlace, 9);
+    EXPECT_EQ(host->doneMenus, 1);
+    generate(3);
+    EXPECT_EQ(board->preview->gameObject().getComponent<eng::SpriteRenderer>()->color.a, faint);
+    EXPECT_LT(faint, 1);
 }
 
 TEST_F(SquareTest, TheBackdropTakesTheScaleOfTheScreenShapeAndOnlyItsOwn) {

@@ -113,8 +113,11 @@ void PuzzleGeneratorQuad::GeneratePieces(int width, int height, std::shared_ptr<
         eng::log(std::to_string(width) + "KolkiJEwidth");
     }
 
-    auto* shown = preview->gameObject().getComponent<eng::SpriteRenderer>();
+    eng::SpriteRenderer* shown = previewRenderer();
     if (!shown) throw std::logic_error("The square board's preview has no sprite renderer");
+    // The guide's faintness is the scene's; a finished board showed the picture whole.
+    if (!previewTint) previewTint = shown->color;
+    shown->color = *previewTint;
     shown->sprite = eng::Sprite::create(texture, {0, 0, float(width * g), float(height * m)},
                                         {0.5f, 0.5f}, pixelsPerUnit);
     // The scatter bands follow the board's camera, so the camera is sized first.
@@ -202,6 +205,9 @@ void PuzzleGeneratorQuad::DestroyAllPiecesStatic() {
 }
 
 void PuzzleGeneratorQuad::FinishPuzzle() {
+    // A piece hidden by a filter would not fly, and would be removed uncounted at the end with
+    // the board never done: the finish shows them all first.
+    ShowAllPieces();
     startRoutine(FinishRoutine(), "FinishPuzzle");
 }
 
@@ -214,7 +220,13 @@ eng::Routine PuzzleGeneratorQuad::FinishRoutine() {
     }
     co_await eng::seconds(finishEnd);
     PuzzleDragScript::ShowGameMenu();
+    // The finished picture stays on show where its pieces were.
+    if (eng::SpriteRenderer* shown = previewRenderer()) shown->color.a = 1;
     DestroyAllPieces();
+}
+
+eng::SpriteRenderer* PuzzleGeneratorQuad::previewRenderer() const {
+    return preview ? preview->gameObject().getComponent<eng::SpriteRenderer>() : nullptr;
 }
 
 void PuzzleGeneratorQuad::UseHintForPuzzle() {

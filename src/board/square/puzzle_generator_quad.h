@@ -4,6 +4,7 @@
 // animation and the savers walk. It saves under keys of its own, so a square puzzle never
 // touches the classic board's record of the same picture.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/square/puzzle_drag_script.h"
@@ -80,6 +81,9 @@ class PuzzleGeneratorQuad : public eng::Behaviour {
 
   private:
     void showControls(bool on);
+    eng::SpriteRenderer* previewRenderer() const;
+    // The preview's colour as the scene set it.
+    std::optional<eng::Color> previewTint;
     eng::Routine FinishRoutine();
     PuzzleDragScript& ClonePiece(int x, int y, const std::shared_ptr<eng::Texture>& texture, int g,
                                  int m, eng::Vec2 cell, int side);
