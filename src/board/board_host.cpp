@@ -14,3 +14,7 @@ void BoardHost::attach(eng::Behaviour& behaviour, BoardHost& boardHost) {
     owner = &behaviour;
     host = &boardHost;
 }
+
+void BoardHost::invokeOnHost(std::string_view operation, double delay) {
+    if (current()) owner->invoke(operation, delay);
+}

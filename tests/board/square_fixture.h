@@ -39,6 +39,13 @@ class NotingHost : public eng::Behaviour, public BoardHost {
     void BackButton() override {}
     void ScaleBgRend(float) override {}
     void onCreate() override { attach(*this, *this); }
+    const eng::Operations& operations() const override {
+        static const eng::Operations ops{
+            eng::op("ShowPuzzleDoneEffect", &NotingHost::ShowPuzzleDoneEffect),
+            eng::op("ShowPuzzleDoneMenu", &NotingHost::ShowPuzzleDoneMenu),
+        };
+        return ops;
+    }
     std::string_view typeName() const override { return "NotingHost"; }
 };
 

@@ -207,10 +207,9 @@ void PuzzleDragScript::QuadCheckInPlace(bool isHint) {
     if (piecesInPlace == totalPieces) {
         eng::log("puzzleDone");
         if (AudioManager* a = audio()) a->PlayPuzzleDonneSound();
-        if (PuzzleGeneratorQuad* board = PuzzleGeneratorQuad::instance.get()) {
-            board->invoke("PuzzleDoneEffect", completionDelay);
-            board->invoke("PuzzleDone", completionDelay);
-        }
+        // Kept by the game, so the completion outlives the pieces the finish removes.
+        BoardHost::invokeOnHost("ShowPuzzleDoneEffect", completionDelay);
+        BoardHost::invokeOnHost("ShowPuzzleDoneMenu", completionDelay);
     }
 }
 

@@ -273,14 +273,6 @@ void PuzzleGeneratorQuad::ShowAllPieces() {
         if (p) p->gameObject().setActive(true);
 }
 
-void PuzzleGeneratorQuad::PuzzleDoneEffect() {
-    if (BoardHost* host = BoardHost::current()) host->ShowPuzzleDoneEffect();
-}
-
-void PuzzleGeneratorQuad::PuzzleDone() {
-    if (BoardHost* host = BoardHost::current()) host->ShowPuzzleDoneMenu();
-}
-
 const eng::Operations& PuzzleGeneratorQuad::operations() const {
     static const eng::Operations ops{
         eng::op("FinishPuzzle", &PuzzleGeneratorQuad::FinishPuzzle),
@@ -289,8 +281,6 @@ const eng::Operations& PuzzleGeneratorQuad::operations() const {
         eng::op("ShowOnlyEdges", &PuzzleGeneratorQuad::ShowOnlyEdges),
         eng::op("ShowAllPieces", &PuzzleGeneratorQuad::ShowAllPieces),
         eng::op("turnOffAll", &PuzzleGeneratorQuad::turnOffAll),
-        eng::op("PuzzleDoneEffect", &PuzzleGeneratorQuad::PuzzleDoneEffect),
-        eng::op("PuzzleDone", &PuzzleGeneratorQuad::PuzzleDone),
     };
     return ops;
 }

@@ -71,11 +71,6 @@ class PuzzleGeneratorQuad : public eng::Behaviour {
     static bool HasSavedBoard(int picture);
     static void DeleteSavedBoard(int picture);
 
-    // The completion steps, delayed calls by name: on the board, so that they outlive the
-    // pieces the finish removes.
-    void PuzzleDoneEffect();
-    void PuzzleDone();
-
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PuzzleGeneratorQuad"; }
 

@@ -74,6 +74,7 @@ void buildHomeWork(eng::Scene& scene) {
     control.squareBoard = &squareBoard;
     buildSquareControls(*view.canvas, control, squareBoard);
     buildSaveProgressPanel(*view.canvas, control);
+    buildPuzzleDoneEffect(*view.canvas, control);
     // The board shows once a puzzle starts.
     view.gameMenu->setActive(false);
 
@@ -84,5 +85,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
+    buildPuzzleDoneMenu(menuCanvas, control);
+    buildPictureNotice(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
 }

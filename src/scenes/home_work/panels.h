@@ -22,6 +22,10 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // watchVideoPanel: a locked picture's offer of a rewarded video.
 void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// puzzleDoneMenu: the finished picture, its times, and the ways on.
+void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// pictureNotice: a message about a photo or a saved picture, over every other menu.
+void buildPictureNotice(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // languagePanel: the language chooser, opened from a button on downMenu (built before it).
 void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control);
 
@@ -46,3 +50,5 @@ void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& contr
 // squareControls: the square board's filters, hint and finish, at the foot of the screen.
 void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
                          PuzzleGeneratorQuad& board);
+// puzzleDoneEffect: the burst over the finished board.
+void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& control);
