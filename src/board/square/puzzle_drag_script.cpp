@@ -97,7 +97,12 @@ void PuzzleDragScript::InitPiece() {
     }
     startYpos = eng::Random::range(0, 2) == 1 ? downY : upY;
     const float x = eng::Random::range(botLeft.x + 1, topRight.x - 1);
-    const float y = startYpos * eng::Random::range(scatterMin, scatterMax);
+    float y = startYpos * eng::Random::range(scatterMin, scatterMax);
+    // A big piece drawn far out in its band would lie half under the screen's bars: it is kept
+    // whole inside the corners.
+    const auto* sprite = getComponent<eng::SpriteRenderer>();
+    const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
+    y = eng::clamp(y, botLeft.y + half, topRight.y - half);
     t.setPosition({x, y, looseDepth});
 }
 

@@ -144,7 +144,7 @@ void PuzzleGeneratorQuad::GeneratePieces(int width, int height, std::shared_ptr<
             if (restorable) {
                 const SavedPiece& s = saved[entry];
                 posPieces[entry] = s.position;
-                const eng::Vec2 at = s.position.xy();
+                const eng::Vec2 at = posPieces[entry].xy();
                 if (PuzzleDragScript::InView(at)) {
                     piece.transform().setPosition({at, 0});
                     piece.transform().setLocalEulerAngles({0, 0, s.rotation});
