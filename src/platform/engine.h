@@ -32,8 +32,11 @@ namespace eng {
 class SettingsStore;
 class HostActivity;
 
-// A scene being loaded in the background. Its progress climbs to 0.9 while
-// it is built; it is switched to once allowSceneActivation is true.
+// A scene being loaded in the background: built in its first frame, then
+// its load steps (Scene::addLoadStep) run over the following frames. Its
+// progress climbs to 0.9 as they are done, in equal shares; it is switched
+// to once allowSceneActivation is true and every step has run, and then
+// reads 1 with isDone set.
 struct SceneLoad {
     std::string sceneName;
     float progress = 0;
@@ -59,6 +62,10 @@ class Engine {
     // happens at its end; outside, at once.
     void loadScene(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    // Wall-clock time a frame may give a background load's steps; at least
+    // one step runs a frame. 0 (the default): exactly one step a frame, so a
+    // run with a fixed clock repeats exactly.
+    void setLoadBudget(double seconds) { loadBudget = seconds < 0 ? 0 : seconds; }
     // Builds a scene with `build` and makes it the active scene at once
     // (tests and tools: wiring is complete before any hook runs).
     Scene& openScene(std::string name, const SceneBuilder& build);
@@ -158,6 +165,9 @@ class Engine {
     void advanceLoads();
     void switchTo(std::unique_ptr<Scene> scene);
     std::unique_ptr<Scene> build(std::string_view name);
+    // False once the scene has no steps left.
+    bool runLoadStep(Scene& scene);
+    void runAllLoadSteps(Scene& scene);
     SceneObject* cloneInto(const SceneObject& original, Scene& scene, SceneObject* parent,
                            CloneContext& ctx);
 
@@ -166,6 +176,7 @@ class Engine {
     std::string pendingScene;
     std::vector<std::shared_ptr<SceneLoad>> loads;
     std::unordered_map<SceneLoad*, std::unique_ptr<Scene>> loaded;
+    std::unordered_map<SceneLoad*, size_t> loadShares;
 
     std::vector<Handle<Behaviour>> behaviours;
     std::vector<Handle<Behaviour>> startQueue;
@@ -182,6 +193,7 @@ class Engine {
     std::function<void()> inputStage, drawStage;
     double now = 0, dt = 0, rawDt = 0;
     double timeScaleFactor = 1;
+    double loadBudget = 0;
     long long frame = 0;
     int suppressHooks = 0;
     bool stepping = false;
