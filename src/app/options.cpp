@@ -69,6 +69,13 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string&) { o.noHost = true; }},
         {"--pick-image", "PATH", "the picture the desktop host picks (headless runs)",
          [](Options& o, const std::string& v) { o.pickImage = v; }},
+        {"--loading", "SCREEN",
+         "the loading screen: splash (the title puzzle, default) or counting (a percentage)",
+         [](Options& o, const std::string& v) {
+             if (v != "splash" && v != "counting")
+                 throw OptionError("--loading wants splash or counting, not \"" + v + "\"");
+             o.countingScreen = v == "counting";
+         }},
         {"--board", "PICTURE", "open straight onto a board of this picture file",
          [](Options& o, const std::string& v) { o.board = v; }},
         {"--pieces", "N", "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256",

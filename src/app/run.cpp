@@ -33,6 +33,9 @@ constexpr double headlessStep = 1.0 / 60;
 // A headless run with neither a limit nor a script shows this much.
 constexpr long long defaultHeadlessFrames = 60;
 constexpr const char* settingsFileName = "settings.db";
+// A real window gives a background load this much of each frame; headless runs give it one
+// step a frame, so they repeat exactly.
+constexpr double windowLoadBudget = 0.008;
 
 // SDL for the length of the run; the window and sound open their parts of it.
 struct SdlRun {
@@ -91,6 +94,7 @@ int play(const Options& o) {
             engine.setHost(std::move(host));
         }
         input.install(engine);
+        if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
         engine.setDrawStage([&] {
             renderer.draw(eng::buildDrawList());
             window.present();
@@ -107,7 +111,8 @@ int play(const Options& o) {
         registerScenes(engine);
         bool started = true;
         if (o.board.empty())
-            engine.loadScene(firstScene());
+            engine.loadScene(
+                firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash));
         else
             started = quickStartBoard(engine, o.board, o.pieces, o.rotate, o.quad);
         if (!started) exitCode = 2;

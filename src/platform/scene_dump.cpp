@@ -117,6 +117,8 @@ void dumpObject(Writer& w, const SceneObject& o, const std::string& path, bool& 
         w.field("text", text->text);
     else if (auto* label = o.getComponent<TextMesh>())
         w.field("text", label->text);
+    if (auto* image = o.getComponent<Image>(); image && image->type == Image::Type::Filled)
+        w.field("fillAmount", image->fillAmount);
     if (auto* image = o.getComponent<Image>(); image && image->sprite)
         w.field("sprite", image->sprite->name);
     else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && sr->sprite)

@@ -308,8 +308,8 @@ void buildPlayScreen(const GameView& view, MainMenuControl& control) {
 void buildHomeWork(eng::Scene& scene) {
     addHostObjects(scene);
     addAudioObjects(scene);
-    scene.create("AssetsHolder").addComponent<AssetsHolder>().importedSet =
-        loadPictureSet(playedSet);
+    loadPictureSetInSteps(scene, playedSet,
+                          scene.create("AssetsHolder").addComponent<AssetsHolder>().importedSet);
 
     auto& control =
         scene.create(std::string(HostReceiver::mainMenuControl)).addComponent<MainMenuControl>();

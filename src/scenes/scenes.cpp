@@ -1,11 +1,15 @@
 #include "scenes/scenes.h"
 
 #include "scenes/home_work.h"
+#include "scenes/loading/loading_screens.h"
+#include "shell/main_scene.h"
 
 void registerScenes(eng::Engine& engine) {
-    engine.registerScene("HomeWork", buildHomeWork);
+    engine.registerScene(std::string(mainSceneName), buildHomeWork);
+    engine.registerScene(std::string(splashScreenScene), buildSplashScreen);
+    engine.registerScene(std::string(countingScreenScene), buildCountingScreen);
 }
 
-std::string firstScene() {
-    return "HomeWork";
+std::string firstScene(FirstScreen screen) {
+    return std::string(screen == FirstScreen::Splash ? splashScreenScene : countingScreenScene);
 }

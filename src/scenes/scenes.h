@@ -5,5 +5,7 @@
 #include "platform/engine.h"
 
 void registerScenes(eng::Engine& engine);
-// The scene a run opens with.
-std::string firstScene();
+
+// The loading screen a run opens with; the main scene opens from it.
+enum class FirstScreen { Splash, Counting };
+std::string firstScene(FirstScreen screen = FirstScreen::Splash);

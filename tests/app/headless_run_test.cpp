@@ -34,7 +34,8 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     auto dump = folder / "scene.json";
     auto shot = folder / "end.png";
     auto result = run({"--script",
-                       script("click MenuCanvas/dificultPanel/NextPicture\n"
+                       script("await MenuCanvas/dificultPanel/NextPicture\n"
+                              "click MenuCanvas/dificultPanel/NextPicture\n"
                               "click MenuCanvas/dificultPanel/StartButton\nwait 1.5\ndump " +
                               dump.string() + "\n"),
                        "--screenshot", shot.string()});
