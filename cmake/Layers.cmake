@@ -1,3 +1,12 @@
+# The game's own sources compile with stricter warnings than tests and tools,
+# whose third-party headers would drown them. A narrowing that is meant is
+# written as a cast.
+function(jigsaw_strict target)
+  target_compile_options(${target} PRIVATE -Wconversion
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local>
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
+endfunction()
+
 # A layer is one static library made of every .cpp in its folders; adding a
 # source file to a folder needs no edit here.
 function(jigsaw_layer name)
@@ -11,6 +20,7 @@ function(jigsaw_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
+    jigsaw_strict(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)

@@ -36,6 +36,7 @@ constexpr const char* settingsFileName = "settings.db";
 // A real window gives a background load this much of each frame; headless runs give it one
 // step a frame, so they repeat exactly.
 constexpr double windowLoadBudget = 0.008;
+constexpr int backgroundWaitMs = 250;
 
 // SDL for the length of the run; the window and sound open their parts of it.
 struct SdlRun {
@@ -52,8 +53,9 @@ class FrameClock {
   public:
     double next() {
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt =
-            last ? static_cast<double>(now - last) / SDL_GetPerformanceFrequency() : headlessStep;
+        double dt = last ? static_cast<double>(now - last) /
+                               static_cast<double>(SDL_GetPerformanceFrequency())
+                         : headlessStep;
         last = now;
         return std::min(dt, maxFrameTime);
     }
@@ -134,6 +136,11 @@ int play(const Options& o) {
                 if (frameLimit && frames >= *frameLimit) break;
                 if (o.seconds && elapsed + 1e-9 >= *o.seconds) break;
                 double dt = clock.next();
+                // No frames, no game time while the window is minimised.
+                if (window.inBackground()) {
+                    window.waitForEvent(backgroundWaitMs);
+                    continue;
+                }
                 if (fixedStep > 0) dt = fixedStep;
                 engine.step(dt);
                 elapsed += dt;
@@ -146,8 +153,8 @@ int play(const Options& o) {
         if (started && exitCode == 0 && !o.screenshot.empty() &&
             !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;
-        // What the game flushed is kept; nothing else is written on the way out.
-        engine.settings().discardPending();
+        // A normal quit keeps everything the game wrote.
+        engine.settings().flush();
         runner.reset();
     }
     eng::setAudioBackend(nullptr);

@@ -96,9 +96,10 @@ Set setWithoutDecoding(const SetEntry& entry, PicturePainter painter) {
     Set set;
     set.setID = entry.index;
     set.setName = entry.setName;
-    set.setIcons.resize(picturesPerSet);
-    for (int index = 0; index < picturesPerSet; ++index)
+    for (int index = 0; index < picturesPerSet; ++index) {
+        set.setIcons.push_back(std::make_shared<eng::Sprite>());
         set.setImages.push_back(pictureOf(entry, index, painter));
+    }
     set.setImages.resize(picturesPerSet + ownPicturePlaces);
     return set;
 }

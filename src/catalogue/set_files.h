@@ -37,8 +37,9 @@ using PicturePainter = std::function<std::vector<uint8_t>(int pictureIndex, int 
 Set loadSet(const SetEntry& entry, PicturePainter painter = {});
 
 // loadSet in parts, for a load spread over frames: the set with its pictures in
-// place and nothing decoded (setIcons holds an empty place per thumbnail), then
-// each decode on its own. The same errors as loadSet.
+// place and nothing decoded, then each decode on its own. setIcons holds an
+// empty sprite per thumbnail, to be filled in place, so what is wired to a
+// thumbnail before its decode shows it after. The same errors as loadSet.
 Set setWithoutDecoding(const SetEntry& entry, PicturePainter painter = {});
 std::shared_ptr<eng::Texture> decodeSetSplash(const SetEntry& entry);
 std::shared_ptr<eng::Sprite> decodeSetIcon(const SetEntry& entry, int index);

@@ -1,179 +1,113 @@
 #include "flow/main_menu_control.h"
 
-#include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
 #include "catalogue/assets_holder.h"
-#include "catalogue/set_files.h"
-#include "flow/slider_script.h"
+#include "flow/scene_wiring.h"
 #include "flow/sound_settings.h"
 #include "host/ad_manager.h"
-#include "platform/format.h"
+#include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
 
 eng::Handle<MainMenuControl> MainMenuControl::Instance;
+int MainMenuControl::numberOfHints = 0;
 
 namespace {
 
-// The difficulty panel opens on this slider value: 16 pieces.
-constexpr int panelSliderValue = 12;
-constexpr double tickSeconds = 1;
+// The lock overlays are drawn again this long after the controller is created.
+constexpr double firstLockRefresh = 0.7;
+// The first gallery refresh and the rating check.
+constexpr double delayStartSeconds = 0.5;
+// The rating prompt opens at this launch.
+constexpr int rateAtLaunch = 3;
+constexpr int firstHintCount = 256;
 
-void show(const eng::Handle<eng::SceneObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
-template <class T> T& wired(const eng::Handle<T>& field, const char* name) {
-    if (!field) throw std::logic_error(std::string("MainMenuControl: ") + name + " is not set");
-    return *field;
-}
-
-void setImage(const eng::Handle<eng::SceneObject>& object, const std::shared_ptr<eng::Sprite>& s) {
-    if (!object) return;
-    if (auto* image = object->getComponent<eng::Image>()) image->sprite = s;
-}
+// The preview's scale by the screen's aspect ratio; bounds excluded, first match wins.
+struct AspectScale {
+    double above, below;
+    float scale;
+};
+constexpr AspectScale previewScales[] = {
+    {0.55, 0.63, 1.28f}, {0.7, 0.77, 1.7f}, {0.49, 0.51, 1.15f}, {0.45, 0.49, 1.13f}};
 
 } // namespace
 
 void MainMenuControl::onCreate() {
     Instance = this;
     attach(*this, *this);
+    invoke("proveraLockGo", firstLockRefresh);
+    AdManager::CheckIfVideoAvailable();
+    eng::log("CheckIfVideoAvailable");
     timer = std::chrono::duration<double>::zero();
     oneSecond = std::chrono::seconds(1);
+    show(puzzleDoneEffect, false);
+
+    StoredValue hints(keys::numberOfHints);
+    if (hints.exists()) {
+        numberOfHints = hints.getInt();
+    } else {
+        hints.setInt(firstHintCount);
+        flushSettings();
+        numberOfHints = firstHintCount;
+    }
+    RefreshHintsDisplay();
 }
 
-// The gallery, the lock overlays, the hint count, the rating prompt and the
-// banner join the start-up with their menus.
 void MainMenuControl::onStart() {
+    CheckForVideo();
     const SoundSettings sound = AudioManager::Instance
                                     ? applyStoredSoundSettings(*AudioManager::Instance)
                                     : storedSoundSettings();
     if (soundImage) soundImage->sprite = sound.music ? soundOnSprite : soundOffSprite;
     if (effectsImage) effectsImage->sprite = sound.effects ? effectsOnSprite : effectsOffSprite;
     show(backButton, false);
-    // Until the gallery is built the main scene opens on the difficulty panel.
-    if (dificultPanel) ShowDificultPanel();
-}
+    DoStart();
 
-void MainMenuControl::ShowDificultPanel() {
-    show(backButton, true);
-    SliderScript::noOfPieces = 9;
-    // The continue menu and the gallery come with the rest of the flow.
-    show(dificultPanel, true);
-    wired(slider, "slider").SetSliderValue(panelSliderValue);
-    wired(dificultyImagePreview, "dificultyImagePreview").sprite = selectedPicture();
-
-    // The tick shows exactly when the picture's stored choice is 0 (rotate) or less.
-    eng::SceneObject& tick = wired(useRotToggle, "useRotToggle");
-    tick.setActive(true);
-    if (StoredValue(keys::useRotation, selectedImage).getInt() > 0) tick.setActive(false);
-    if (pictureNumberDisplay)
-        pictureNumberDisplay->text =
-            std::to_string(selectedImage + 1) + " / " + std::to_string(picturesPerSet);
-}
-
-void MainMenuControl::ToggleRotation() {
-    eng::SceneObject& tick = wired(useRotToggle, "useRotToggle");
-    tick.setActive(!tick.activeSelf());
-    useRot = tick.activeSelf();
-    StoredValue(keys::useRotation, selectedImage).setInt(useRot ? 0 : 1);
+    // Flushed at once: a crash must not lose a launch, the rating prompt counts them.
+    StoredValue launches(keys::brUlaza);
+    brUlaza = launches.getInt() + 1;
+    launches.setInt(brUlaza);
     flushSettings();
-}
 
-void MainMenuControl::PuzzleOn() {
-    _puzzleOpt = false;
-    PieceGenerator::puzzleQuad = false;
-    setImage(puzzleRight, puzzleSprite);
-    setImage(puzzleLeft, quadSprite);
-    if (SliderScript* script = SliderScript::instance.get()) script->OnValueChange();
-}
-
-void MainMenuControl::PuzzleQuad() {
-    _puzzleOpt = false;
-    PieceGenerator::puzzleQuad = true;
-    setImage(puzzleRight, quadSprite);
-    setImage(puzzleLeft, puzzleSprite);
-    if (SliderScript* script = SliderScript::instance.get()) script->OnValueChange();
-    eng::log("NewQuad");
-}
-
-void MainMenuControl::SelectPuzzle() {
-    // Read first, so a picture that cannot be decoded leaves the panel open.
-    std::shared_ptr<eng::Sprite> picture = selectedPicture();
-    PieceGenerator* generator = wired(gameMenu, "gameMenu").getComponent<PieceGenerator>();
-    if (!generator) throw std::logic_error("MainMenuControl: gameMenu has no PieceGenerator");
-
-    show(backButton, true);
-    wired(mainMenu, "mainMenu").gameObject().setActive(false);
-    useRot = wired(useRotToggle, "useRotToggle").activeSelf();
-    PeiceScript::totalPieces = SliderScript::noOfPieces;
-    gameMenu->setActive(true);
-    show(menuCanvas, false);
-    // The save question, the option panels and the play-screen preview come with their menus.
-    const int side = eng::roundToInt(std::sqrt(float(SliderScript::noOfPieces)));
-    generator->GeneratePuzzle(side, std::move(picture), false);
-    StartTimer(false);
-
-    flushSettings();
+    invoke("DelayStart", delayStartSeconds);
+    scalePreviewForScreen();
     AdManager::HideBanner();
-    AdManager::FlurryStackedEvent("PuzzleSelected", std::to_string(selectedImage));
 }
 
-void MainMenuControl::StartTimer(bool isContinue) {
-    timer =
-        isContinue
-            ? std::chrono::duration<double>(StoredValue(keys::savedTime, selectedImage).getInt())
-            : std::chrono::duration<double>::zero();
-    showTimer();
-    invokeRepeating("TimerTick", 0, tickSeconds);
+void MainMenuControl::DoStart() {
+    eng::log("DoStart");
+    _puzzleOpt = false;
+    for (const auto* panel : {&settingsMenu, &dificultPanel, &puzzleDoneMenu, &continuePuzzleMenu,
+                              &saveProgressPanel, &watchVideoPanel, &rateMenu, &exitMenu})
+        show(*panel, false);
+    PieceGenerator::puzzleQuad = false;
 }
 
-// The clock stands still behind the save question and the settings menu, which come with
-// their menus; until then it always runs.
-void MainMenuControl::TimerTick() {
-    timer += oneSecond;
-    showTimer();
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlayTimerTickSound();
+void MainMenuControl::DelayStart() {
+    CheckLocked();
+    brUlaza = StoredValue(keys::brUlaza).getInt();
+    if (brUlaza == rateAtLaunch) {
+        eng::log("RATE it");
+        show(rateMenu, true);
+    }
 }
 
-void MainMenuControl::showTimer() {
-    if (!timerGameDisplay) return;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timer);
-    timerGameDisplay->text = eng::formatTimeSpan(int64_t(seconds.count()));
-}
-
-void MainMenuControl::NextPicture() {
-    choosePicture((selectedImage + 1) % picturesPerSet);
-}
-
-void MainMenuControl::PreviousPicture() {
-    choosePicture((selectedImage + picturesPerSet - 1) % picturesPerSet);
-}
-
-void MainMenuControl::choosePicture(int index) {
-    // The preview held the old picture; only the one on show stays in memory.
-    const int before = selectedImage;
-    selectedImage = index;
-    ShowDificultPanel();
-    if (AssetsHolder* holder = AssetsHolder::Instance.get())
-        if (before >= 0 && before < int(holder->importedSet.setImages.size()) && before != index)
-            holder->importedSet.setImages[size_t(before)].release();
-}
-
-void MainMenuControl::LeavePuzzle() {
-    cancelInvoke("TimerTick");
-    PieceGenerator::DestroyAllPiecesStatic();
-    show(gameMenu, false);
-    wired(mainMenu, "mainMenu").gameObject().setActive(true);
-    show(menuCanvas, true);
-    ShowDificultPanel();
+// On the menu screens no main camera is active; the screen's own shape is the same shape.
+void MainMenuControl::scalePreviewForScreen() {
+    if (!previewToggleQuad) return;
+    const eng::Camera* camera = eng::Camera::main();
+    const double a = camera ? double(camera->aspect()) : double(eng::Screen::aspect());
+    for (const AspectScale& row : previewScales)
+        if (a > row.above && a < row.below) {
+            previewToggleQuad->transform().setLocalScale(eng::Vec3::one() * row.scale);
+            return;
+        }
 }
 
 float MainMenuControl::snapSliderValue() const {
@@ -184,10 +118,6 @@ float MainMenuControl::snapSliderValue() const {
 std::array<eng::SceneObject*, 3> MainMenuControl::hintVideoPanels() const {
     return {watchVideoForHintsPanel.get(), videoForHintsNotCompleted.get(),
             videoForHintsCompletedPanel.get()};
-}
-
-void MainMenuControl::PlayClickAudio() {
-    if (AudioManager* audio = AudioManager::Instance.get()) audio->PlayClickAudio();
 }
 
 std::shared_ptr<eng::Sprite> MainMenuControl::selectedPicture() {
@@ -204,67 +134,75 @@ std::shared_ptr<eng::Sprite> MainMenuControl::selectedPicture() {
     return picture;
 }
 
-// The completion, the menus and the play options come with the play flow;
-// until then a finished board stays on screen.
+// The back key closes the top-most open thing. The difficulty panel counts only while it is
+// on screen: during play it is still active behind the hidden menu canvas.
+void MainMenuControl::BackButton() {
+    if (isActive(exitMenu)) {
+        show(exitMenu, false);
+    } else if (isActive(rateMenu)) {
+        show(rateMenu, false);
+    } else if (isActive(watchVideoPanel)) {
+        show(watchVideoPanel, false);
+    } else if (isActive(continuePuzzleMenu)) {
+        show(backButton, false);
+        CloseContinuePuzzleMenu();
+    } else if (isShown(dificultPanel)) {
+        show(backButton, false);
+        CloseSelectDificultPanel();
+    } else if (isActive(saveProgressPanel)) {
+        CloseSaveProgressMenu();
+    } else if (isActive(gameMenu)) {
+        ShowSaveProgressMenu();
+    } else if (gameObject().activeSelf()) {
+        show(exitMenu, true);
+    }
+    AdManager::HideBanner();
+    eng::log("BackButton Escape");
+}
+
+// The completion, the play options and the backdrops come with their menus; until then a
+// finished board stays on screen with its clock running.
 void MainMenuControl::ShowPuzzleDoneEffect() {}
 void MainMenuControl::ShowPuzzleDoneMenu() {}
-// The back key during play. Until the save question exists it leaves the
-// puzzle as the play screen's Back button does.
-void MainMenuControl::BackButton() {
-    if (gameMenu && gameMenu->activeInHierarchy()) LeavePuzzle();
-}
-void MainMenuControl::ToggleSlidingPreview() {}
 void MainMenuControl::ScaleBgRend(float) {}
-
-void MainMenuControl::ToggleAudio() {
-    AudioManager* audio = AudioManager::Instance.get();
-    StoredValue soundOn(keys::SoundOn);
-    if (soundOn.getInt() == 1) {
-        soundOn.setInt(0);
-        if (audio) audio->MuteAudio();
-        if (soundImage) soundImage->sprite = soundOffSprite;
-    } else {
-        soundOn.setInt(1);
-        if (audio) audio->EnableAudio();
-        if (soundImage) soundImage->sprite = soundOnSprite;
-    }
-    flushSettings();
-}
-
-void MainMenuControl::ToggleEffects() {
-    AudioManager* audio = AudioManager::Instance.get();
-    StoredValue effectsOn(keys::EffectsOn);
-    if (effectsOn.getInt() != 0) {
-        effectsOn.setInt(0);
-        if (audio) audio->EnableEffects();
-        if (effectsImage) effectsImage->sprite = effectsOnSprite;
-    } else {
-        effectsOn.setInt(1);
-        if (audio) audio->MuteEffects();
-        if (effectsImage) effectsImage->sprite = effectsOffSprite;
-    }
-    flushSettings();
-}
 
 const eng::Operations& MainMenuControl::operations() const {
     static const eng::Operations ops{
+        eng::op("DoStart", &MainMenuControl::DoStart),
+        eng::op("DelayStart", &MainMenuControl::DelayStart),
+        eng::op("CheckIfCanContinue", &MainMenuControl::CheckIfCanContinue),
         eng::op("ShowDificultPanel", &MainMenuControl::ShowDificultPanel),
+        eng::op("CloseDificultPanel", &MainMenuControl::CloseDificultPanel),
+        eng::op("CloseSelectDificultPanel", &MainMenuControl::CloseSelectDificultPanel),
         eng::op("ToggleRotation", &MainMenuControl::ToggleRotation),
         eng::op("PuzzleOn", &MainMenuControl::PuzzleOn),
         eng::op("PuzzleQuad", &MainMenuControl::PuzzleQuad),
         eng::op("SelectPuzzle", &MainMenuControl::SelectPuzzle),
+        eng::op("ContinuePuzzle", &MainMenuControl::ContinuePuzzle),
+        eng::op("CloseContinuePuzzleMenu", &MainMenuControl::CloseContinuePuzzleMenu),
+        eng::op("DifPanInvok", &MainMenuControl::DifPanInvok),
+        eng::op("menuCanInvoke", &MainMenuControl::menuCanInvoke),
+        eng::op("ResHelp", &MainMenuControl::ResHelp),
         eng::op("TimerTick", &MainMenuControl::TimerTick),
-        eng::op("NextPicture", &MainMenuControl::NextPicture),
-        eng::op("PreviousPicture", &MainMenuControl::PreviousPicture),
-        eng::op("LeavePuzzle", &MainMenuControl::LeavePuzzle),
+        eng::op("CheckForVideo", &MainMenuControl::CheckForVideo),
+        eng::op("ShowSaveProgressMenu", &MainMenuControl::ShowSaveProgressMenu),
+        eng::op("CloseSaveProgressMenu", &MainMenuControl::CloseSaveProgressMenu),
+        eng::op("SaveProgress", &MainMenuControl::SaveProgress),
+        eng::op("DontSaveProgress", &MainMenuControl::DontSaveProgress),
+        eng::op("SaveProgres", &MainMenuControl::SaveProgres),
+        eng::op("Home", &MainMenuControl::Home),
+        eng::op("RestartPuzzle", &MainMenuControl::RestartPuzzle),
+        eng::op("RestartPuzzlePuzzleDone", &MainMenuControl::RestartPuzzlePuzzleDone),
+        eng::op("CheckLocked", &MainMenuControl::CheckLocked),
+        eng::op("proveraLockGo", &MainMenuControl::proveraLockGo),
+        eng::op("CheckRemoveLocks", &MainMenuControl::CheckRemoveLocks),
+        eng::op("RefreshHintsDisplay", &MainMenuControl::RefreshHintsDisplay),
         eng::op("PlayClickAudio", &MainMenuControl::PlayClickAudio),
         eng::op("ToggleAudio", &MainMenuControl::ToggleAudio),
         eng::op("ToggleEffects", &MainMenuControl::ToggleEffects),
-        eng::op("SaveProgres", &MainMenuControl::SaveProgres),
         eng::op("ShowPuzzleDoneEffect", &MainMenuControl::ShowPuzzleDoneEffect),
         eng::op("ShowPuzzleDoneMenu", &MainMenuControl::ShowPuzzleDoneMenu),
         eng::op("BackButton", &MainMenuControl::BackButton),
-        eng::op("ToggleSlidingPreview", &MainMenuControl::ToggleSlidingPreview),
     };
     return ops;
 }

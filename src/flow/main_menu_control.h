@@ -1,15 +1,27 @@
 #pragma once
 // The game controller of the main scene: it owns the menus and panels and
-// runs the play flow around the board.
+// runs the play flow around the board. One class; its code is split by
+// concern:
+//   main_menu_control.cpp          fields, start-up, the board's calls, the back key
+//   main_menu_control_gallery.cpp  the gallery: badges, check marks, lock overlays
+//   main_menu_control_play.cpp     picking a picture, the difficulty panel, starting,
+//                                  continuing, the game clock
+//   main_menu_control_video.cpp    the watch-video panel's looks and the connectivity check
+//   main_menu_control_save.cpp     the save question, leaving a puzzle, the autosave
+//   main_menu_control_sound.cpp    the music and sound-effect switches
+// A panel that comes later brings its own file and its lines in operations().
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/board_host.h"
 #include "flow/slider_script.h"
 #include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/renderers.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 #include "platform/transform.h"
@@ -22,69 +34,141 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     static inline int& selectedImage = BoardHost::selectedImage;
     static inline bool& useRot = BoardHost::useRot;
     static inline bool& save = BoardHost::save;
+    static constexpr char puzzleDataSplit[] = {'/'};
+    static constexpr char pieceDataSplit[] = {'*'};
+    static constexpr char posDataSplit[] = {','};
+    // The hint count; nothing changes it after start-up.
+    static int numberOfHints;
 
-    // Set in the scene.
+    // --- set in the scene
     eng::Handle<eng::SceneObject> backButton;
+    // The gallery's bottom bar.
+    eng::Handle<eng::SceneObject> downMenu;
     // The menu camera; its object is hidden during play.
     eng::Handle<eng::Camera> mainMenu;
     eng::Handle<eng::SceneObject> menuCanvas;
+    // The gallery of pictures.
+    eng::Handle<eng::SceneObject> imgSelection;
     // The play screen; carries the PieceGenerator.
     eng::Handle<eng::SceneObject> gameMenu;
+    // Made active (and the other inactive) whenever a board is built; the play options add them.
+    eng::Handle<eng::SceneObject> puzzleSimple, puzzlePuzzle;
+
     eng::Handle<eng::SceneObject> dificultPanel;
     eng::Handle<SliderScript> slider;
     eng::Handle<eng::Image> dificultyImagePreview;
     // The tick of the rotation toggle: active means the pieces start rotated.
     eng::Handle<eng::SceneObject> useRotToggle;
     // The piece-style buttons: puzzleLeft chooses the A/B/C style, puzzleRight the I/R/U style.
-    eng::Handle<eng::SceneObject> puzzleLeft;
-    eng::Handle<eng::SceneObject> puzzleRight;
+    eng::Handle<eng::SceneObject> puzzleLeft, puzzleRight;
     // The looks of a piece-style button: puzzleSprite marks the chosen style, quadSprite the
     // other one.
-    std::shared_ptr<eng::Sprite> puzzleSprite;
-    std::shared_ptr<eng::Sprite> quadSprite;
+    std::shared_ptr<eng::Sprite> puzzleSprite, quadSprite;
+
+    eng::Handle<eng::SceneObject> continuePuzzleMenu;
+    eng::Handle<eng::Image> continuePuzzlePreview;
+    // "12/49" on the continue menu.
+    eng::Handle<eng::Text> savedDataDisplay;
+    // The question asked when a puzzle is left.
+    eng::Handle<eng::SceneObject> saveProgressPanel;
+
+    // The play options (filters, preview, backdrops) fill these in.
+    eng::Handle<eng::SceneObject> gameOptionsPanel, playOptionsPanel;
+    eng::Handle<eng::SceneObject> edgesToggle, previewToggle, previewToggleQuad;
+    eng::Handle<eng::SpriteRenderer> previewRend;
+    eng::Handle<eng::SpriteRenderer> bgTextureRend;
+    std::vector<std::shared_ptr<eng::Sprite>> bgTextures;
+    int currentBgTexID = 0;
+
     // The game clock on the play screen.
     eng::Handle<eng::Text> timerGameDisplay;
-    // The picture chooser's "7 / 40" on the difficulty panel.
-    eng::Handle<eng::Text> pictureNumberDisplay;
+
+    eng::Handle<eng::SceneObject> watchVideoPanel;
+    eng::Handle<eng::Button> watchVideoButton, watchVideoButton1, watchVideoButton2;
+    eng::Handle<eng::Text> watchVideoText;
+
+    // The later menus: completion, settings, the rating prompt and the exit question.
+    eng::Handle<eng::SceneObject> puzzleDoneEffect, puzzleDoneMenu, settingsMenu;
+    eng::Handle<eng::SceneObject> rateMenu, exitMenu;
+
+    // The gallery: the lock overlay and the best-time text of each picture, and the content
+    // that holds the tiles.
+    std::vector<eng::Handle<eng::SceneObject>> lockGO;
+    std::vector<eng::Handle<eng::Text>> vremena;
+    eng::Handle<eng::Transform> contentPuzzle;
+    std::shared_ptr<eng::Sprite> puzzleUnlockedFrame;
+
     // The music and sound-effect switches and their two looks each.
-    eng::Handle<eng::Image> soundImage;
-    eng::Handle<eng::Image> effectsImage;
+    eng::Handle<eng::Image> soundImage, effectsImage;
     std::shared_ptr<eng::Sprite> soundOnSprite, soundOffSprite;
     std::shared_ptr<eng::Sprite> effectsOnSprite, effectsOffSprite;
 
+    // The hint-video panels of the play screen, closed first by the back key.
+    eng::Handle<eng::SceneObject> watchVideoForHintsPanel;
+    eng::Handle<eng::SceneObject> videoForHintsNotCompleted;
+    eng::Handle<eng::SceneObject> videoForHintsCompletedPanel;
+
+    // --- the controller's own state
+    // Result of the last connectivity check.
+    bool Internet = false;
+    // Prefix of the lock keys.
+    std::string nazivSlike = "slika";
     // Whether the saved record of the picked picture came from the classic board.
     bool _puzzleOpt = true;
     // The game clock.
     std::chrono::duration<double> timer{0};
     std::chrono::duration<double> oneSecond{0};
-    // The hint-video panels of the play screen, closed first by the back key.
-    eng::Handle<eng::SceneObject> watchVideoForHintsPanel;
-    eng::Handle<eng::SceneObject> videoForHintsNotCompleted;
-    eng::Handle<eng::SceneObject> videoForHintsCompletedPanel;
-    // The gallery content that holds the tiles.
-    eng::Handle<eng::Transform> contentPuzzle;
+    // Running tile number of the gallery refresh.
+    int counter = 0;
+    // The watch-video panel was opened for the own picture.
+    bool lastImg = false;
+    // The lock number written by the last unlock.
+    int no = 0;
+    // The launch counter.
+    int brUlaza = 0;
 
     void onCreate() override;
     void onStart() override;
+    void DoStart();
 
-    // Opens the difficulty panel for the picked picture.
+    // --- picking and playing (main_menu_control_play.cpp)
+    void CheckIfCanContinue(int imgIndex);
     void ShowDificultPanel();
+    void CloseDificultPanel();
+    void CloseSelectDificultPanel();
     void ToggleRotation();
     // The I/R/U piece style.
     void PuzzleOn();
     // The A/B/C piece style.
     void PuzzleQuad();
-    // Starts a new puzzle of the picked picture with the panel's choices.
     void SelectPuzzle();
+    void ContinuePuzzle();
+    void CloseContinuePuzzleMenu();
+    void DifPanInvok();
+    void menuCanInvoke();
+    void ResHelp();
 
-    // The picture chooser of the difficulty panel, until the gallery takes its place: one
-    // picture on or back, round the 40 pictures of the set.
-    void NextPicture();
-    void PreviousPicture();
-    // The play screen's back button, until the save question takes its place: the board is
-    // cleared, the clock stopped and the difficulty panel of the same picture opens again.
-    void LeavePuzzle();
+    // --- the watch-video panel and the connectivity check (main_menu_control_video.cpp)
+    void CheckForVideo();
+    // The start of the answer at `resource`, or the empty text when there is none.
+    std::string GetHtmlFromUri(const std::string& resource);
 
+    // --- leaving a puzzle (main_menu_control_save.cpp)
+    void ShowSaveProgressMenu();
+    void CloseSaveProgressMenu();
+    void SaveProgress();
+    void DontSaveProgress();
+    void Home();
+    void RestartPuzzle();
+    void RestartPuzzlePuzzleDone();
+
+    // --- the gallery (main_menu_control_gallery.cpp)
+    void CheckLocked();
+    void proveraLockGo();
+    void CheckRemoveLocks();
+    void RefreshHintsDisplay();
+
+    // --- sound (main_menu_control_sound.cpp)
     void PlayClickAudio();
     // Music on or off, and sound effects on or off, kept in the settings store.
     void ToggleAudio();
@@ -98,18 +182,32 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     void SaveProgres() override;
     void ShowPuzzleDoneEffect() override;
     void ShowPuzzleDoneMenu() override;
+    // The back key: closes the top-most open thing.
     void BackButton() override;
     void ScaleBgRend(float camScale) override;
-    void ToggleSlidingPreview();
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "MainMenuControl"; }
 
   private:
+    void DelayStart();
     void StartTimer(bool isContinue);
     void TimerTick();
     void showTimer();
-    void choosePicture(int index);
+    void scalePreviewForScreen();
+    // The looks of the watch-video panel.
+    void showVideoReady();
+    void showNoVideo();
+    void showNoConnection();
+    void colourVideoButtons(eng::Color colour);
+    void lockedPick(int imgIndex);
+    // Lets go of the picked picture's full image once nothing shows it.
+    void releasePicture();
     // Picture selectedImage of the imported set.
     static std::shared_ptr<eng::Sprite> selectedPicture();
 };
+
+// Pictures 6 to 11, 18 to 23 and 33 to 40 can be locked.
+bool isLockable(int picture);
+// A lockable picture whose lock key does not say "otkljucan".
+bool isLocked(int picture);

@@ -30,3 +30,11 @@ inline constexpr StoredKey moreGamesAddress{"moreGamesAddress",
                                             "https://jigsaw-puzzle.example.org/games"};
 
 } // namespace hostKeys
+
+namespace hostKeys {
+
+// The connectivity check asks this address; empty (the desktop's default) means the game
+// counts as connected without asking, as the desktop's reward interlude needs no network.
+inline constexpr StoredKey probeAddress{"probeAddress", KeyType::String, KeyScope::Global};
+
+} // namespace hostKeys

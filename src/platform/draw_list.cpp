@@ -42,7 +42,9 @@ Mat4 viewMatrix(const Camera& camera) {
     float ppu = static_cast<float>(Screen::height()) / (2 * camera.orthographicSize);
     Vec3 at = camera.transform().position();
     Mat4 m = Mat4::scaling({ppu, ppu, 1});
-    m = Mat4::translation({Screen::width() / 2.f, Screen::height() / 2.f, 0}) * m;
+    m = Mat4::translation({static_cast<float>(Screen::width()) / 2.f,
+                           static_cast<float>(Screen::height()) / 2.f, 0}) *
+        m;
     return m * Mat4::translation(-at);
 }
 

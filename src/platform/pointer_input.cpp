@@ -106,6 +106,10 @@ void PointerInput::backKey() {
     queue.push_back({Kind::Back, {}});
 }
 
+void PointerInput::wheel(Vec2 p, float notches) {
+    queue.push_back({Kind::Wheel, p, notches});
+}
+
 void PointerInput::install(Engine& engine) {
     engine.setInputStage([this] { process(); });
 }
@@ -142,6 +146,9 @@ void PointerInput::process() {
             break;
         case Kind::Back:
             state.back = true;
+            break;
+        case Kind::Wheel:
+            onWheel(e.position, e.notches);
             break;
         }
     }
@@ -195,6 +202,13 @@ void PointerInput::onRelease(Vec2 p) {
     }
     target = nullptr;
     isDragging = false;
+}
+
+void PointerInput::onWheel(Vec2 p, float notches) {
+    auto hits = raycastUi(p);
+    if (hits.empty()) return;
+    if (ScrollRect* scroll = scrollRectAbove(*hits.front()))
+        Engine::guarded(*scroll, "scrollWheel", [&] { scroll->scrollWheel(notches); });
 }
 
 void PointerInput::onLeave() {

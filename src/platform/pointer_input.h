@@ -17,6 +17,7 @@
 //                 included)
 //   onPointerUp   then onEndDrag, if it was dragged
 //   onPointerCancel instead, when the pointer leaves the window.
+// A turn of the mouse wheel goes to the ScrollRect under the pointer, if any.
 //
 // A test drives it like this:
 //     eng::PointerInput input;
@@ -46,6 +47,8 @@ class PointerInput {
     void release(Vec2 position);
     void leave();
     void backKey();
+    // Notches of the mouse wheel over a point; positive turns away from the player.
+    void wheel(Vec2 position, float notches);
 
     // Makes process() the engine's input stage; this object must outlive it.
     void install(Engine& engine);
@@ -56,15 +59,17 @@ class PointerInput {
     bool dragging() const { return isDragging; }
 
   private:
-    enum class Kind { Press, Move, Release, Leave, Back };
+    enum class Kind { Press, Move, Release, Leave, Back, Wheel };
     struct Event {
         Kind kind;
         Vec2 position;
+        float notches = 0;
     };
     void onPress(Vec2 p);
     void onMove(Vec2 p);
     void onRelease(Vec2 p);
     void onLeave();
+    void onWheel(Vec2 p, float notches);
     template <class Hook> void deliver(const char* hookName, Hook&& hook);
     PointerEvent eventAt(Vec2 p);
 

@@ -92,6 +92,11 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
         expectCount(c.args, 2, 2, "tap|press|move|release X Y");
         for (auto& a : c.args)
             number(a);
+    } else if (v == "wheel") {
+        words();
+        expectCount(c.args, 3, 3, "wheel X Y NOTCHES");
+        for (auto& a : c.args)
+            number(a);
     } else if (v == "drag") {
         words();
         expectCount(c.args, 4, 5, "drag X1 Y1 X2 Y2 [STEPS]");
@@ -183,6 +188,9 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
         case FrameEvent::Kind::Back:
             input.backKey();
             break;
+        case FrameEvent::Kind::Wheel:
+            input.wheel(e.position, e.notches);
+            break;
         }
         return true;
     }
@@ -223,6 +231,8 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
         pending = {{Kind::Move, at(0)}};
     } else if (c.verb == "release") {
         pending = {{Kind::Release, at(0)}};
+    } else if (c.verb == "wheel") {
+        pending = {{Kind::Wheel, at(0), number(a[2])}};
     } else if (c.verb == "drag") {
         int steps = defaultDragSteps;
         if (a.size() == 5) parseInt(a[4], steps);

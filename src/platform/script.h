@@ -7,6 +7,8 @@
 //   tap X Y                       press, then release a frame later
 //   press X Y | move X Y | release X Y
 //   drag X1 Y1 X2 Y2 [STEPS]      press, STEPS moves (default 10), release
+//   wheel X Y NOTCHES             turn the mouse wheel over a point
+//                                 (positive: away from the player, up the list)
 //   key Escape                    the back key
 //   click PATH                    tap the centre of an interface object
 //   await PATH                    let frames pass until an active object of
@@ -74,8 +76,9 @@ class ScriptRunner {
 
   private:
     struct FrameEvent {
-        enum class Kind { Press, Move, Release, Back } kind;
+        enum class Kind { Press, Move, Release, Back, Wheel } kind;
         Vec2 position;
+        float notches = 0;
     };
     bool runCommand(Engine& engine, const ScriptCommand& c); // true: it took the frame
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& what) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
 
@@ -16,6 +17,9 @@ float Canvas::scaleFactor() const {
 }
 
 namespace {
+
+// A glide slower than this many canvas units a second has stopped.
+constexpr float minGlideSpeed = 20;
 
 Canvas* canvasOf(const SceneObject& o) {
     for (const SceneObject* at = &o; at; at = at->parent())
@@ -99,9 +103,15 @@ void Button::onPointerDown(const PointerEvent&) {
     isPressed = interactable;
 }
 
+void Button::onDrag(const PointerEvent& e) {
+    if (ScrollRect* scroll = scrollRectAbove(gameObject())) scroll->onDrag(e);
+}
+
 void Button::onPointerUp(const PointerEvent& e) {
     bool was = isPressed;
     isPressed = false;
+    // A drag that scrolled the list was not meant as a tap on it.
+    if (e.dragging && scrollRectAbove(gameObject())) return;
     if (was && releasedInside(e.position)) click();
 }
 
@@ -115,6 +125,76 @@ bool Button::releasedInside(Vec2 point) const {
     for (const SceneObject* o = hits.front(); o; o = o->parent())
         if (o == &gameObject()) return true;
     return false;
+}
+
+ScrollRect* scrollRectAbove(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (auto* scroll = at->getComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+            return scroll;
+    return nullptr;
+}
+
+float ScrollRect::canvasScale() const {
+    Canvas* c = canvasOf(gameObject());
+    return c ? c->scaleFactor() : 1;
+}
+
+float ScrollRect::maxScroll() const {
+    auto* window = getComponent<RectTransform>();
+    auto* list = content ? content->getComponent<RectTransform>() : nullptr;
+    if (!window || !list) return 0;
+    return std::max(0.f, list->sizeDelta.y - window->size().y);
+}
+
+float ScrollRect::scrollPosition() const {
+    auto* list = content ? content->getComponent<RectTransform>() : nullptr;
+    return list ? list->anchoredPosition.y : 0;
+}
+
+void ScrollRect::setScrollPosition(float position) {
+    velocity = 0;
+    if (auto* list = content ? content->getComponent<RectTransform>() : nullptr)
+        list->anchoredPosition.y = clamp(position, 0, maxScroll());
+}
+
+void ScrollRect::scrollWheel(float notches) {
+    setScrollPosition(scrollPosition() - notches * wheelStep);
+}
+
+void ScrollRect::scrollIntoView(const SceneObject& item) {
+    auto* window = getComponent<RectTransform>();
+    auto* rect = item.getComponent<RectTransform>();
+    if (!window || !rect) return;
+    const Rect view = window->screenRect(), shown = rect->screenRect();
+    const float scale = canvasScale();
+    if (shown.y < view.y)
+        setScrollPosition(scrollPosition() + (view.y - shown.y) / scale);
+    else if (shown.y + shown.height > view.y + view.height)
+        setScrollPosition(scrollPosition() -
+                          (shown.y + shown.height - view.y - view.height) / scale);
+}
+
+void ScrollRect::onDrag(const PointerEvent& e) {
+    const float step = e.delta.y / canvasScale();
+    const double dt = engine().unscaledDeltaTime();
+    setScrollPosition(scrollPosition() + step);
+    // The speed of the last steps carries on as a glide after the release.
+    if (dt > 0) velocity = float(step / dt);
+    dragFrame = engine().frameCount();
+}
+
+void ScrollRect::onUpdate() {
+    if (velocity == 0) return;
+    // Held still, the list stops under the finger.
+    if (Input::pointerHeld()) {
+        if (dragFrame != engine().frameCount()) velocity = 0;
+        return;
+    }
+    const float dt = float(engine().unscaledDeltaTime());
+    const float speed = velocity * std::pow(decelerationRate, dt);
+    const float before = scrollPosition();
+    setScrollPosition(before + speed * dt);
+    velocity = std::abs(speed) < minGlideSpeed || scrollPosition() == before ? 0 : speed;
 }
 
 float Slider::fitted(float v) const {

@@ -120,6 +120,8 @@ class Button : public Behaviour {
     bool pressed() const { return isPressed; }
 
     void onPointerDown(const PointerEvent&) override;
+    // Inside a ScrollRect a drag scrolls it, and a press that was dragged does not click.
+    void onDrag(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override;
     void onPointerCancel() override;
     std::string_view typeName() const override { return "Button"; }
@@ -128,6 +130,42 @@ class Button : public Behaviour {
     bool isPressed = false;
     bool releasedInside(Vec2 screenPoint) const;
 };
+
+// A vertical list that the pointer drags and the mouse wheel turns. The
+// object's rectangle is the window onto `content`, a child anchored at its
+// top; content.anchoredPosition.y is how far the list has scrolled, from 0
+// (top) to the content's height minus the window's. The slider of a phone's
+// list is the finger: a drag moves the content with the pointer, and on
+// release it glides on, slowing down.
+class ScrollRect : public Behaviour {
+  public:
+    Handle<SceneObject> content;
+    // Canvas units a wheel notch scrolls.
+    float wheelStep = 160;
+    // Share of the glide speed kept after one second.
+    float decelerationRate = 0.135f;
+
+    float scrollPosition() const;
+    float maxScroll() const;
+    // Clamped to 0 .. maxScroll(); stops a glide.
+    void setScrollPosition(float position);
+    // Wheel notches: positive turns the list up (towards its top).
+    void scrollWheel(float notches);
+    // Scrolls so that `item` (a child below content) lies fully inside the window.
+    void scrollIntoView(const SceneObject& item);
+
+    void onDrag(const PointerEvent& e) override;
+    void onUpdate() override;
+    std::string_view typeName() const override { return "ScrollRect"; }
+
+  private:
+    float canvasScale() const;
+    float velocity = 0; // canvas units a second while gliding
+    long long dragFrame = -1;
+};
+
+// The ScrollRect on this object or the nearest one above it, or nullptr.
+ScrollRect* scrollRectAbove(const SceneObject& object);
 
 // Value chosen by dragging a handle along the slider's rectangle. Every
 // change of the value is reported to the bound operations.

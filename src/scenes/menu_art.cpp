@@ -76,3 +76,42 @@ std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour) {
         return c;
     });
 }
+
+std::shared_ptr<eng::Sprite> padlock(int side, eng::Color colour) {
+    const float s = float(side);
+    // The body: a rounded box in the lower part; the shackle: a ring's upper half above it.
+    const float bodyHalfW = 0.34f * s, bodyHalfH = 0.24f * s, bodyCy = 0.34f * s, r = 0.07f * s;
+    const float ringCx = 0.5f * s, ringCy = 0.58f * s, ringR = 0.2f * s, ringHalf = 0.055f * s;
+    return paint(side, side, [=](float x, float y) {
+        const float qx = std::abs(x - 0.5f * s) - (bodyHalfW - r);
+        const float qy = std::abs(y - bodyCy) - (bodyHalfH - r);
+        const float body =
+            std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+        float ring = std::abs(std::hypot(x - ringCx, y - ringCy) - ringR) - ringHalf;
+        if (y < ringCy) {
+            // The shackle's legs go straight down into the body.
+            const float leg = std::abs(std::abs(x - ringCx) - ringR) - ringHalf;
+            ring = y > bodyCy ? leg : 1e9f;
+        }
+        // A keyhole in the body.
+        const float hole = std::hypot(x - 0.5f * s, y - bodyCy - 0.03f * s) - 0.06f * s;
+        const float d = std::min(std::max(body, -hole), ring);
+        eng::Color c = colour;
+        c.a *= clamp01(0.5f - d);
+        return c;
+    });
+}
+
+std::shared_ptr<eng::Sprite> tickBadge(int side, eng::Color disc, eng::Color tick) {
+    const float s = float(side);
+    const float halfStroke = 0.075f * s;
+    return paint(side, side, [=](float x, float y) {
+        const float d = std::hypot(x - 0.5f * s, y - 0.5f * s) - 0.47f * s;
+        const float t =
+            std::min(distanceToSegment(x, y, 0.27f * s, 0.52f * s, 0.44f * s, 0.34f * s),
+                     distanceToSegment(x, y, 0.44f * s, 0.34f * s, 0.75f * s, 0.67f * s));
+        eng::Color c = mix(disc, tick, clamp01(halfStroke - t + 0.5f));
+        c.a *= clamp01(0.5f - d);
+        return c;
+    });
+}

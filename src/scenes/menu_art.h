@@ -13,3 +13,9 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
 
 // A tick on a transparent square.
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour);
+
+// A closed padlock on a transparent square.
+std::shared_ptr<eng::Sprite> padlock(int side, eng::Color colour);
+
+// A disc with a tick cut out of it, on a transparent square.
+std::shared_ptr<eng::Sprite> tickBadge(int side, eng::Color disc, eng::Color tick);

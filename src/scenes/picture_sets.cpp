@@ -32,5 +32,5 @@ void loadPictureSetInSteps(eng::Scene& scene, int setIndex, Set& into) {
     scene.addLoadStep([entry, &into] { into.splash = decodeSetSplash(entry); });
     for (int index = 0; index < picturesPerSet; ++index)
         scene.addLoadStep(
-            [entry, index, &into] { into.setIcons[size_t(index)] = decodeSetIcon(entry, index); });
+            [entry, index, &into] { *into.setIcons[size_t(index)] = *decodeSetIcon(entry, index); });
 }

@@ -1,6 +1,6 @@
 #include "scenes/scenes.h"
 
-#include "scenes/home_work.h"
+#include "scenes/home_work/home_work.h"
 #include "scenes/loading/loading_screens.h"
 #include "shell/main_scene.h"
 

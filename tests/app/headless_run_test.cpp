@@ -34,14 +34,14 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     auto dump = folder / "scene.json";
     auto shot = folder / "end.png";
     auto result = run({"--script",
-                       script("await MenuCanvas/dificultPanel/NextPicture\n"
-                              "click MenuCanvas/dificultPanel/NextPicture\n"
+                       script("await MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\n"
+                              "click MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\n"
                               "click MenuCanvas/dificultPanel/StartButton\nwait 1.5\ndump " +
                               dump.string() + "\n"),
                        "--screenshot", shot.string()});
     ASSERT_EQ(result.exitCode, 0);
     std::string json = readFile(dump);
-    EXPECT_NE(json.find("\"text\": \"2 / 40\""), std::string::npos);
+    EXPECT_NE(json.find("picture_01"), std::string::npos);
     EXPECT_NE(json.find("\"text\": \"00:00:02\""), std::string::npos);
 
     auto picture = eng::loadImageFile(shot);

@@ -214,7 +214,10 @@ TEST_F(BoardTest, EveryEleventhPressAsksForAVideoWhenNoneIsKnown) {
     generate(3);
     PeiceScript& p = piece(1);
     p.transform().setPosition({0, 0, -1});
-    auto asks = [&] { return calls.count(HostMethod::ImaLiVideoReward); };
+    // The controller's start-up asks too; only the presses count here.
+    engine.step(1.0 / 60);
+    const int atStart = calls.count(HostMethod::ImaLiVideoReward);
+    auto asks = [&] { return calls.count(HostMethod::ImaLiVideoReward) - atStart; };
     for (int i = 0; i < 10; ++i)
         tap(p);
     EXPECT_EQ(asks(), 0);

@@ -14,7 +14,7 @@
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
-#include "scenes/gallery_tiles.h"
+#include "scenes/home_work/gallery_tiles.h"
 
 namespace {
 

@@ -42,8 +42,8 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     if (maxTextureSide > 0 && std::max(t->width(), t->height()) > maxTextureSide) {
         float s = static_cast<float>(maxTextureSide) /
                   static_cast<float>(std::max(t->width(), t->height()));
-        pixels = resized(*t, std::max(1, static_cast<int>(t->width() * s)),
-                         std::max(1, static_cast<int>(t->height() * s)));
+        pixels = resized(*t, std::max(1, static_cast<int>(static_cast<float>(t->width()) * s)),
+                         std::max(1, static_cast<int>(static_cast<float>(t->height()) * s)));
     }
     if (!u.texture || u.width != pixels->width() || u.height != pixels->height()) {
         if (u.texture) SDL_DestroyTexture(u.texture);

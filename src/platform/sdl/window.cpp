@@ -84,6 +84,13 @@ bool Window::pumpEvents(PointerInput& input) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 followSize(sdlRenderer);
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                minimised = !headless;
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                minimised = false;
             else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
                      e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.leave();
@@ -100,6 +107,14 @@ bool Window::pumpEvents(PointerInput& input) {
         case SDL_MOUSEMOTION:
             input.move(fromWindowPixel(float(e.motion.x), float(e.motion.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            input.wheel(fromWindowPixel(float(x), float(y)), notches);
+            break;
+        }
         case SDL_KEYDOWN:
             if (!e.key.repeat &&
                 (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -110,6 +125,10 @@ bool Window::pumpEvents(PointerInput& input) {
         }
     }
     return open;
+}
+
+void Window::waitForEvent(int ms) const {
+    SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void Window::present() {

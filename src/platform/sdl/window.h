@@ -36,8 +36,14 @@ class Window {
     // size changes; false once the window has been closed.
     bool pumpEvents(PointerInput& input);
     void present();
+    // Minimised or hidden by the desktop: the game stands still, as a phone
+    // game does in the background.
+    bool inBackground() const { return minimised; }
+    // Sleeps until the next event arrives (at most `ms` milliseconds).
+    void waitForEvent(int ms) const;
 
   private:
+    bool minimised = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     bool headless;

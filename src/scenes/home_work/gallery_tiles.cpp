@@ -1,4 +1,4 @@
-#include "scenes/gallery_tiles.h"
+#include "scenes/home_work/gallery_tiles.h"
 
 #include <stdexcept>
 #include <string>
@@ -25,7 +25,7 @@ std::shared_ptr<eng::Sprite> squareSprite(int size, int border, eng::Color colou
             const bool edge = x < border || y < border || x >= size - border || y >= size - border;
             if (border == 0 || edge) texture->setPixel(x, y, colour);
         }
-    return eng::Sprite::whole(texture, {0.5f, 0.5f}, size / 2.0f);
+    return eng::Sprite::whole(texture, {0.5f, 0.5f}, static_cast<float>(size) / 2.0f);
 }
 
 std::shared_ptr<eng::Mesh> unitQuad() {
@@ -45,7 +45,7 @@ eng::SceneObject& uiChild(eng::SceneObject& parent, std::string name) {
 
 eng::SceneObject& buildList(eng::SceneObject& controller) {
     eng::SceneObject& canvasObject = controller.addChild("GalleryCanvas");
-    canvasObject.addComponent<eng::Canvas>();
+    canvasObject.addComponent<eng::Canvas>().enabled = false;
     canvasObject.addComponent<eng::RectTransform>().fill();
     auto& header = uiChild(canvasObject, "Header").addComponent<eng::Text>();
     header.alignment = eng::TextAnchor::UpperCenter;
@@ -60,8 +60,9 @@ eng::SceneObject& buildList(eng::SceneObject& controller) {
         place.anchorMin = place.anchorMax = {0, 1};
         place.pivot = {0, 1};
         place.sizeDelta = itemSize;
-        place.anchoredPosition = {itemGap + (index % columns) * (itemSize.x + itemGap),
-                                  -itemGap - (index / columns) * (itemSize.y + itemGap)};
+        place.anchoredPosition = {
+            itemGap + static_cast<float>(index % columns) * (itemSize.x + itemGap),
+            -itemGap - static_cast<float>(index / columns) * (itemSize.y + itemGap)};
         item.addComponent<eng::Image>().preserveAspect = true;
         uiChild(item, "Frame").addComponent<eng::Image>().sprite = frame;
 
@@ -89,28 +90,35 @@ GalleryTiles buildGalleryTiles(eng::SceneObject& controller) {
     splash.transform().setLocalPosition({0, 11, 1});
     splash.transform().setLocalScale({6, 6, 1});
     splash.addComponent<eng::MeshFilter>().mesh = unitQuad();
-    splash.addComponent<eng::MeshRenderer>().sharedMaterial = built.splashMat;
+    auto& splashRenderer = splash.addComponent<eng::MeshRenderer>();
+    splashRenderer.sharedMaterial = built.splashMat;
+    splashRenderer.enabled = false;
 
     built.list = &buildList(controller);
 
     const auto frame = squareSprite(64, 3, eng::Color::white());
     const auto lock = squareSprite(16, 0, {0, 0, 0, 0.55f});
-    for (int index = 0; index < picturesPerSet; ++index) {
+    // The own picture's place is tile 40.
+    for (int index = 0; index <= picturesPerSet; ++index) {
         eng::SceneObject& tile = controller.addChild(std::to_string(index));
-        const float column = index % columns - (columns - 1) / 2.0f;
+        const float column =
+            static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2.0f;
         tile.transform().setLocalPosition(
-            {column * tileSpacing, 6 - (index / columns) * tileSpacing, 0});
-        tile.addComponent<eng::SpriteRenderer>().sortingOrder = thumbnailOrder;
+            {column * tileSpacing, 6 - static_cast<float>(index / columns) * tileSpacing, 0});
+        auto& thumbnail = tile.addComponent<eng::SpriteRenderer>();
+        thumbnail.sortingOrder = thumbnailOrder;
+        thumbnail.enabled = false;
         eng::SceneObject& tileFrame = tile.addChild("Frame");
         tileFrame.transform().setLocalScale({1.35f, 1.35f, 1});
         auto& frameDisplay = tileFrame.addComponent<eng::SpriteRenderer>();
         frameDisplay.sprite = frame;
         frameDisplay.sortingOrder = frameOrder;
+        frameDisplay.enabled = false;
         eng::SceneObject& lockSymbol = tileFrame.addChild("Lock");
         auto& lockDisplay = lockSymbol.addComponent<eng::SpriteRenderer>();
         lockDisplay.sprite = lock;
         lockDisplay.sortingOrder = lockOrder;
-        lockSymbol.setActive(false);
+        lockDisplay.enabled = false;
     }
     return built;
 }

@@ -57,11 +57,12 @@ void mosaic(Canvas& cv, uint32_t seed) {
     cv.shade([&](Vec2 p) {
         float rowWobble =
             0.25f * noise(Vec2{p.x * 3.0f, std::floor(p.y * tiles) * 0.37f}, seed + 1);
-        Vec2 q{p.x * tiles + rowWobble + (int(std::floor(p.y * tiles)) % 2) * 0.5f, p.y * tiles};
+        Vec2 q{p.x * tiles + rowWobble + float(int(std::floor(p.y * tiles)) % 2) * 0.5f,
+               p.y * tiles};
         Vec2 cell{std::floor(q.x), std::floor(q.y)};
         Vec2 f{q.x - cell.x, q.y - cell.y};
         uint32_t h = hash2(int(cell.x), int(cell.y), seed);
-        Vec2 centre{(cell.x + 0.5f - rowWobble - (int(cell.y) % 2) * 0.5f) / tiles,
+        Vec2 centre{(cell.x + 0.5f - rowWobble - float(int(cell.y) % 2) * 0.5f) / tiles,
                     (cell.y + 0.5f) / tiles};
         Rgb col = design(centre);
         col = col * (0.85f + 0.25f * unit(h)) + Rgb{0.03f, 0.02f, 0.0f} * unit(hash32(h));

@@ -235,7 +235,7 @@ void fruit(Canvas& cv, uint32_t seed) {
                 },
                 [=](Vec2 p, float) {
                     Vec2 q = rotate(p - c, -turn) / r;
-                    Vec2 g{fract(q.x * 3.5f + (int(std::floor(q.y * 3.5f)) % 2) * 0.5f) - 0.5f,
+                    Vec2 g{fract(q.x * 3.5f + float(int(std::floor(q.y * 3.5f)) % 2) * 0.5f) - 0.5f,
                            fract(q.y * 3.5f) - 0.5f};
                     float seedDot = 1 - smoothstep(0.08f, 0.14f, length(g));
                     Rgb col = kit::sphere(p, c, r * 1.1f, hex(0xe0202a), 0.6f);

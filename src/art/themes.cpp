@@ -130,7 +130,7 @@ Rgb ground(const Canvas& cv, Vec2 p, int style, const Colours& c, uint32_t seed)
     case 5: { // polka dots on a two-tone ground
         Vec2 q = p * 10.0f;
         int iy = int(std::floor(q.y));
-        Vec2 f{fract(q.x + (iy % 2) * 0.5f) - 0.5f, fract(q.y) - 0.5f};
+        Vec2 f{fract(q.x + float(iy % 2) * 0.5f) - 0.5f, fract(q.y) - 0.5f};
         Rgb col = mix(c[0], c[1], smoothstep(0.3f, 0.7f, fbm(p * 2.0f, seed + 8, 3) * 0.5f + 0.5f));
         return length(f) < 0.22f ? c[2 + (iy % 3)] : col;
     }
@@ -256,7 +256,7 @@ void paintThemed(Canvas& cv, const Theme& theme, int pictureIndex, uint32_t seed
         for (int j = 0; j < 5; ++j)
             for (int i = 0; i < 5; ++i)
                 emblem(cv, theme.motif,
-                       Vec2{(float(i) + 0.5f + (j % 2) * 0.5f) / 5.0f - 0.05f,
+                       Vec2{(float(i) + 0.5f + float(j % 2) * 0.5f) / 5.0f - 0.05f,
                             (float(j) + 0.5f) / 5.0f},
                        0.075f, (j % 2 ? 0.25f : -0.25f), col, i + j);
         break;

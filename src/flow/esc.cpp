@@ -1,0 +1,11 @@
+#include "flow/esc.h"
+
+#include "flow/main_menu_control.h"
+#include "platform/input.h"
+#include "platform/log.h"
+
+void ESc::onUpdate() {
+    if (!eng::Input::backKeyDown()) return;
+    if (MainMenuControl* control = MainMenuControl::Instance.get()) control->BackButton();
+    eng::log("Escape");
+}

@@ -1,0 +1,68 @@
+#include "scenes/home_work/home_work.h"
+
+#include <string>
+
+#include "catalogue/assets_holder.h"
+#include "flow/esc.h"
+#include "flow/main_menu_control.h"
+#include "host/host_contract.h"
+#include "platform/camera.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "scenes/audio_objects.h"
+#include "scenes/fit_canvas.h"
+#include "scenes/game_view.h"
+#include "scenes/home_work/gallery_tiles.h"
+#include "scenes/home_work/panels.h"
+#include "scenes/home_work/widgets.h"
+#include "scenes/host_objects.h"
+#include "scenes/picture_sets.h"
+
+namespace {
+
+// The set the game plays.
+constexpr int playedSet = 0;
+
+eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
+    eng::SceneObject& cameraObject = scene.create("MenuCamera");
+    cameraObject.transform().setLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.addComponent<eng::Camera>();
+    camera.backgroundColor = kit::menuBackground;
+    control.mainMenu = &camera;
+
+    eng::SceneObject& canvas = scene.create("MenuCanvas");
+    canvas.addComponent<eng::Canvas>();
+    canvas.addComponent<FitCanvas>();
+    canvas.addComponent<ESc>();
+    kit::rectOf(canvas).fill();
+    control.menuCanvas = &canvas;
+    return canvas;
+}
+
+} // namespace
+
+void buildHomeWork(eng::Scene& scene) {
+    addHostObjects(scene);
+    addAudioObjects(scene);
+    AssetsHolder& holder = scene.create("AssetsHolder").addComponent<AssetsHolder>();
+    loadPictureSetInSteps(scene, playedSet, holder.importedSet);
+
+    eng::SceneObject& controllerObject = scene.create(std::string(HostReceiver::mainMenuControl));
+    buildGalleryTiles(controllerObject);
+    auto& control = controllerObject.addComponent<MainMenuControl>();
+
+    GameView view = buildGameView(scene);
+    control.gameMenu = view.gameMenu;
+    view.canvas->addComponent<FitCanvas>();
+    buildTopBar(*view.canvas, control);
+    buildSaveProgressPanel(*view.canvas, control);
+    // The board shows once a puzzle starts.
+    view.gameMenu->setActive(false);
+
+    eng::SceneObject& menuCanvas = buildMenuCanvas(scene, control);
+    buildGallery(menuCanvas, control, holder.importedSet);
+    buildDownMenu(menuCanvas, control);
+    buildDificultPanel(menuCanvas, control);
+    buildContinuePuzzleMenu(menuCanvas, control);
+    buildWatchVideoPanel(menuCanvas, control);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The main scene "HomeWork". Its roots, and the structure the game code looks
+// up by name and child index:
+//
+//   TextManager, AdManager, the sound objects, AssetsHolder (the played set)
+//   MainMenuControl             the controller; its children are the thumbnail sources
+//     0 Splash, 1 GalleryCanvas for the set-up operations (not drawn)
+//     "0" .. "40"               tile i: thumbnail; child 0 frame, its child 0 lock symbol
+//   gameMenu                    the play screen: board camera, PieceGenerator, board
+//     GameCanvas
+//       TopBar                  backButton, timerGameDisplay
+//       saveProgressPanel
+//   MenuCamera                  mainMenu
+//   MenuCanvas                  menuCanvas (the menus' canvas; ESc hands it the back key)
+//     imgSelection              the gallery (see gallery.cpp): Viewport / contentPuzzle /
+//                               "0".."40" / "1" the tile (0 Frame, 1 lockOverlay = lockGO[i],
+//                               2 checkMark, 3 badge with vremena[i])
+//     downMenu                  the gallery's bottom bar
+//     dificultPanel, continuePuzzleMenu, watchVideoPanel
+//
+// So CheckLocked finds each badge as child 3 of lockGO[i]'s parent and counts
+// the tiles "1" of contentPuzzle's slots from 0, the unlocking finds tile i
+// among the controller's children, and the set-up operations dress the tiles
+// that the gallery shows. Each panel has its builder in this folder.
+#include "platform/scene.h"
+
+// Throws std::runtime_error when the picture set or the slider's pictures are missing.
+void buildHomeWork(eng::Scene& scene);

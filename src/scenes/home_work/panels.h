@@ -1,0 +1,28 @@
+#pragma once
+// The builders of the main scene's panels, one file each. Each builds its
+// panel under the canvas it is given, names the panel's object after the
+// controller field that holds it, and sets that field and the panel's other
+// fields. A later panel is a new file here and one line in home_work.cpp.
+namespace eng {
+class SceneObject;
+}
+class MainMenuControl;
+struct Set;
+
+// On the menu canvas, in this order (later ones draw over earlier ones):
+// imgSelection: the scrolling gallery of the set's pictures and the own-picture place.
+void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const Set& set);
+// downMenu: the gallery's bottom bar.
+void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// dificultPanel: picture, piece count, rotation, piece style, start.
+void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// continuePuzzleMenu: the offer to continue a saved puzzle.
+void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// watchVideoPanel: a locked picture's offer of a rewarded video.
+void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+
+// On the play screen's canvas:
+// The top bar with backButton and the clock timerGameDisplay.
+void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// saveProgressPanel: the question asked when a puzzle is left.
+void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);

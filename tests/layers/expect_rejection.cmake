@@ -1,0 +1,26 @@
+cmake_minimum_required(VERSION 3.25)
+# The layer check must reject the fixture's two wrong includes, naming the file, the edge and
+# the allowed table, and pass nothing else of it.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/wrong_include
+    -P ${CHECK_LAYERS}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(result EQUAL 0)
+  message(FATAL_ERROR "The layer check passed a tree with wrong includes:\n${out}")
+endif()
+set(expected
+  "wrong_include/board/jigsaw/piece.cpp: includes \"flow/controller.h\": board -> flow is not an allowed edge"
+  "wrong_include/shell/sound.cpp: includes \"platform/sdl/window.h\": shell -> platform/sdl is not an allowed edge"
+  "Allowed edges"
+  "board: platform progress host shell")
+foreach(text IN LISTS expected)
+  string(FIND "${out}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "The layer check's message lacks \"${text}\":\n${out}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "is not an allowed edge" found "${out}")
+list(LENGTH found count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "Expected exactly the two wrong includes, got ${count}:\n${out}")
+endif()

@@ -1,0 +1,2 @@
+#pragma once
+#include "board/jigsaw/piece.h"

@@ -1,0 +1,2 @@
+// The mistake: game code reaching a desktop backend.
+#include "platform/sdl/window.h"
