@@ -31,6 +31,7 @@ void loadPictureSetInSteps(eng::Scene& scene, int setIndex, Set& into) {
     into = setWithoutDecoding(entry, painterOf(setIndex));
     scene.addLoadStep([entry, &into] { into.splash = decodeSetSplash(entry); });
     for (int index = 0; index < picturesPerSet; ++index)
-        scene.addLoadStep(
-            [entry, index, &into] { *into.setIcons[size_t(index)] = *decodeSetIcon(entry, index); });
+        scene.addLoadStep([entry, index, &into] {
+            *into.setIcons[size_t(index)] = *decodeSetIcon(entry, index);
+        });
 }

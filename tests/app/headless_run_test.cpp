@@ -55,6 +55,37 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     EXPECT_GT(colours.size(), 50u) << "the picture looks blank";
 }
 
+// The game as a player starts it: the loading screen, its bar moving as the
+// main scene's pictures and sounds are decoded, then the gallery.
+TEST_F(HeadlessRun, TheGameOpensOnTheLoadingScreenAndReachesTheGallery) {
+    std::string lines;
+    constexpr int looks = 80;
+    for (int k = 0; k < looks; ++k)
+        lines += "dump " + (folder / ("frame" + std::to_string(k) + ".json")).string() +
+                 "\nwait 0.0167\n";
+    lines += "await MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\ndump " +
+             (folder / "gallery.json").string() + "\n";
+    ASSERT_EQ(run({"--script", script(lines)}).exitCode, 0);
+
+    static const std::regex bar(R"re("name": "LoadingProgress".*"fillAmount": ([0-9.e-]+))re");
+    std::set<std::string> fills;
+    int firstWithoutBar = -1;
+    for (int k = 0; k < looks; ++k) {
+        const std::string json = readFile(folder / ("frame" + std::to_string(k) + ".json"));
+        std::smatch m;
+        if (std::regex_search(json, m, bar))
+            fills.insert(m[1]);
+        else if (firstWithoutBar < 0)
+            firstWithoutBar = k;
+    }
+    EXPECT_GE(fills.size(), 3u);
+    EXPECT_NE(fills.count("0"), 0u) << "the bar starts empty";
+    EXPECT_GT(firstWithoutBar, 0) << "the loading screen came first, then went";
+    const std::string gallery = readFile(folder / "gallery.json");
+    EXPECT_EQ(gallery.find("LoadingProgress"), std::string::npos);
+    EXPECT_NE(gallery.find("\"path\": \"MenuCanvas/imgSelection\""), std::string::npos);
+}
+
 TEST_F(HeadlessRun, TheWindowSizeIsTheOneAskedFor) {
     auto shot = folder / "small.png";
     ASSERT_EQ(run({"--size", "300x500", "--frames", "2", "--screenshot", shot.string()}).exitCode,
@@ -91,12 +122,13 @@ TEST_F(HeadlessRun, MemoryStaysFlatOverManyFrames) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     ScopedEnv noQuarantine(
         "ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "quarantine_size_mb=0").c_str());
-    ASSERT_EQ(run({"--frames", "60"}).exitCode, 0);
+    // Both runs end well past the loading screen, on the gallery.
+    ASSERT_EQ(run({"--frames", "120"}).exitCode, 0);
     const long shortRun = largestChild();
     ASSERT_EQ(run({"--frames", "900"}).exitCode, 0);
     const long longRun = largestChild();
     EXPECT_LT(longRun, shortRun + shortRun / 4)
-        << "60 frames: " << shortRun << " KB, 900 frames: " << longRun << " KB";
+        << "120 frames: " << shortRun << " KB, 900 frames: " << longRun << " KB";
 }
 
 namespace {
