@@ -9,6 +9,8 @@
 //   main_menu_control_video.cpp    the watch-video panel's looks and the connectivity check
 //   main_menu_control_save.cpp     the save question, leaving a puzzle, the autosave
 //   main_menu_control_sound.cpp    the music and sound-effect switches
+//   main_menu_control_menus.cpp    the settings menu, help and information, the rating
+//                                  prompt, sharing, quitting, the outside links
 // A panel that comes later brings its own file and its lines in operations().
 #include <array>
 #include <chrono>
@@ -90,6 +92,11 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The later menus: completion, settings, the rating prompt and the exit question.
     eng::Handle<eng::SceneObject> puzzleDoneEffect, puzzleDoneMenu, settingsMenu;
     eng::Handle<eng::SceneObject> rateMenu, exitMenu;
+    // The settings menu's main page and its help page.
+    eng::Handle<eng::SceneObject> settingsMain, helpSettings;
+    // The information tab; InfoBtn is shown again when it closes; InfoSttings is shown with
+    // the settings menu.
+    eng::Handle<eng::SceneObject> InfoTab, InfoBtn, InfoSttings;
 
     // The gallery: the lock overlay and the best-time text of each picture, and the content
     // that holds the tiles.
@@ -168,6 +175,28 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     void CheckRemoveLocks();
     void RefreshHintsDisplay();
 
+    // --- menus (main_menu_control_menus.cpp)
+    // From the gallery, or from the play screen, which it hides while the clock stands still.
+    void ShowSettingsMenu(bool isFromGame);
+    void CloseSettingsMenu();
+    void ShowHelp();
+    void CloseHelp();
+    void OpenInfo();
+    // The rating prompt's answers; RateApp needs a host, without one it fails after hiding
+    // the prompt.
+    void RateApp();
+    void RateLater();
+    void DontRateEver();
+    void ShareApp();
+    // Behind the exit question.
+    void QuitGame();
+    void OpenFacebook();
+    void FaceBook();
+    void OpenPrivacyPolicy();
+    void MoreGames();
+    // The store page of the maker's other app number `app`, 0 to 11.
+    void OpenOtherApp(int app);
+
     // --- sound (main_menu_control_sound.cpp)
     void PlayClickAudio();
     // Music on or off, and sound effects on or off, kept in the settings store.
@@ -190,6 +219,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     std::string_view typeName() const override { return "MainMenuControl"; }
 
   private:
+    bool isSettingsOpenedFromGame = false;
+
     void DelayStart();
     void StartTimer(bool isContinue);
     void TimerTick();

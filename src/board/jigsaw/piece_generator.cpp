@@ -52,7 +52,7 @@ void PieceGenerator::onCreate() {
 void PieceGenerator::onUpdate() {
     if (!eng::Input::backKeyDown()) return;
     BoardHost* host = BoardHost::current();
-    if (!host) return;
+    if (!host || !BoardHost::takeBackKey()) return;
     for (eng::SceneObject* panel : host->hintVideoPanels()) {
         if (panel && panel->activeInHierarchy()) {
             panel->setActive(false);

@@ -65,4 +65,8 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
+    buildSettingsMenu(menuCanvas, control);
+    buildInfoTab(menuCanvas, control);
+    buildRateMenu(menuCanvas, control);
+    buildExitMenu(menuCanvas, control);
 }

@@ -12,7 +12,7 @@ struct Set;
 // On the menu canvas, in this order (later ones draw over earlier ones):
 // imgSelection: the scrolling gallery of the set's pictures and the own-picture place.
 void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const Set& set);
-// downMenu: the gallery's bottom bar.
+// downMenu: the gallery's bottom bar, with the settings and share buttons.
 void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // dificultPanel: picture, piece count, rotation, piece style, start.
 void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
@@ -20,6 +20,15 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // watchVideoPanel: a locked picture's offer of a rewarded video.
 void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// settingsMenu: settingsMain (sound switches, help, InfoSttings with InfoBtn, outside links) and
+// helpSettings.
+void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// InfoTab: name, version, licences and the data folder.
+void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// rateMenu: the rating prompt.
+void buildRateMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// exitMenu: the exit question.
+void buildExitMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 
 // On the play screen's canvas:
 // The top bar with backButton and the clock timerGameDisplay.
