@@ -51,7 +51,7 @@ void GeneratePuzzle(benchmark::State& state) {
     state.counters["pieces"] = double(n * n);
 }
 BENCHMARK(GeneratePuzzle)
-    ->ArgsProduct({{3, 7, 11, 16}, {0, 1}})
+    ->ArgsProduct({{3, 8, 16, 32, 64}, {0, 1}})
     ->ArgNames({"n", "quad"})
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 // The saved record of the largest board (16 x 16 pieces): written and flushed
 // to a settings file after every snap, read back when a puzzle is continued.
+// The write also at 9 to 4096 pieces (boards beyond 256 exist only here), to
+// show it grows in step with the pieces.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,14 +30,14 @@ namespace {
 constexpr int side = 16;
 constexpr int picture = 7;
 
-// A live 16 x 16 board with a game controller, saving into a settings file.
+// A live board, 16 x 16 unless told, with a game controller, saving into a settings file.
 struct LiveBoard {
     TempFolder folder;
     eng::Engine engine;
     GameView view;
     MainMenuControl* control = nullptr;
 
-    LiveBoard() {
+    explicit LiveBoard(int side = ::side) {
         eng::Screen::setSize(540, 960);
         eng::Random::seed(1);
         engine.setSettings(eng::SettingsStore::open(folder.path / "settings.db"));
@@ -61,7 +63,7 @@ struct LiveBoard {
 
 void BM_WriteAndFlushRecord(benchmark::State& state) {
     eng::LogCapture quiet;
-    LiveBoard board;
+    LiveBoard board(int(state.range(0)));
     int64_t i = 0;
     for (auto _ : state) {
         board.nudge(i++);
@@ -70,8 +72,15 @@ void BM_WriteAndFlushRecord(benchmark::State& state) {
     const auto bytes = eng::settings().getString("lastDificult7").size();
     state.counters["record_bytes"] = double(bytes);
     state.SetBytesProcessed(int64_t(bytes) * state.iterations());
+    state.counters["pieces"] = double(state.range(0) * state.range(0));
 }
-BENCHMARK(BM_WriteAndFlushRecord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteAndFlushRecord)
+    ->Arg(3)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 
 // What one snap costs: the record, its two companions and the one flush.
 void BM_Autosave(benchmark::State& state) {
@@ -105,5 +114,23 @@ void BM_ReadClassicRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(readClassicRecord(picture));
 }
 BENCHMARK(BM_ReadClassicRecord)->Unit(benchmark::kMicrosecond);
+
+// A record of more entries than any board (65,536, as a damaged or foreign
+// record could hold) is set aside after one counting pass, never laid out.
+void BM_SetAsideOversizedRecord(benchmark::State& state) {
+    eng::LogCapture quiet;
+    LiveBoard board;
+    std::string record;
+    for (int i = 0; i < 256 * 256; ++i)
+        record += "RRUA*(1.0, 1.0, 1.0)*0/";
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::settings().setString("lastDificult" + std::to_string(picture), record);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(readClassicRecord(picture));
+    }
+    state.SetBytesProcessed(int64_t(record.size()) * state.iterations());
+}
+BENCHMARK(BM_SetAsideOversizedRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace

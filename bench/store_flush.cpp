@@ -6,7 +6,9 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include "platform/log.h"
 #include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 
@@ -59,5 +61,25 @@ void set256IntsAndFlush(benchmark::State& state) {
     }
 }
 BENCHMARK(set256IntsAndFlush);
+
+// Another program holds the write lock: the flush gives up after its few
+// milliseconds, so a snap's frame is never held for long.
+void flushUnderAHeldLock(benchmark::State& state) {
+    TempStore temp;
+    temp.store->setInt("a", 0);
+    temp.store->flush();
+    sqlite3* other = nullptr;
+    sqlite3_open((temp.folder / "settings.db").c_str(), &other);
+    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    eng::LogCapture quiet;
+    int i = 0;
+    for (auto _ : state) {
+        temp.store->setInt("a", ++i);
+        benchmark::DoNotOptimize(temp.store->flush());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+BENCHMARK(flushUnderAHeldLock)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,7 +11,7 @@ set(JIGSAW_LAYER_TABLE
   "platform/sdl: platform"
   "art: platform"
   "progress: platform"
-  "localisation: platform"
+  "localisation: platform progress"
   "host: platform progress localisation"
   "shell: platform host"
   "catalogue: platform host"

@@ -1,7 +1,20 @@
-// Any text as a saved puzzle record: reading never crashes, and what it keeps
-// obeys the record's rules.
+// Any text as a saved puzzle record: reading never crashes, what it keeps
+// obeys the record's rules, and a record small enough to fuzz quickly is
+// continued on a live board, as the game continues a saved puzzle, where every
+// loose piece must be left where the player can reach it.
 #include "progress/saved_record.h"
+
+#include "board/jigsaw/peice_script.h"
+#include "board/jigsaw/piece_generator.h"
+#include "flow/main_menu_control.h"
+#include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/screen.h"
+#include "platform/settings_store.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+#include "progress/stored_keys.h"
+#include "scenes/game_view.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +30,37 @@ void check(bool ok) {
 bool holdsSeparator(std::string_view name) {
     return name.find_first_of("/*()") != std::string_view::npos;
 }
+
+// Boards up to 5 x 5 keep a run fast; the larger ones take the same code.
+constexpr std::size_t largestFuzzedBoard = 25;
+constexpr int picture = 3;
+
+// One engine and game view for the whole run, as a game keeps them.
+struct LiveBoard {
+    eng::Engine engine;
+    GameView view;
+    std::shared_ptr<eng::Sprite> sprite;
+
+    LiveBoard() {
+        eng::Screen::setSize(540, 960);
+        engine.openScene("Board", [&](eng::Scene& scene) { view = buildGameView(scene); });
+        auto texture = std::make_shared<eng::Texture>(32, 32, eng::Color::white());
+        sprite = eng::Sprite::whole(texture);
+        MainMenuControl::selectedImage = picture;
+    }
+
+    void continueFrom(std::string_view record) {
+        StoredValue(keys::lastDificult, picture).setString(std::string(record));
+        view.generator->GeneratePuzzle(3, sprite, true);
+        for (const auto& piece : PieceGenerator::pieces) {
+            check(bool(piece));
+            const eng::Vec3 at = piece->transform().position();
+            check(piece->isInPlace || PeiceScript::InView(at.xy()));
+        }
+        check(PeiceScript::piecesInPlace <= int(PieceGenerator::pieces.size()));
+        engine.step(1.0 / 60);
+    }
+};
 
 } // namespace
 
@@ -54,5 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(again.size() == pieces.size());
     for (size_t i = 0; i < pieces.size(); ++i)
         check(again[i].name == pieces[i].name);
+
+    if (pieces.size() <= largestFuzzedBoard) {
+        static LiveBoard board;
+        board.continueFrom(record);
+    }
     return 0;
 }

@@ -4,9 +4,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libpng-dev libjpeg-dev libstb-dev libvorbis-dev
+  libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libicu-dev libpng-dev libjpeg-dev libstb-dev libvorbis-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-dejavu-core fonts-noto-cjk xdg-utils locales
+  fonts-dejavu-core fonts-noto-cjk fonts-noto-core xdg-utils locales
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "platform/format.h"
@@ -25,13 +26,23 @@ double positiveSeconds(const std::string& name, const std::string& text) {
     return v;
 }
 
-long long wholeNumber(const std::string& name, const std::string& text, long long lo) {
-    long long v = 0;
+// A whole number of type T from lo to hi, the whole text read: a value that
+// does not fit T is refused, never narrowed.
+template <class T>
+T wholeNumber(const std::string& name, const std::string& text, T lo,
+              T hi = std::numeric_limits<T>::max()) {
+    T v{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < lo)
-        throw OptionError(name + " wants a whole number from " + std::to_string(lo) + ", not \"" +
-                          text + "\"");
+    if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
+        throw OptionError(name + " wants a whole number from " + std::to_string(lo) + " to " +
+                          std::to_string(hi) + ", not \"" + text + "\"");
     return v;
+}
+
+// A file or folder name: an empty one would quietly mean "none" or the default.
+std::string nonEmpty(const std::string& name, const std::string& text) {
+    if (text.empty()) throw OptionError(name + " must not be empty");
+    return text;
 }
 
 // One line an option; options that later parts of the game add go here too.
@@ -41,34 +52,29 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string& v) {
              size_t x = v.find('x');
              if (x == std::string::npos) throw OptionError("--size wants WxH, not \"" + v + "\"");
-             o.width = static_cast<int>(wholeNumber("--size", v.substr(0, x), 1));
-             o.height = static_cast<int>(wholeNumber("--size", v.substr(x + 1), 1));
-             if (o.width > maxWindowSide || o.height > maxWindowSide)
-                 throw OptionError("--size: at most " + std::to_string(maxWindowSide) +
-                                   " pixels a side");
+             o.width = wholeNumber("--size", v.substr(0, x), 1, maxWindowSide);
+             o.height = wholeNumber("--size", v.substr(x + 1), 1, maxWindowSide);
          }},
         {"--headless", nullptr, "no display and no sound device; fixed frame steps",
          [](Options& o, const std::string&) { o.headless = true; }},
         {"--frames", "N", "stop after N frames",
-         [](Options& o, const std::string& v) { o.frames = wholeNumber("--frames", v, 0); }},
+         [](Options& o, const std::string& v) { o.frames = wholeNumber("--frames", v, 0LL); }},
         {"--seconds", "S", "stop after S seconds of frames",
          [](Options& o, const std::string& v) { o.seconds = positiveSeconds("--seconds", v); }},
         {"--step", "S", "fixed frame step in seconds (headless default 1/60)",
          [](Options& o, const std::string& v) { o.step = positiveSeconds("--step", v); }},
         {"--screenshot", "FILE", "save the last frame as PNG",
-         [](Options& o, const std::string& v) { o.screenshot = v; }},
+         [](Options& o, const std::string& v) { o.screenshot = nonEmpty("--screenshot", v); }},
         {"--script", "FILE", "run the automation commands in FILE",
-         [](Options& o, const std::string& v) { o.script = v; }},
+         [](Options& o, const std::string& v) { o.script = nonEmpty("--script", v); }},
         {"--seed", "N", "seed of the random numbers",
-         [](Options& o, const std::string& v) {
-             o.seed = static_cast<uint64_t>(wholeNumber("--seed", v, 0));
-         }},
+         [](Options& o, const std::string& v) { o.seed = wholeNumber<uint64_t>("--seed", v, 0); }},
         {"--data-dir", "DIR", "folder of the settings store and the game's files",
-         [](Options& o, const std::string& v) { o.dataDir = v; }},
+         [](Options& o, const std::string& v) { o.dataDir = nonEmpty("--data-dir", v); }},
         {"--no-host", nullptr, "run without a host activity (development environment)",
          [](Options& o, const std::string&) { o.noHost = true; }},
         {"--pick-image", "PATH", "the picture the desktop host picks (headless runs)",
-         [](Options& o, const std::string& v) { o.pickImage = v; }},
+         [](Options& o, const std::string& v) { o.pickImage = nonEmpty("--pick-image", v); }},
         {"--loading", "SCREEN",
          "the loading screen: splash (the title puzzle, default) or counting (a percentage)",
          [](Options& o, const std::string& v) {
@@ -77,15 +83,17 @@ const std::vector<OptionLine>& table() {
              o.countingScreen = v == "counting";
          }},
         {"--board", "PICTURE", "open straight onto a board of this picture file",
-         [](Options& o, const std::string& v) { o.board = v; }},
-        {"--pieces", "N", "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256",
-         [](Options& o, const std::string& v) {
-             o.pieces = static_cast<int>(wholeNumber("--pieces", v, 1));
-         }},
+         [](Options& o, const std::string& v) { o.board = nonEmpty("--board", v); }},
+        {"--pieces", "N",
+         "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256 (default: continue "
+         "its saved puzzle, else 49)",
+         [](Options& o, const std::string& v) { o.pieces = wholeNumber("--pieces", v, 1); }},
         {"--rotate", nullptr, "the --board's pieces start turned",
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
+        {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
+         [](Options& o, const std::string& v) { o.scene = v; }},
         {"--help", nullptr, "show this text",
          [](Options& o, const std::string&) { o.help = true; }},
     };
@@ -116,6 +124,8 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
         line->apply(o, value);
     }
+    if (o.board.empty() && (o.pieces || o.rotate || o.quad))
+        throw OptionError("--pieces, --rotate and --quad go with --board PICTURE");
     return o;
 }
 

@@ -24,9 +24,12 @@ struct Options {
     bool countingScreen = false;
     // The quick start straight onto a board of this picture.
     std::string board;
-    int pieces = 49;
+    // Not given: the file's saved puzzle is continued, else 49 pieces.
+    std::optional<int> pieces;
     bool rotate = false;
     bool quad = false;
+    // The scene the run opens instead of the main scene.
+    std::string scene;
     bool help = false;
 };
 
@@ -34,6 +37,6 @@ struct OptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Throws OptionError for an unknown option or a bad value.
+// Throws OptionError for an unknown option, a bad value, or a --board option without --board.
 Options parseOptions(const std::vector<std::string>& args);
 std::string usageText();

@@ -11,6 +11,7 @@
 #include "platform/data_folder.h"
 #include "platform/draw_list.h"
 #include "platform/engine.h"
+#include "platform/frame_pacer.h"
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/random.h"
@@ -36,7 +37,7 @@ constexpr const char* settingsFileName = "settings.db";
 // A real window gives a background load this much of each frame; headless runs give it one
 // step a frame, so they repeat exactly.
 constexpr double windowLoadBudget = 0.008;
-constexpr int backgroundWaitMs = 250;
+constexpr double backgroundWait = 0.25;
 
 // SDL for the length of the run; the window and sound open their parts of it.
 struct SdlRun {
@@ -48,21 +49,43 @@ struct SdlRun {
     ~SdlRun() { SDL_Quit(); }
 };
 
-// The desktop's frame clock: real time between frames, never more than 0.1 s.
+// The desktop's frame clock: real time between frames, never more than 0.1 s
+// beyond the time the loop chose to sleep (a stalled frame does not jump the
+// game ahead, a wait for the next clock tick is counted in full).
 class FrameClock {
   public:
     double next() {
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = last ? static_cast<double>(now - last) /
-                               static_cast<double>(SDL_GetPerformanceFrequency())
-                         : headlessStep;
+        double dt = last ? seconds(now - last) : headlessStep;
         last = now;
-        return std::min(dt, maxFrameTime);
+        dt = std::min(dt, maxFrameTime + slept);
+        slept = 0;
+        return dt;
     }
+    // Sleeps until an event comes or `wait` seconds have gone.
+    void sleep(double wait) {
+        Uint64 from = SDL_GetPerformanceCounter();
+        eng::sdl::Window::waitForEvent(wait);
+        slept += seconds(SDL_GetPerformanceCounter() - from);
+    }
+    // Since the last frame began.
+    double sinceFrame() const { return last ? seconds(SDL_GetPerformanceCounter() - last) : 0; }
 
   private:
+    static double seconds(Uint64 ticks) {
+        return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
     Uint64 last = 0;
+    double slept = 0;
 };
+
+// The display's refresh rate, the most frames a second worth drawing.
+double refreshInterval() {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
 
 void useDataFolder(const Options& o, eng::Engine& engine) {
     if (!o.dataDir.empty()) {
@@ -97,10 +120,20 @@ int play(const Options& o) {
         }
         input.install(engine);
         if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
+        // A window draws only what changed and sleeps while nothing does; a
+        // headless run, a script or a fixed step draws every frame, as before.
+        const bool paced = !o.headless && o.script.empty() && !o.step;
+        eng::FramePacer pacer;
         engine.setDrawStage([&] {
-            renderer.draw(eng::buildDrawList());
+            eng::DrawList list = eng::buildDrawList();
+            if (paced) {
+                if (window.pictureLost()) pacer.invalidate();
+                if (!pacer.needsDrawing(list)) return;
+            }
+            renderer.draw(list);
             window.present();
         });
+        if (paced) engine.setWakeHook(&eng::sdl::Window::wake);
         if (!o.script.empty())
             runner = std::make_unique<eng::ScriptRunner>(
                 std::move(script), input,
@@ -112,11 +145,18 @@ int play(const Options& o) {
 
         registerScenes(engine);
         bool started = true;
-        if (o.board.empty())
-            engine.loadScene(
-                firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash));
-        else
-            started = quickStartBoard(engine, o.board, o.pieces, o.rotate, o.quad);
+        const std::string sceneName =
+            o.scene.empty()
+                ? firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash)
+                : o.scene;
+        if (!o.board.empty())
+            started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad});
+        else if (engine.hasScene(sceneName))
+            engine.loadScene(sceneName);
+        else {
+            std::fprintf(stderr, "jigsaw: no scene \"%s\"\n", sceneName.c_str());
+            started = false;
+        }
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;
@@ -124,6 +164,7 @@ int play(const Options& o) {
         const bool stopAtScriptEnd = o.headless && !o.frames && !o.seconds;
         const double fixedStep = o.step.value_or(o.headless ? headlessStep : 0);
         FrameClock clock;
+        const double frameInterval = refreshInterval();
         long long frames = 0;
         double elapsed = 0; // the steps given, whatever the game's time scale
         try {
@@ -138,18 +179,28 @@ int play(const Options& o) {
                 double dt = clock.next();
                 // No frames, no game time while the window is minimised.
                 if (window.inBackground()) {
-                    window.waitForEvent(backgroundWaitMs);
+                    eng::sdl::Window::waitForEvent(backgroundWait);
                     continue;
                 }
                 if (fixedStep > 0) dt = fixedStep;
                 engine.step(dt);
                 elapsed += dt;
                 ++frames;
+                if (paced) {
+                    // Never faster than the display shows, whether or not the
+                    // driver waits for it when presenting, however fast the
+                    // mouse reports; then asleep until an event or due work.
+                    const double rest = frameInterval - clock.sinceFrame();
+                    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000));
+                    const double idle = pacer.idleWait(engine) - std::max(rest, 0.0);
+                    if (idle > 0) clock.sleep(idle);
+                }
             }
         } catch (const eng::ScriptError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             exitCode = 1;
         }
+        engine.setWakeHook(nullptr);
         if (started && exitCode == 0 && !o.screenshot.empty() &&
             !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;

@@ -28,10 +28,13 @@ std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
     return image.texture;
 }
 
+// Icons and splashes are only drawn: their pixels go to the renderer.
 std::shared_ptr<eng::Texture> decodeAsset(const std::string& relative) {
     auto file = eng::Resources::find(relative);
     if (!file) throw std::runtime_error("picture set: " + relative + " is missing");
-    return decodeFile(*file);
+    auto texture = decodeFile(*file);
+    texture->setDrawOnly();
+    return texture;
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {

@@ -93,6 +93,8 @@ void MainMenuControl::CheckIfCanContinue(int imgIndex) {
         wired(savedDataDisplay, "savedDataDisplay").text =
             StoredValue(keys::savedData, imgIndex).getString();
         wired(continuePuzzlePreview, "continuePuzzlePreview").sprite = selectedPicture();
+        // The difficulty panel behind shows the same picture, should the player start anew.
+        if (dificultyImagePreview) dificultyImagePreview->sprite = continuePuzzlePreview->sprite;
     } else {
         ShowDificultPanel();
     }

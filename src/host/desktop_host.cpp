@@ -132,7 +132,7 @@ void DesktopHost::showSavedPicture(std::span<const eng::HostArg> args) {
         eng::log("ShareMore: no picture was saved under \"" + name + "\"");
         return;
     }
-    if (!eng::openAddress(file.parent_path().string()))
+    if (!eng::openLocalFile(fs::absolute(file.parent_path())))
         throw eng::HostError("ShareMore: cannot open " + file.parent_path().string());
 }
 

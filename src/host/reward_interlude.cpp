@@ -85,6 +85,8 @@ void RewardInterlude::onUpdate() {
         return;
     }
     showSecondsLeft();
+    // The countdown shows whole seconds: a waiting window wakes when the next one begins.
+    eng::engine().wakeWithin(secondsLeft - std::ceil(secondsLeft) + 1);
 }
 
 void RewardInterlude::Skip() {

@@ -79,5 +79,5 @@ bool applyWallpaper(const std::filesystem::path& picture) {
         }
         eng::log("Wallpaper: gsettings refused " + file.string() + "; opening it instead");
     }
-    return eng::openAddress(file.string());
+    return eng::openLocalFile(file);
 }

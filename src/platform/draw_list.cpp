@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/mesh_atlas.h"
 #include "platform/renderers.h"
 #include "platform/scene_object.h"
 #include "platform/screen.h"
@@ -12,6 +14,28 @@
 namespace eng {
 
 namespace {
+
+MeshAtlas& atlas() {
+    static MeshAtlas shared;
+    return shared;
+}
+
+// Quads drawn from the atlas, whose texture coordinates are read once the
+// list is complete: the atlas may grow or repack while it is built.
+struct AtlasQuad {
+    size_t item;
+    const MeshAtlas::Cell* cell;
+};
+std::vector<AtlasQuad> atlasQuads;
+
+Bounds transformed(const Bounds& local, const Mat4& m) {
+    Vec3 lo = local.min(), hi = local.max();
+    Bounds out{m.multiplyPoint(lo), {}};
+    for (int i = 0; i < 8; ++i)
+        out.encapsulate(
+            m.multiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
+    return out;
+}
 
 Color operator*(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -76,7 +100,8 @@ std::vector<WorldItem> worldItems() {
                 auto* filter = o.getComponent<MeshFilter>();
                 if (!mr->enabled || !filter || !filter->mesh || filter->mesh->triangles.empty())
                     continue;
-                Bounds b = mr->bounds();
+                Bounds b =
+                    transformed(atlas().bounds(filter->mesh), o.transform().localToWorldMatrix());
                 items.push_back({WorldItem::Kind::Mesh, &o, c, b.center.z, b.max().z,
                                  mr->sortingOrder, sequence++});
             } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
@@ -99,8 +124,57 @@ std::vector<WorldItem> worldItems() {
     return items;
 }
 
-DrawItem meshItem(const SceneObject& o, const MeshRenderer& mr, const Mat4& view) {
-    const Mesh& mesh = *o.getComponent<MeshFilter>()->mesh;
+// Two triangles over a rectangle given by its corners, bottom-left first,
+// counter-clockwise.
+DrawItem quadItem(const SceneObject& o, const Vec2 (&corners)[4], Rect uvRect, Color color,
+                  std::shared_ptr<const Texture> texture) {
+    DrawItem item;
+    item.source = &o;
+    item.texture = std::move(texture);
+    const Vec2 uvs[4] = {{uvRect.xMin(), uvRect.yMin()},
+                         {uvRect.xMax(), uvRect.yMin()},
+                         {uvRect.xMax(), uvRect.yMax()},
+                         {uvRect.xMin(), uvRect.yMax()}};
+    item.vertices.reserve(4);
+    for (int i = 0; i < 4; ++i)
+        item.vertices.push_back({corners[i], uvs[i], color});
+    item.indices = {0, 1, 2, 0, 2, 3};
+    return item;
+}
+
+// The screen scale of a placement that only turns, moves and scales evenly
+// in the screen's plane; 0 for any other (a mirror, a stretch, a tilt).
+float evenScale(const Mat4& m) {
+    float a = m.at(0, 0), b = m.at(1, 0), c = m.at(0, 1), d = m.at(1, 1);
+    float scale = std::sqrt(a * a + b * b);
+    if (!(scale > 0)) return 0;
+    const float tolerance = 1e-4f * scale;
+    if (std::fabs(a - d) > tolerance || std::fabs(b + c) > tolerance) return 0;
+    return scale;
+}
+
+// A mesh of many vertices as one quad of its picture in the atlas.
+bool atlasItem(DrawList& list, const SceneObject& o, const std::shared_ptr<const Mesh>& mesh,
+               const std::shared_ptr<const Texture>& texture, Color tint, const Mat4& m) {
+    float scale = evenScale(m);
+    const MeshAtlas::Cell* cell = scale > 0 ? atlas().cell(mesh, texture, scale) : nullptr;
+    if (!cell) return false;
+    Vec2 lo = cell->localMin, hi = cell->localMax;
+    Vec2 corners[4] = {m.multiplyPoint({lo.x, lo.y, 0}).xy(), m.multiplyPoint({hi.x, lo.y, 0}).xy(),
+                       m.multiplyPoint({hi.x, hi.y, 0}).xy(),
+                       m.multiplyPoint({lo.x, hi.y, 0}).xy()};
+    // On whole pixels, a picture drawn at its own scale lands texel for pixel.
+    Vec2 shift = Vec2{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
+    for (Vec2& c : corners)
+        c += shift;
+    atlasQuads.push_back({list.items.size(), cell});
+    list.items.push_back(quadItem(o, corners, {}, tint, nullptr));
+    return true;
+}
+
+void meshItem(DrawList& list, const SceneObject& o, const MeshRenderer& mr, const Mat4& view) {
+    const auto& meshPtr = o.getComponent<MeshFilter>()->mesh;
+    const Mesh& mesh = *meshPtr;
     DrawItem item;
     item.source = &o;
     Color tint = Color::white();
@@ -109,6 +183,7 @@ DrawItem meshItem(const SceneObject& o, const MeshRenderer& mr, const Mat4& view
         tint = mr.sharedMaterial->color;
     }
     Mat4 m = view * o.transform().localToWorldMatrix();
+    if (atlasItem(list, o, meshPtr, item.texture, tint, m)) return;
     size_t n = mesh.vertices.size();
     item.vertices.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -121,24 +196,7 @@ DrawItem meshItem(const SceneObject& o, const MeshRenderer& mr, const Mat4& view
     for (int index : mesh.triangles)
         if (index >= 0 && static_cast<size_t>(index) < n) item.indices.push_back(index);
     item.indices.resize(item.indices.size() / 3 * 3);
-    return item;
-}
-
-// Two triangles over a rectangle given by its corners, bottom-left first,
-// counter-clockwise.
-DrawItem quadItem(const SceneObject& o, const Vec2 (&corners)[4], Rect uvRect, Color color,
-                  std::shared_ptr<const Texture> texture) {
-    DrawItem item;
-    item.source = &o;
-    item.texture = std::move(texture);
-    const Vec2 uvs[4] = {{uvRect.xMin(), uvRect.yMin()},
-                         {uvRect.xMax(), uvRect.yMin()},
-                         {uvRect.xMax(), uvRect.yMax()},
-                         {uvRect.xMin(), uvRect.yMax()}};
-    for (int i = 0; i < 4; ++i)
-        item.vertices.push_back({corners[i], uvs[i], color});
-    item.indices = {0, 1, 2, 0, 2, 3};
-    return item;
+    list.items.push_back(std::move(item));
 }
 
 Rect spriteUv(const Sprite& sprite) {
@@ -170,6 +228,7 @@ DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camer
     item.text = tm.text;
     item.color = tm.color;
     item.alignment = tm.anchor;
+    item.asWritten = true;
     item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
                       pixelsPerUnit(camera);
     return item;
@@ -196,8 +255,7 @@ void drawCameras(DrawList& list) {
             if (w.nearZ < cameraZ) continue; // behind the camera
             switch (w.kind) {
             case WorldItem::Kind::Mesh:
-                list.items.push_back(
-                    meshItem(*w.object, static_cast<const MeshRenderer&>(*w.part), view));
+                meshItem(list, *w.object, static_cast<const MeshRenderer&>(*w.part), view);
                 break;
             case WorldItem::Kind::Sprite:
                 list.items.push_back(
@@ -296,14 +354,75 @@ void drawInterface(DrawList& list) {
         });
 }
 
+// Eight bytes at a time; floats are hashed by their bits, which is what the
+// question "would the same pixels come out" needs.
+class Hasher {
+  public:
+    void add(const void* bytes, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (; size >= 8; p += 8, size -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            mix(word);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, p, size);
+        mix(tail ^ (uint64_t(size) << 56));
+    }
+    template <class T> void add(const T& value) { add(&value, sizeof value); }
+    uint64_t value() const { return h; }
+
+  private:
+    void mix(uint64_t word) {
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    uint64_t h = 0xCBF29CE484222325ull;
+};
+
 } // namespace
+
+uint64_t fingerprint(const DrawList& list) {
+    Hasher h;
+    h.add(list.width);
+    h.add(list.height);
+    for (const DrawItem& item : list.items) {
+        h.add(item.kind);
+        h.add(item.source);
+        h.add(item.texture.get());
+        h.add(item.texture ? item.texture->revision() : 0);
+        h.add(item.vertices.data(), item.vertices.size() * sizeof(DrawVertex));
+        h.add(item.indices.data(), item.indices.size() * sizeof(int));
+        h.add(item.color);
+        h.add(item.text.data(), item.text.size());
+        h.add(item.fontPixels);
+        h.add(item.alignment);
+        h.add(item.box);
+        h.add(item.wrapWidth);
+        h.add(item.bold);
+    }
+    return h.value();
+}
 
 DrawList buildDrawList() {
     DrawList list;
     list.width = Screen::width();
     list.height = Screen::height();
+    atlasQuads.clear();
     drawCameras(list);
     drawInterface(list);
+    for (const AtlasQuad& q : atlasQuads) {
+        DrawItem& item = list.items[q.item];
+        item.texture = atlas().texture();
+        Rect uv = atlas().uv(*q.cell);
+        const Vec2 uvs[4] = {{uv.xMin(), uv.yMin()},
+                             {uv.xMax(), uv.yMin()},
+                             {uv.xMax(), uv.yMax()},
+                             {uv.xMin(), uv.yMax()}};
+        for (int i = 0; i < 4; ++i)
+            item.vertices[size_t(i)].uv = uvs[i];
+    }
+    atlas().endFrame();
     return list;
 }
 

@@ -9,6 +9,7 @@
 //     texts in hierarchy order.
 // Positions are screen pixels, origin bottom-left, so a backend only has to
 // flip y for a top-left raster.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ struct DrawItem {
     // Lines longer than this break at spaces; 0: only at line breaks.
     float wrapWidth = 0;
     bool bold = false;
+    // 3D text labels: drawn left to right as the text stands, never turned
+    // round for a right-to-left script (interface texts are laid out as read).
+    bool asWritten = false;
 };
 
 struct DrawList {
@@ -63,6 +67,10 @@ struct DrawList {
 
 // From the live scenes of the current engine, at the current screen size.
 DrawList buildDrawList();
+
+// Equal for lists that draw the same pixels: every field of every item,
+// the screen size, and the revision of each texture.
+uint64_t fingerprint(const DrawList& list);
 
 class DrawBackend {
   public:

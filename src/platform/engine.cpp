@@ -426,6 +426,8 @@ void Engine::step(double deltaSeconds) {
     rawDt = deltaSeconds;
     dt = deltaSeconds * timeScaleFactor;
     now += dt;
+    unscaledNow += rawDt;
+    if (wakeAt >= 0 && unscaledNow + timeSlack >= wakeAt) wakeAt = -1;
     ++frame;
     deliverMessages();
     runStarts();
@@ -472,11 +474,54 @@ void Engine::runUpdates() {
     }
 }
 
+// ---------------------------------------------------------------- idle waiting
+
+double Engine::idleTime(double limit) const {
+    {
+        std::lock_guard lock(messageLock);
+        if (!messages.empty()) return 0;
+    }
+    if (!startQueue.empty() || !pendingScene.empty() || !loads.empty() || !doomedObjects.empty() ||
+        !doomedComponents.empty())
+        return 0;
+    double wait = limit;
+    // Game time to the caller's clock: held game time never comes due.
+    auto after = [&](double gameSeconds) {
+        if (timeScaleFactor > 0) wait = std::min(wait, gameSeconds / timeScaleFactor);
+    };
+    for (const auto& r : routines) {
+        if (r->stopped || r->finished || !r->handle) continue;
+        if (r->wait == Wait::Seconds)
+            after(r->until - now);
+        else
+            return 0;
+    }
+    for (const DelayedCall& c : delayed)
+        if (!c.over && c.target) after(c.due - now);
+    if (wakeAt >= 0) wait = std::min(wait, wakeAt - unscaledNow);
+    return std::max(0.0, wait);
+}
+
+void Engine::wakeWithin(double seconds) {
+    double at = unscaledNow + std::max(0.0, seconds);
+    if (wakeAt < 0 || at < wakeAt) wakeAt = at;
+}
+
+void Engine::setWakeHook(std::function<void()> hook) {
+    std::lock_guard lock(messageLock);
+    wakeHook = std::move(hook);
+}
+
 // ---------------------------------------------------------------- messages
 
 void Engine::postMessage(std::string objectName, std::string operation, std::string arg) {
-    std::lock_guard lock(messageLock);
-    messages.push_back({std::move(objectName), std::move(operation), std::move(arg)});
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(messageLock);
+        messages.push_back({std::move(objectName), std::move(operation), std::move(arg)});
+        wake = wakeHook;
+    }
+    if (wake) wake();
 }
 
 void Engine::deliverMessages() {
@@ -584,6 +629,8 @@ void Engine::stopRoutines(const Behaviour& b) {
 }
 
 void Engine::runRoutines(bool endOfFrame) {
+    // Routines stopped through their handles leave here: they never resume.
+    std::erase_if(routines, [](const auto& r) { return r->stopped && !r->running; });
     std::vector<std::shared_ptr<RoutineState>> ready;
     for (auto& r : routines) {
         bool go = false;

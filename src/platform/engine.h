@@ -101,6 +101,22 @@ class Engine {
     void setInputStage(std::function<void()> stage) { inputStage = std::move(stage); }
     void setDrawStage(std::function<void()> stage) { drawStage = std::move(stage); }
 
+    // --- idle waiting
+    // How long a loop with nothing on screen changing may wait before the
+    // next step has work, in seconds of the caller's clock, at most `limit`:
+    // 0 while something runs every frame (a routine waiting for a frame, a
+    // start hook, a message, a scene change or load), else the time to the
+    // first delayed call or routine wait that falls due, or to a frame asked
+    // for with wakeWithin. Game time held by a time scale of 0 never falls due.
+    double idleTime(double limit) const;
+    // For changes an every-frame hook makes at a time of its own (a countdown
+    // showing whole seconds): a frame comes within this many seconds of the
+    // caller's clock, even in a loop that waits.
+    void wakeWithin(double seconds);
+    // Called when a message is posted, from the posting thread, so a waiting
+    // loop wakes for it.
+    void setWakeHook(std::function<void()> hook);
+
     // --- messages
     // Queued from any thread; delivered at the start of the next frame.
     void postMessage(std::string objectName, std::string operation, std::string arg);
@@ -185,13 +201,15 @@ class Engine {
     std::vector<DelayedCall> delayed;
     std::vector<std::shared_ptr<RoutineState>> routines;
 
-    std::mutex messageLock;
+    mutable std::mutex messageLock;
     std::vector<PendingMessage> messages;
 
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<HostActivity> hostActivity;
-    std::function<void()> inputStage, drawStage;
+    std::function<void()> inputStage, drawStage, wakeHook;
     double now = 0, dt = 0, rawDt = 0;
+    double unscaledNow = 0;
+    double wakeAt = -1; // unscaled; < 0: none asked for
     double timeScaleFactor = 1;
     double loadBudget = 0;
     long long frame = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/texture.h"
 
@@ -75,22 +76,10 @@ std::optional<std::string> filePath(std::string_view rest, std::string& error) {
 
 ImageResult loadImageFile(const fs::path& file) {
     const std::string where = "cannot load picture \"" + file.string() + "\": ";
-    std::error_code ec;
-    fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) return failure(where + "no such file");
-    if (!fs::is_regular_file(status)) return failure(where + "not a file");
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return failure(where + ec.message());
-    if (size > maxImageFileBytes)
-        return failure(where + "the file is " + std::to_string(size / (1024 * 1024)) +
-                       " MiB, over the limit of " +
-                       std::to_string(maxImageFileBytes / (1024 * 1024)) + " MiB");
-
-    std::vector<uint8_t> bytes(size);
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-    if (!in || std::uintmax_t(in.gcount()) != size)
-        return failure(where + "the file could not be read");
+    FileBytes read = readRegularFile(file, maxImageFileBytes);
+    if (!read) return failure(where + read.error);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                                         read.bytes.size());
 
     ImageResult result = decodeImage(bytes);
     if (!result) return failure(where + result.error);

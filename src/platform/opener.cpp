@@ -3,12 +3,15 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -22,11 +25,58 @@ namespace eng {
 
 namespace {
 
-// Starts argv with stdin from /dev/null and, when outputFd >= 0, stdout into it.
+bool isExecutableFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
+}
+
+// The file `name` names: itself when it holds a "/", otherwise the first
+// executable of that name in a folder of PATH. An empty PATH entry is skipped:
+// it would mean whatever folder the game was started from.
+std::optional<std::string> findProgram(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    if (name.find('/') != std::string_view::npos) {
+        if (isExecutableFile(std::string(name))) return std::string(name);
+        return std::nullopt;
+    }
+    const char* pathVariable = std::getenv("PATH");
+    const std::string_view path = pathVariable ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find(':', start);
+        const std::string_view folder = path.substr(start, end - start);
+        if (!folder.empty()) {
+            std::string candidate = std::string(folder) + "/" + std::string(name);
+            if (isExecutableFile(candidate)) return candidate;
+        }
+        if (end == std::string_view::npos) return std::nullopt;
+        start = end + 1;
+    }
+}
+
+// Whether the desktop may be asked to open `address`: a web page or a mail.
+bool openableAddress(std::string_view address) {
+    const std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(address.substr(0, colon));
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme == "mailto") return colon + 1 < address.size();
+    return (scheme == "http" || scheme == "https") && address.substr(colon + 1).starts_with("//") &&
+           address.size() > colon + 3;
+}
+
+// Starts argv from /dev/null and, when outputFd >= 0, stdout into it.
 // Returns the child's id, or -1 with the reason logged.
 pid_t spawn(const std::vector<std::string>& argv, int outputFd) {
     if (argv.empty() || argv[0].empty()) {
         log("Cannot start a program without a name");
+        return -1;
+    }
+    const std::optional<std::string> program = findProgram(argv[0]);
+    if (!program) {
+        log("Cannot start " + argv[0] + ": no such program");
         return -1;
     }
     std::vector<char*> args;
@@ -39,7 +89,7 @@ pid_t spawn(const std::vector<std::string>& argv, int outputFd) {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int rc = posix_spawn(&pid, program->c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         log("Cannot start " + argv[0] + ": " + std::strerror(rc));
@@ -54,22 +104,15 @@ int exitCodeOf(int status) {
     return -1;
 }
 
-bool isExecutableFile(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           access(path.c_str(), X_OK) == 0;
-}
-
 } // namespace
 
-bool openAddress(const std::string& address) {
-    if (address.empty() || address[0] == '-') {
-        log("Refused to open the address \"" + address + "\"");
-        return false;
-    }
+namespace {
+
+// Hands `target` to the desktop's opener and lets it run on its own.
+bool startOpener(const std::string& target) {
     const char* custom = std::getenv("JIGSAW_OPENER");
     const std::string opener = custom && *custom ? custom : "xdg-open";
-    const pid_t pid = spawn({opener, address}, -1);
+    const pid_t pid = spawn({opener, target}, -1);
     if (pid < 0) return false;
     // Not waited for here, but reaped when it ends, so it leaves no zombie.
     std::thread([pid] {
@@ -78,6 +121,26 @@ bool openAddress(const std::string& address) {
         }
     }).detach();
     return true;
+}
+
+} // namespace
+
+bool openAddress(const std::string& address) {
+    if (!openableAddress(address)) {
+        log("Refused to open the address \"" + address +
+            "\": only http, https and mailto addresses are opened");
+        return false;
+    }
+    return startOpener(address);
+}
+
+bool openLocalFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!file.is_absolute() || !std::filesystem::exists(file, ec)) {
+        log("Refused to open \"" + file.string() + "\": not an absolute path of a file or folder");
+        return false;
+    }
+    return startOpener(file.string());
 }
 
 ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds) {
@@ -141,20 +204,7 @@ ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSec
 }
 
 bool programExists(std::string_view name) {
-    if (name.empty()) return false;
-    if (name.find('/') != std::string_view::npos) return isExecutableFile(std::string(name));
-    const char* pathVariable = std::getenv("PATH");
-    const std::string_view path = pathVariable ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find(':', start);
-        std::string folder(path.substr(start, end - start));
-        // An empty entry stands for the current folder.
-        if (folder.empty()) folder = ".";
-        if (isExecutableFile(folder + "/" + std::string(name))) return true;
-        if (end == std::string_view::npos) return false;
-        start = end + 1;
-    }
+    return findProgram(name).has_value();
 }
 
 } // namespace eng

@@ -1,17 +1,22 @@
 #pragma once
 // Starting other programs, always with an argument list and never through a
 // shell, so no text given to them is read as a command.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
 
-// Opens an address (a web page, a store page) with the desktop's opener,
-// xdg-open, or the program named by JIGSAW_OPENER; does not wait for it.
-// False when the opener could not be started or the address starts with "-"
-// (it would be taken for an option).
+// Opens an address (a web page, a store page, a mail) with the desktop's
+// opener, xdg-open, or the program named by JIGSAW_OPENER; does not wait for
+// it. Only http://, https:// and mailto: addresses are opened: anything else
+// (a file: address, an option-like "-x") is refused with a log line, false.
+// False too when the opener could not be started.
 bool openAddress(const std::string& address);
+// Opens one of the game's own files or folders (a saved picture's folder)
+// the same way; it must be an absolute path that exists.
+bool openLocalFile(const std::filesystem::path& file);
 
 struct ProgramResult {
     bool started = false;
@@ -19,7 +24,10 @@ struct ProgramResult {
     std::string output; // standard output
 };
 
-// Runs argv[0] (searched on PATH) and waits for it; a time-out of 0 waits
+// Programs are looked up on PATH, whose empty entries do not stand for the
+// current folder.
+//
+// Runs argv[0] and waits for it; a time-out of 0 waits
 // without limit, otherwise the program is killed when it runs out.
 ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds = 0);
 

@@ -117,12 +117,26 @@ void dumpObject(Writer& w, const SceneObject& o, const std::string& path, bool& 
         w.field("text", text->text);
     else if (auto* label = o.getComponent<TextMesh>())
         w.field("text", label->text);
-    if (auto* image = o.getComponent<Image>(); image && image->type == Image::Type::Filled)
+    w.key("behaviours");
+    w.out += '[';
+    bool firstBehaviour = true;
+    for (const Behaviour* b : o.getComponents<Behaviour>()) {
+        if (!firstBehaviour) w.out += ", ";
+        firstBehaviour = false;
+        appendString(w.out, b->typeName());
+    }
+    w.out += ']';
+    std::shared_ptr<Sprite> shown;
+    if (auto* image = o.getComponent<Image>()) {
         w.field("fillAmount", image->fillAmount);
-    if (auto* image = o.getComponent<Image>(); image && image->sprite)
-        w.field("sprite", image->sprite->name);
-    else if (auto* sr = o.getComponent<SpriteRenderer>(); sr && sr->sprite)
-        w.field("sprite", sr->sprite->name);
+        shown = image->sprite;
+    } else if (auto* sr = o.getComponent<SpriteRenderer>()) {
+        shown = sr->sprite;
+    }
+    if (shown) {
+        w.field("sprite", shown->name);
+        if (shown->texture) w.field("texture", shown->texture->name);
+    }
     if (auto* mr = o.getComponent<MeshRenderer>();
         mr && mr->sharedMaterial && mr->sharedMaterial->mainTexture)
         w.field("texture", mr->sharedMaterial->mainTexture->name);

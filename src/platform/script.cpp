@@ -1,10 +1,9 @@
 #include "platform/script.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/engine.h"
+#include "platform/file_read.h"
 #include "platform/format.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_object.h"
@@ -157,10 +156,9 @@ Script Script::parse(std::string_view text, std::string source) {
 }
 
 Script Script::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptError(file.string(), 0, "cannot read the script");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(text, file.string());
+    FileBytes read = readRegularFile(file, maxScriptBytes);
+    if (!read) throw ScriptError(file.string(), 0, "cannot read the script: " + read.error);
+    return parse(read.bytes, file.string());
 }
 
 ScriptRunner::ScriptRunner(Script s, PointerInput& in, Actions a)

@@ -20,6 +20,7 @@
 //
 // Coordinates are window pixels, origin top-left, y down (as in a
 // screenshot). Each pointer or key event takes a frame of its own.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -56,7 +57,9 @@ struct Script {
 
     // Checks every line; throws ScriptError at the first bad one.
     static Script parse(std::string_view text, std::string source = "script");
+    // Only a regular file of at most maxScriptBytes is read.
     static Script load(const std::filesystem::path& file);
+    static constexpr std::uintmax_t maxScriptBytes = 64ull * 1024 * 1024;
 };
 
 class ScriptRunner {

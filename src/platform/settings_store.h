@@ -2,6 +2,20 @@
 // The persistent settings store: ints, floats and strings by key, kept in an
 // SQLite file. The whole store lives in memory, so reads see every write at
 // once; flush() commits the pending changes to the file in one transaction.
+//
+// Nothing the player did is dropped silently:
+// - A damaged file is moved aside to "<name>.corrupt-<date>", untouched, and
+//   every row that can still be read from it is copied into the new store.
+//   A file that is not a store of ours (not SQLite, or another layout) is
+//   moved aside before anything is written into it.
+// - A flush that fails (a full disk, a file held by another program) keeps
+//   its changes for the next flush, and saveProblem() says why until a flush
+//   succeeds. A held lock is waited for a few milliseconds only, so a flush
+//   never holds up a frame.
+// - A file that can be read but not written is read, and the store keeps
+//   what changes in memory only (saveProblem() says so).
+// - Closing writes what is pending and folds the write-ahead log back into
+//   the file, so the file alone is a complete copy of the settings.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -19,13 +33,10 @@ namespace eng {
 
 class SettingsStore {
   public:
-    // A file that is not a readable database is moved aside to
-    // "<name>.corrupt-<n>" and the store starts empty. When the file cannot be
-    // opened at all, the store works in memory and every flush fails.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
     static std::unique_ptr<SettingsStore> openInMemory();
 
-    // Flushes what is pending.
+    // Flushes what is pending and leaves the file whole on its own.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -46,28 +57,36 @@ class SettingsStore {
     // False (and logged) when the commit failed; the changes then stay
     // pending for the next flush.
     bool flush();
-    // Forgets the changes not flushed yet, so that closing the store writes
-    // nothing the game did not flush (quitting the desktop game). Reads still
-    // see them until the store is closed.
-    void discardPending();
+
+    // Why changes cannot be kept right now, for the player ("the disk is
+    // full"); empty while saving works.
+    const std::string& saveProblem() const { return problem; }
+    bool hasPending() const { return pendingWipe || !pending.empty(); }
+    // False for a store kept in memory only (a file that cannot be written).
+    bool isWritable() const { return writable; }
 
     // Goes up on every change of a value.
     uint64_t version() const { return changes; }
 
   private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
-    enum class OpenResult { ok, damaged, failed };
+    // What a file turned out to hold when it was opened.
+    enum class Found { ours, damaged, foreign, unreadable };
 
     SettingsStore() = default;
-    OpenResult connect(const std::string& target);
-    OpenResult load();
-    OpenResult failure(int sqliteCode);
+    Found attach(const std::string& target, int flags);
+    Found inspect();
+    Values salvageRows() const;
+    bool prepareWrites();
+    void openFresh(const std::filesystem::path& file);
+    void keepInMemory(std::string why);
     void closeDatabase();
     bool writePending();
     void put(std::string_view key, Value value);
 
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     // Changes since the last flush; nullopt marks a deleted key.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool pendingWipe = false;
@@ -77,8 +96,10 @@ class SettingsStore {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
-    std::string name; // for log lines
-    std::string openProblem;
+    bool writable = false;
+    std::string name;        // for log lines
+    std::string openProblem; // the database's own words, for log lines
+    std::string problem;     // the player's words
 };
 
 } // namespace eng

@@ -38,7 +38,13 @@ void Texture::touch() {
     rev = nextRevision();
 }
 
+void Texture::releasePixels() const {
+    if (drawOnlyPixels) std::vector<uint8_t>().swap(rgba);
+}
+
 std::size_t Texture::offset(int x, int y) const {
+    if (pixelsReleased())
+        throw std::logic_error("the pixels of texture " + name + " went to the renderer");
     if (x < 0 || y < 0 || x >= w || y >= h)
         throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") is outside the " + std::to_string(w) + " x " +
@@ -61,9 +67,10 @@ void Texture::setPixel(int x, int y, Color c) {
 }
 
 void Texture::setPixels(std::vector<uint8_t> bytes) {
-    if (bytes.size() != rgba.size())
+    const std::size_t size = std::size_t(w) * std::size_t(h) * 4;
+    if (bytes.size() != size)
         throw std::invalid_argument("texture " + std::to_string(w) + " x " + std::to_string(h) +
-                                    " needs " + std::to_string(rgba.size()) + " bytes, got " +
+                                    " needs " + std::to_string(size) + " bytes, got " +
                                     std::to_string(bytes.size()));
     rgba = std::move(bytes);
     touch();

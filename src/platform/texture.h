@@ -25,6 +25,7 @@ class Texture {
     const std::vector<uint8_t>& pixels() const { return rgba; }
 
     // Raw access for bulk writes; call touch() afterwards so renderers notice.
+    // Null once the pixels are released.
     uint8_t* data() { return rgba.data(); }
     void touch();
 
@@ -39,14 +40,26 @@ class Texture {
     // textures, so a renderer's cache never mistakes a new texture for an old one.
     uint64_t revision() const { return rev; }
 
+    // For pictures that are only ever drawn (interface art, gallery icons):
+    // once a renderer holds its own copy it calls releasePixels, and the
+    // picture on show is not kept twice. pixels() is then empty, the size
+    // and revision stay, and reading a pixel throws std::logic_error until
+    // setPixels gives it new ones.
+    void setDrawOnly() { drawOnlyPixels = true; }
+    bool drawOnly() const { return drawOnlyPixels; }
+    bool pixelsReleased() const { return rgba.empty() && w > 0 && h > 0; }
+    void releasePixels() const;
+
     std::string name;
 
   private:
     std::size_t offset(int x, int y) const;
 
     int w, h;
-    std::vector<uint8_t> rgba;
+    // Mutable for releasePixels alone, which changes nothing that shows.
+    mutable std::vector<uint8_t> rgba;
     uint64_t rev;
+    bool drawOnlyPixels = false;
 };
 
 struct ImageResult {

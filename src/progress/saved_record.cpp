@@ -60,6 +60,20 @@ bool readEntry(std::string_view entry, SavedPiece& piece) {
     return true;
 }
 
+// The entries readPieceList would find, without reading them.
+std::size_t countEntries(std::string_view record) {
+    std::size_t count = 0;
+    forEachPart(record, entrySplit, [&](std::string_view entry) {
+        count += entry.find_first_not_of("()") != std::string_view::npos;
+    });
+    return count;
+}
+
+std::string tooMany(std::size_t entries) {
+    return std::to_string(entries) + " pieces is more than the largest board of " +
+           std::to_string(maxRecordPieces);
+}
+
 std::string inQuotes(std::string_view text) {
     if (text.size() <= quotedLength) return "\"" + std::string(text) + "\"";
     return "\"" + std::string(text.substr(0, quotedLength)) + "...\"";
@@ -127,6 +141,7 @@ int boardSide(std::size_t entries) {
 
 std::optional<std::string> classicBoardProblem(const std::vector<SavedPiece>& entries) {
     if (entries.empty()) return "no pieces";
+    if (entries.size() > maxRecordPieces) return tooMany(entries.size());
     const auto side = static_cast<std::size_t>(boardSide(entries.size()));
     if (side * side != entries.size())
         return std::to_string(entries.size()) + " pieces is not a square board";
@@ -141,6 +156,10 @@ std::optional<std::vector<SavedPiece>> readClassicRecord(int picture) {
     const StoredValue stored(keys::lastDificult, picture);
     if (!stored.exists()) return std::vector<SavedPiece>{};
     const std::string record = stored.getString();
+    if (const std::size_t entries = countEntries(record); entries > maxRecordPieces) {
+        setAside(picture, record, tooMany(entries));
+        return std::nullopt;
+    }
     auto pieces = readPieceList(record);
     if (const auto problem = classicBoardProblem(pieces)) {
         setAside(picture, record, *problem);

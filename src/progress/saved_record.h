@@ -11,7 +11,8 @@
 //   their cells) with `readable` false; it keeps only its name, the text before
 //   its first '*'. The board lays such a piece out loose and unrotated at a
 //   scatter position, like a piece of a new board.
-// - A record that cannot be laid out as a classic board is moved aside under
+// - A record that cannot be laid out as a classic board (more entries than the
+//   largest board the game makes among the reasons) is moved aside under
 //   "unreadableRecord" + picture, the record and its progress text are removed
 //   so that the picture offers a new game, and the store is flushed.
 // Both cases are logged.
@@ -41,13 +42,19 @@ std::vector<SavedPiece> readPieceList(std::string_view record);
 // square root.
 int boardSide(std::size_t entries);
 
+// The largest board the game makes has this many pieces; a record with more
+// cannot come from this game.
+inline constexpr std::size_t maxRecordPieces = 256;
+
 // Why `entries` cannot be laid out as a classic board, or nothing when they can:
-// the count must be n x n with n >= 1, and every name a code of four letters.
+// the count must be n x n with 1 <= n x n <= maxRecordPieces, and every name a
+// code of four letters.
 std::optional<std::string> classicBoardProblem(const std::vector<SavedPiece>& entries);
 
 // The record of `picture` as the classic board rebuilds it. A missing record
-// reads as an empty list. A record that cannot be laid out is moved aside (see
-// above) and nothing is returned: the caller starts a new game instead.
+// reads as an empty list. A record of too many entries is set aside before its
+// entries are read, so its cost stays that of a counting pass. A record that cannot be laid out is
+// moved aside (see above) and nothing is returned: the caller starts a new game instead.
 std::optional<std::vector<SavedPiece>> readClassicRecord(int picture);
 
 // Whether `picture` has a record that the classic board can continue; a record

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -22,8 +22,8 @@ uint8_t byte(float v) {
 }
 
 // Calls `colourAt` with each pixel's centre (x right, y up, in pixels).
-std::shared_ptr<eng::Sprite> paint(int width, int height,
-                                   const std::function<eng::Color(float, float)>& colourAt) {
+template <class ColourAt>
+std::shared_ptr<eng::Sprite> paint(int width, int height, const ColourAt& colourAt) {
     if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
     auto texture = std::make_shared<eng::Texture>(width, height);
     uint8_t* out = texture->data();
@@ -35,6 +35,7 @@ std::shared_ptr<eng::Sprite> paint(int width, int height,
             *out++ = byte(c.b);
             *out++ = byte(c.a);
         }
+    texture->setDrawOnly();
     texture->touch();
     return eng::Sprite::whole(texture);
 }
@@ -51,16 +52,59 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
                                           int border, eng::Color borderColour) {
     const float halfW = float(width) / 2, halfH = float(height) / 2;
     const float r = std::min({float(radius), halfW, halfH});
-    return paint(width, height, [=](float x, float y) {
-        // Signed distance to the outline: negative inside.
+    // Signed distance to the outline: negative inside.
+    auto distance = [=](float x, float y) {
         const float qx = std::abs(x - halfW) - (halfW - r);
         const float qy = std::abs(y - halfH) - (halfH - r);
-        const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
-        const float d = outside + std::min(std::max(qx, qy), 0.f) - r;
+        // Only a corner is a true distance; along the sides it is one axis.
+        const float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max({qx, qy, 0.f});
+        return outside + std::min(std::max(qx, qy), 0.f) - r;
+    };
+    auto colourAt = [=](float d) {
         eng::Color c =
             border > 0 ? mix(fill, borderColour, clamp01(d + float(border) + 0.5f)) : fill;
         c.a *= clamp01(0.5f - d);
         return c;
+    };
+    // Panels are painted at every start, some nearly as big as the screen.
+    // A row is the same from both ends, and its middle, far from the
+    // outline, is plain fill: only the ends are worked out, then copied.
+    if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
+    const float plainBelow = -0.5f - float(std::max(border, 0));
+    const uint8_t plain[4] = {byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a)};
+    auto texture = std::make_shared<eng::Texture>(width, height);
+    const std::size_t stride = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = texture->data() + std::size_t(y) * stride;
+        int x = 0;
+        for (; x < (width + 1) / 2; ++x) {
+            const float d = distance(float(x) + 0.5f, float(y) + 0.5f);
+            if (d <= plainBelow) break; // and so is everything nearer the middle
+            const eng::Color c = colourAt(d);
+            const uint8_t px[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+            std::memcpy(row + std::size_t(x) * 4, px, 4);
+            std::memcpy(row + std::size_t(width - 1 - x) * 4, px, 4);
+        }
+        for (int m = x; m < width - x; ++m)
+            std::memcpy(row + std::size_t(m) * 4, plain, 4);
+    }
+    texture->setDrawOnly();
+    texture->touch();
+    return eng::Sprite::whole(texture);
+}
+
+std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int border,
+                                          eng::Color borderColour, eng::Color outside) {
+    const float halfW = float(width) / 2, halfH = float(height) / 2;
+    const float r = std::min({float(radius), halfW, halfH});
+    return paint(width, height, [=](float x, float y) {
+        const float qx = std::abs(x - halfW) - (halfW - r);
+        const float qy = std::abs(y - halfH) - (halfH - r);
+        const float d =
+            std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+        eng::Color line = borderColour;
+        line.a *= clamp01(d + float(border) + 0.5f);
+        return mix(line, outside, clamp01(d + 0.5f));
     });
 }
 

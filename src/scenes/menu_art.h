@@ -16,6 +16,12 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
 std::shared_ptr<eng::Sprite> switchSprite(int width, int height, bool on, eng::Color track,
                                           eng::Color offTrack, eng::Color knob);
 
+// A rounded outline over a picture: clear inside, the border along the edge,
+// and the corners outside the rounding filled with `outside`, so a square
+// picture under it shows with round corners.
+std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int border,
+                                          eng::Color borderColour, eng::Color outside);
+
 // A tick on a transparent square.
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour);
 

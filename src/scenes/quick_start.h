@@ -1,12 +1,21 @@
 #pragma once
-// Straight onto a board: `jigsaw --board PICTURE --pieces N [--rotate] [--quad]`.
+// Straight onto a board: `jigsaw --board PICTURE [--pieces N] [--rotate] [--quad]`.
+#include <optional>
 #include <string>
 
 #include "platform/engine.h"
 
-// Opens a scene holding the game view and lays out a new board of the picture in it, as the
-// gallery does for a new puzzle. Nothing of it is saved: the board belongs to no gallery
-// picture. False, with a log line and the current scene kept, when the picture cannot be read
-// or `pieces` is not one of the game's nine counts.
-bool quickStartBoard(eng::Engine& engine, const std::string& picturePath, int pieces, bool rotate,
-                     bool quad);
+struct QuickStart {
+    std::string picture;
+    // Not given: a saved puzzle of the file's place is continued, else 49 pieces.
+    std::optional<int> pieces;
+    bool rotate = false;
+    bool quad = false;
+};
+
+// Opens the main scene with the picture file in the own picture's place (40), cropped to its
+// centre square, and plays it at once, without the lock test, as the gallery plays a picture:
+// its snaps are saved, and a later quick start without a piece count continues it. False, with
+// a log line and the current scene kept, when the picture cannot be read or the piece count is
+// not one of the game's nine.
+bool quickStartBoard(eng::Engine& engine, const QuickStart& start);

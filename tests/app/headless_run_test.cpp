@@ -106,6 +106,24 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
     EXPECT_EQ(run({"--script", (folder / "missing.txt").string()}).exitCode, 2);
     EXPECT_EQ(run({"--size", "wide"}).exitCode, 2);
     EXPECT_EQ(run({"--frobnicate"}).exitCode, 2);
+    // The board's options mean nothing without the board.
+    EXPECT_EQ(run({"--pieces", "9"}).exitCode, 2);
+    EXPECT_EQ(run({"--rotate"}).exitCode, 2);
+}
+
+TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
+    const std::vector<std::string> refused[] = {
+        {"--pieces", "4294967312"}, // once read as 16
+        {"--pieces", "0"},          {"--frames", "-1"},      {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},           {"--size", "20000x960"}, {"--size", "540x4294967836"},
+        {"--data-dir", ""}, // once meant the real store
+        {"--script", ""},           {"--board", ""},         {"--step", "1e39"},
+    };
+    for (const auto& args : refused) {
+        const auto result = run(args);
+        EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
 } // namespace
@@ -201,4 +219,70 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesABoardWithTheMouse) {
         EXPECT_NEAR(p.y, float(cell(p.name[3], p.name[2]) - 1) * p.scale, 1e-3);
         EXPECT_EQ(p.z, 0) << "a placed piece lies at depth 0";
     }
+}
+
+// A player picks a picture by its tile, places 4 of 9 pieces, leaves with saving, picks the
+// picture again and continues: the continue menu says 4/9 and the same 4 pieces are in place.
+TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
+    const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "wait 0.8\n"
+                              "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "tap 66 611\n" // the slider's left end: 9 pieces
+                              "click MenuCanvas/dificultPanel/StartButton\n"
+                              "wait 0.5\n";
+    const auto first = folder / "first.json";
+    ASSERT_EQ(
+        run({"--seed", "11", "--script", script(start + "dump " + first.string() + "\n")}).exitCode,
+        0);
+    float cameraSize = 0;
+    auto pieces = piecesOf(readFile(first), cameraSize);
+    ASSERT_EQ(pieces.size(), 9u);
+    std::filesystem::remove_all(folder / "data");
+
+    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
+    auto pixel = [&](float x, float y) {
+        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
+               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
+    };
+    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    auto homeOf = [&](const DumpedPiece& p) {
+        return std::pair{float(cell(p.name[0], p.name[1]) - 1) * p.scale,
+                         float(cell(p.name[3], p.name[2]) - 1) * p.scale};
+    };
+    std::string moves = start;
+    std::set<std::string> placed;
+    for (auto it = pieces.rbegin(); it != pieces.rbegin() + 4; ++it) {
+        const auto [x, y] = homeOf(*it);
+        moves += "drag " + pixel(it->x, it->y) + " " + pixel(x, y) + " 12\nwait 0.3\n";
+        placed.insert(it->name);
+    }
+    const auto offer = folder / "offer.json", resumed = folder / "resumed.json";
+    moves += "key Escape\nwait 0.2\n"
+             "click gameMenu/GameCanvas/saveProgressPanel/Card/SaveButton\nwait 0.5\n"
+             "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\nwait 0.2\n"
+             "dump " +
+             offer.string() +
+             "\n"
+             "click MenuCanvas/continuePuzzleMenu/Card/ContinueButton\nwait 0.5\n"
+             "dump " +
+             resumed.string() + "\n";
+    ASSERT_EQ(run({"--seed", "11", "--script", script(moves)}).exitCode, 0);
+
+    static const std::regex progress(
+        R"re("path": "MenuCanvas/continuePuzzleMenu/Card/savedData".*"text": "([^"]*)")re");
+    std::smatch m;
+    const std::string offered = readFile(offer);
+    ASSERT_TRUE(std::regex_search(offered, m, progress));
+    EXPECT_EQ(m[1], "4/9");
+
+    const auto again = piecesOf(readFile(resumed), cameraSize);
+    ASSERT_EQ(again.size(), 9u);
+    int home = 0;
+    for (const DumpedPiece& p : again) {
+        const auto [x, y] = homeOf(p);
+        const bool atHome = std::abs(p.x - x) < 1e-3 && std::abs(p.y - y) < 1e-3 && p.z == 0;
+        home += atHome;
+        EXPECT_EQ(atHome, placed.count(p.name) > 0) << p.name;
+    }
+    EXPECT_EQ(home, 4);
 }

@@ -105,6 +105,31 @@ TEST_F(ContinueTest, ARestoredPieceNearItsPlaceAndUnturnedCountsAsPlaced) {
     }
 }
 
+TEST_F(ContinueTest, APieceSavedOffTheScreenStartsLooseWhereItCanBeReached) {
+    const eng::Vec3 saved[] = {
+        {1e38f, 1e38f, -1}, {-1e38f, 0, -1}, {1e6f, 1e6f, -1},
+        {100, 0, -1},       {0, -100, -1},   {4, 9, -1}, // a taller window's strip
+    };
+    generate(3);
+    const std::vector<std::string> codes = names();
+    for (const eng::Vec3& position : saved) {
+        SCOPED_TRACE(testing::Message() << position.x << ", " << position.y);
+        std::string text;
+        for (size_t i = 0; i < 9; ++i)
+            text += pieceEntry(codes[i], i == 2 ? position : eng::Vec3{1, 1, -1}, 90);
+        savedRecord().setString(text);
+        eng::LogCapture log;
+        continueBoard();
+        const PeiceScript& moved = piece(2);
+        EXPECT_TRUE(PeiceScript::InView(moved.transform().position().xy()));
+        EXPECT_FALSE(moved.isInPlace);
+        EXPECT_FLOAT_EQ(moved.transform().eulerAngles().z, 90) << "its turn is kept";
+        EXPECT_EQ(piece(1).transform().position(), (eng::Vec3{1, 1, 1})) << "others as saved";
+        EXPECT_TRUE(log.contains("1 of 9 pieces were saved off the screen"));
+        step();
+    }
+}
+
 TEST_F(ContinueTest, AFullyPlacedRecordOnlySaysItIsDone) {
     generate(2);
     std::string text;

@@ -93,6 +93,25 @@ TEST_F(BoardTest, ADroppedPieceSlidesHomeAndIsSavedTwice) {
     EXPECT_EQ(PeiceScript::clicks, 1);
 }
 
+// Hiding the play screen stops the snap's routine; the piece still ends placed, counted once.
+TEST_F(BoardTest, ASnapCutShortByHidingTheBoardEndsAtThePlace) {
+    generate(3);
+    PeiceScript& p = piece(0);
+    const eng::Vec3 home = placeOf(p);
+    p.transform().setPosition(home + eng::Vec3{0.3f, 0, -1});
+    p.CheckIfInPlace();
+    ASSERT_NE(p.transform().position(), home);
+    p.gameObject().parent()->setActive(false);
+    EXPECT_EQ(p.transform().position(), home);
+    EXPECT_EQ(p.transform().localScale(), eng::Vec3::one() * PieceGenerator::pomozi);
+    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    EXPECT_NEAR(readPieceList(record())[0].position.z, 0, 1e-6);
+    p.gameObject().parent()->setActive(true);
+    stepSeconds(0.5);
+    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    EXPECT_EQ(played("puzzleInPlace"), 1);
+}
+
 TEST_F(BoardTest, ARotatedPieceNeverSnapsAndTheTapThatTurnsItHomeSnapsIt) {
     generate(3, false, true);
     PeiceScript& p = piece(4);

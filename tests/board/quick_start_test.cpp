@@ -1,45 +1,97 @@
-// Opening straight onto a board of a picture file.
+// Opening straight onto a board of a picture file, inside the main scene.
 #include <gtest/gtest.h>
 
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
+#include "flow/main_menu_control.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/screen.h"
+#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 #include "platform/texture.h"
+#include "progress/saved_record.h"
+#include "progress/stored_keys.h"
 #include "scenes/quick_start.h"
 
-TEST(QuickStart, OpensABoardOfThePictureInTheChosenStyle) {
-    eng::Engine engine;
-    eng::Screen::setSize(540, 960);
-    TempFolder folder;
-    eng::Texture picture(300, 200, {0.2f, 0.6f, 0.9f, 1});
-    ASSERT_TRUE(eng::savePng(picture, folder / "wide.png"));
+namespace {
 
-    ASSERT_TRUE(quickStartBoard(engine, (folder / "wide.png").string(), 16, true, true));
-    engine.step(1.0 / 60);
-    EXPECT_EQ(engine.activeScene().name(), "QuickBoard");
+class QuickStartTest : public ::testing::Test {
+  protected:
+    eng::Engine engine;
+    TempFolder folder;
+
+    void SetUp() override {
+        eng::Screen::setSize(540, 960);
+        eng::setAudioBackend(std::make_unique<eng::NullAudio>());
+        engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
+        PieceGenerator::pieces.clear();
+    }
+    void TearDown() override { eng::setAudioBackend(nullptr); }
+
+    // A wide photo: a red left third, a green centre square, a blue right third.
+    std::string widePhoto() {
+        eng::Texture photo(300, 100, {0, 0, 0, 1});
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 300; ++x)
+                photo.setPixel(x, y,
+                               x < 100   ? eng::Color{1, 0, 0, 1}
+                               : x < 200 ? eng::Color{0, 1, 0, 1}
+                                         : eng::Color{0, 0, 1, 1});
+        const auto file = folder / "wide.png";
+        EXPECT_TRUE(eng::savePng(photo, file));
+        return file.string();
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine.step(1.0 / 60);
+    }
+};
+
+TEST_F(QuickStartTest, PlaysTheFileAsTheOwnPictureCroppedToItsCentreSquare) {
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 16, true, true}));
+    step(2);
+    EXPECT_EQ(engine.activeScene().name(), "HomeWork");
+    EXPECT_EQ(MainMenuControl::selectedImage, 40);
     ASSERT_EQ(PieceGenerator::pieces.size(), 16u);
-    EXPECT_EQ(PeiceScript::totalPieces, 16);
     EXPECT_TRUE(PeiceScript::useRotation);
     for (const auto& p : PieceGenerator::pieces)
         EXPECT_EQ(p->gameObject().name.find_first_of("IRU"), std::string::npos);
-    // Laid out as the gallery's square pictures are.
-    EXPECT_EQ(PieceGenerator::tex->texture->width(), 1024);
-    EXPECT_EQ(PieceGenerator::tex->texture->height(), 1024);
+    const eng::Texture& used = *PieceGenerator::tex->texture;
+    EXPECT_EQ(used.width(), 1024);
+    EXPECT_EQ(used.height(), 1024);
+    for (int x : {10, 512, 1013}) {
+        const eng::Color c = used.pixel(x, 512);
+        EXPECT_GT(c.g, 0.9f) << "only the centre square is kept, at " << x;
+        EXPECT_LT(c.r + c.b, 0.1f);
+    }
 }
 
-TEST(QuickStart, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
-    eng::Engine engine;
+TEST_F(QuickStartTest, ItsSnapsAreSavedAndAQuickStartWithoutACountContinuesThem) {
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 9, false, false}));
+    step(2);
+    PeiceScript& first = *PieceGenerator::pieces.front();
+    first.transform().setPosition(eng::Vec3{first.defaultPos * PieceGenerator::pomozi, -1});
+    first.CheckIfInPlace();
+    step(20);
+    EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "1/9");
+
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false}));
+    step(2);
+    EXPECT_EQ(PieceGenerator::pieces.size(), 9u);
+    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+}
+
+TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
     engine.openScene("Before", [](eng::Scene& s) { s.create("x"); });
-    TempFolder folder;
-    eng::Texture picture(8, 8, {1, 1, 1, 1});
-    ASSERT_TRUE(eng::savePng(picture, folder / "p.png"));
     eng::LogCapture log;
-    EXPECT_FALSE(quickStartBoard(engine, (folder / "p.png").string(), 36, false, false));
+    EXPECT_FALSE(quickStartBoard(engine, {widePhoto(), 36, false, false}));
     EXPECT_TRUE(log.contains("--pieces must be one of"));
-    EXPECT_FALSE(quickStartBoard(engine, (folder / "none.png").string(), 9, false, false));
+    EXPECT_FALSE(quickStartBoard(engine, {(folder / "none.png").string(), 9, false, false}));
     EXPECT_TRUE(log.contains("Cannot open the picture"));
     EXPECT_EQ(engine.activeScene().name(), "Before");
 }
+
+} // namespace

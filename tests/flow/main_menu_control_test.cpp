@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/settings_store.h"
 #include "platform/temp_folder.h"
+#include "platform/test_server.h"
 #include "platform/ui.h"
 #include "scenes/home_work/home_work.h"
 #include "shell/audio_manager.h"
@@ -501,6 +502,32 @@ TEST_F(HomeWorkTest, TheWatchVideoPanelShowsWhetherAVideoOrTheNetworkIsThere) {
     pick(8);
     EXPECT_EQ(c.watchVideoText->text, TextManager::GetText("WATCH VIDEO"));
     EXPECT_EQ(c.watchVideoButton1->getComponent<eng::Image>()->color, eng::Color::white());
+}
+
+// The probe reads the start of a good answer; anything else is no connection.
+TEST_F(HomeWorkTest, TheConnectivityProbeAnswersWithTheStartOfAGoodAnswer) {
+    ScopedEnv noProxy{"NO_PROXY", "127.0.0.1"};
+    TestServer server;
+    open();
+    const std::string padding(75, '\0');
+    struct Case {
+        const char* what;
+        std::string address, answer;
+    };
+    const Case cases[] = {
+        {"no address: connected", "", std::string(80, '\0')},
+        {"a good answer", server.url("/ok"), "hello" + padding},
+        {"not found", server.url("/missing"), ""},
+        {"no answer in time", server.url("/slow"), ""},
+        {"nobody there", "http://127.0.0.1:9/", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(control().GetHtmlFromUri(c.address), c.answer);
+        eng::settings().setString("probeAddress", c.address);
+        control().CheckForVideo();
+        EXPECT_EQ(control().Internet, !c.answer.empty());
+    }
 }
 
 TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {

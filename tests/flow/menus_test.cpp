@@ -277,8 +277,12 @@ TEST_F(MenusTest, WithoutAHostRatingFailsAfterHidingThePromptAndSharingDoesNothi
 class OutsideLinksTest : public MenusTest {
   protected:
     std::filesystem::path received = folder / "opened.txt";
-    std::filesystem::path opener = folder.write(
-        "opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + received.string() + "\"\n");
+    // Writes aside, then moves: the file appears whole.
+    std::filesystem::path opener =
+        folder.write("opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" +
+                                      (folder / "partial").string() + "\"\nmv \"" +
+                                      (folder / "partial").string() + "\" \"" +
+                                      received.string() + "\"\n");
     ScopedEnv useOpener{"JIGSAW_OPENER", opener.c_str()};
 
     std::string openedAfter(const char* operation, int argument = -1) {

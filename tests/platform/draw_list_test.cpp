@@ -220,3 +220,84 @@ TEST_F(DrawListTest, WorldLabelsScaleWithTheCamera) {
 }
 
 } // namespace
+
+namespace {
+
+// A unit square of 5 x 5 vertices: enough of them to be drawn from the atlas.
+std::shared_ptr<Mesh> gridMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i) {
+            mesh->vertices.push_back({i / 4.f - 0.5f, j / 4.f - 0.5f, 0});
+            mesh->uv.push_back({i / 4.f, j / 4.f});
+        }
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            int a = j * 5 + i;
+            mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 6, a, a + 6, a + 5});
+        }
+    return mesh;
+}
+
+Color atlasPixel(const DrawItem& item, Vec2 uv) {
+    const Texture& t = *item.texture;
+    return t.pixel(int(uv.x * float(t.width())), int(uv.y * float(t.height())));
+}
+
+} // namespace
+
+TEST_F(DrawListTest, ManyVertexMeshesAreOneQuadOfTheirPictureAtScreenScale) {
+    auto picture = std::make_shared<Texture>(8, 8, Color{1, 0, 0, 1});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x)
+            picture->setPixel(x, y, {0, 0, 1, 1});
+    SceneObject* piece = nullptr;
+    engine.openScene("S", [&](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        piece = &s.create("piece");
+        piece->transform().setLocalPosition({1, 0, 0});
+        piece->addComponent<MeshFilter>().mesh = gridMesh();
+        auto material = std::make_shared<Material>();
+        material->mainTexture = picture;
+        material->color = {1, 1, 1, 0.5f};
+        piece->addComponent<MeshRenderer>().sharedMaterial = material;
+    });
+    auto list = buildDrawList();
+    ASSERT_EQ(list.items.size(), 2u);
+    const DrawItem& quad = list.items[1];
+    ASSERT_EQ(quad.vertices.size(), 4u);
+    EXPECT_EQ(quad.indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    ASSERT_TRUE(quad.texture);
+    EXPECT_NE(quad.texture, picture);
+    EXPECT_EQ(quad.vertices[0].color, (Color{1, 1, 1, 0.5f})) << "the tint goes on the quad";
+    // 96 pixels a unit: the square spans 318..414 x 432..528, with a pixel of margin.
+    EXPECT_NEAR(quad.vertices[0].position.x, 317, 0.5);
+    EXPECT_NEAR(quad.vertices[0].position.y, 431, 0.5);
+    EXPECT_NEAR(quad.vertices[2].position.x, 415, 0.5);
+    EXPECT_NEAR(quad.vertices[2].position.y, 529, 0.5);
+    // The cell holds the picture: red on the left, blue on the right, clear round it.
+    Vec2 lo = quad.vertices[0].uv, hi = quad.vertices[2].uv;
+    auto at = [&](float s, float t) {
+        return atlasPixel(quad, lo + Vec2{(hi.x - lo.x) * s, (hi.y - lo.y) * t});
+    };
+    EXPECT_EQ(at(0.25f, 0.5f), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(at(0.75f, 0.5f), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(at(0.001f, 0.001f).a, 0);
+
+    // The same frame again draws from the same cell; new pixels draw it again.
+    uint64_t drawn = quad.texture->revision();
+    EXPECT_EQ(buildDrawList().items[1].texture->revision(), drawn);
+    picture->setPixel(0, 0, Color::white());
+    EXPECT_NE(buildDrawList().items[1].texture->revision(), drawn);
+
+    // A mirrored placement is not a picture turned: it goes as triangles.
+    piece->transform().setLocalScale({-1, 1, 1});
+    EXPECT_EQ(buildDrawList().items[1].vertices.size(), 25u);
+
+    // With no mesh drawn from it, the atlas goes.
+    std::weak_ptr<const Texture> atlas = list.items[1].texture;
+    list = {};
+    piece->setActive(false);
+    buildDrawList();
+    EXPECT_TRUE(atlas.expired());
+}

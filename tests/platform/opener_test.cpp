@@ -70,12 +70,41 @@ TEST_F(OpenerTest, AddressReachesTheOpenerAsOneLiteralArgument) {
     EXPECT_TRUE(eventually([] { return zombieChildren() == 0; }));
 }
 
-TEST_F(OpenerTest, OptionLikeAddressesAndMissingOpenersFail) {
+TEST_F(OpenerTest, OnlyWebAndMailAddressesReachTheOpener) {
+    const char* refused[] = {
+        "file:///etc/passwd",
+        "FILE:///etc/passwd",
+        "/etc/passwd",
+        "javascript:alert(1)",
+        "ftp://example.org/",
+        "smb://server/share",
+        "http:/example.org",
+        "https://",
+        "mailto:",
+        "--help",
+        "-e /bin/sh",
+        "",
+    };
+    for (const char* address : refused) {
+        LogCapture log;
+        EXPECT_FALSE(openAddress(address)) << address;
+        EXPECT_TRUE(log.contains("Refused to open the address \"" + std::string(address) + "\""));
+    }
+    EXPECT_FALSE(fs::exists(received));
+    for (const char* address : {"HTTPS://example.org/", "mailto:games@example.org"}) {
+        ASSERT_TRUE(openAddress(address)) << address;
+        ASSERT_TRUE(eventually([&] { return fs::exists(received); }));
+        EXPECT_EQ(readFile(received), "1\n" + std::string(address));
+        fs::remove(received);
+    }
+
+    // The game's own folders go by their own door, as absolute paths only.
     LogCapture log;
-    EXPECT_FALSE(openAddress("--help"));
-    EXPECT_FALSE(openAddress("-e /bin/sh"));
-    EXPECT_FALSE(openAddress(""));
-    EXPECT_TRUE(log.contains("Refused to open the address \"--help\""));
+    EXPECT_FALSE(openLocalFile("relative/folder"));
+    EXPECT_FALSE(openLocalFile(folder / "missing"));
+    ASSERT_TRUE(openLocalFile(folder.path));
+    ASSERT_TRUE(eventually([&] { return fs::exists(received); }));
+    EXPECT_EQ(readFile(received), "1\n" + folder.path.string());
 
     ScopedEnv missing{"JIGSAW_OPENER", "/nonexistent/opener"};
     EXPECT_FALSE(openAddress("https://example.org/"));
@@ -108,6 +137,24 @@ TEST(RunProgram, TimeOutStopsTheProgram) {
     EXPECT_EQ(result.output, "started\n");
     EXPECT_TRUE(log.contains("ran longer than"));
     EXPECT_EQ(runProgram({"sh", "-c", "exec sleep 30"}, 0.2).exitCode, -1);
+}
+
+TEST(ProgramExists, AnEmptyPathEntryIsNotTheCurrentFolder) {
+    TempFolder here;
+    const fs::path planted = here.write("jigsaw-planted-opener", "#!/bin/sh\nexit 0\n");
+    fs::permissions(planted, fs::perms::owner_all);
+    const fs::path before = fs::current_path();
+    fs::current_path(here.path);
+    for (const char* path : {":/usr/bin", "/usr/bin:", "/usr/bin::/bin", ""}) {
+        ScopedEnv onPath{"PATH", path};
+        EXPECT_FALSE(programExists("jigsaw-planted-opener")) << '"' << path << '"';
+        LogCapture log;
+        EXPECT_FALSE(runProgram({"jigsaw-planted-opener"}).started) << '"' << path << '"';
+    }
+    ScopedEnv onPath{"PATH", here.path.c_str()};
+    EXPECT_TRUE(programExists("jigsaw-planted-opener"));
+    EXPECT_EQ(runProgram({"jigsaw-planted-opener"}).exitCode, 0);
+    fs::current_path(before);
 }
 
 TEST(ProgramExists, SearchesPath) {

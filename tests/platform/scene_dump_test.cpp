@@ -41,9 +41,19 @@ TEST(SceneDump, ListsEveryObjectInChildOrderWithWhatItShows) {
         hidden.addChild("Deep").addComponent<TextMesh>().text = "say \"hi\"\n";
         auto& icon = s.create("Icon");
         icon.transform().setLocalScale({0.5f, 0.5f, 1});
-        auto sprite = Sprite::whole(std::make_shared<Texture>(2, 2));
+        auto sheet = std::make_shared<Texture>(2, 2);
+        sheet->name = "icons";
+        auto sprite = Sprite::whole(sheet);
         sprite->name = "check";
         icon.addComponent<SpriteRenderer>().sprite = sprite;
+        auto& bar = s.create("Bar");
+        bar.addComponent<Canvas>();
+        auto& fill = bar.addChild("Fill");
+        fill.addComponent<RectTransform>();
+        auto& image = fill.addComponent<Image>();
+        image.type = Image::Type::Filled;
+        image.fillAmount = 0.25f;
+        fill.addComponent<Button>();
     });
     std::string dump = dumpScenes();
     EXPECT_NE(dump.find("\"window\": {\"width\": 540, \"height\": 960}"), std::string::npos);
@@ -60,7 +70,8 @@ TEST(SceneDump, ListsEveryObjectInChildOrderWithWhatItShows) {
     EXPECT_EQ(objectLine(dump, "Main Camera"),
               "{\"path\": \"Main Camera\", \"name\": \"Main Camera\", \"tag\": \"MainCamera\", "
               "\"activeSelf\": true, \"activeInHierarchy\": true, \"position\": [0, 0.5, -10], "
-              "\"eulerAngles\": [0, 0, 0], \"localScale\": [1, 1, 1], \"camera\": "
+              "\"eulerAngles\": [0, 0, 0], \"localScale\": [1, 1, 1], \"behaviours\": [], "
+              "\"camera\": "
               "{\"orthographicSize\": 6.5, \"depth\": 0, \"enabled\": true, \"position\": [0, "
               "0.5, -10]}},");
     EXPECT_NE(objectLine(dump, "Board/Piece 3")
@@ -73,7 +84,11 @@ TEST(SceneDump, ListsEveryObjectInChildOrderWithWhatItShows) {
               std::string::npos);
     EXPECT_NE(objectLine(dump, "Board/Hidden/Deep").find("\"text\": \"say \\\"hi\\\"\\n\""),
               std::string::npos);
-    EXPECT_NE(objectLine(dump, "Icon").find("\"localScale\": [0.5, 0.5, 1], \"sprite\": \"check\""),
+    EXPECT_NE(objectLine(dump, "Icon").find("\"localScale\": [0.5, 0.5, 1]"), std::string::npos);
+    EXPECT_NE(objectLine(dump, "Icon").find("\"sprite\": \"check\", \"texture\": \"icons\""),
+              std::string::npos);
+    EXPECT_NE(objectLine(dump, "Bar/Fill")
+                  .find("\"behaviours\": [\"Image\", \"Button\"], \"fillAmount\": 0.25"),
               std::string::npos);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/script.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
@@ -8,7 +10,9 @@
 #include "platform/renderers.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
+#include "temp_folder.h"
 
+namespace fs = std::filesystem;
 using namespace eng;
 
 namespace {
@@ -178,3 +182,28 @@ TEST_F(ScriptTest, FilesAreWrittenByTheActionsAndFailuresStopTheRun) {
 }
 
 } // namespace
+
+TEST(ScriptLoad, OnlyARegularFileOfBoundedSizeIsRead) {
+    TempFolder folder;
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path big = folder.write("big.txt", "wait 1\n");
+    fs::resize_file(big, eng::Script::maxScriptBytes + 1); // sparse: costs no disk
+    const std::pair<fs::path, const char*> cases[] = {
+        {fifo, "not a file"},        // would wait for a writer for ever
+        {"/dev/zero", "not a file"}, // would fill the memory
+        {folder.path, "not a file"},
+        {folder / "missing.txt", "no such file"},
+        {big, "over the limit of 64 MiB"},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            eng::Script::load(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const eng::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos)
+                << file << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(eng::Script::load(folder.write("ok.txt", "wait 1\nquit\n")).commands.size(), 2u);
+}

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/log.h"
 #include "temp_folder.h"
@@ -79,17 +80,6 @@ TEST_F(SettingsStoreTest, UnflushedWritesStayOutOfTheFileUntilFlushOrClose) {
     EXPECT_EQ(open()->getInt("savedTime3"), 96);
 }
 
-TEST_F(SettingsStoreTest, DiscardedChangesAreNotWrittenOnClose) {
-    auto store = open();
-    store->setInt("savedTime3", 95);
-    ASSERT_TRUE(store->flush());
-    store->setInt("savedTime3", 99);
-    store->deleteAll();
-    store->discardPending();
-    store.reset();
-    EXPECT_EQ(open()->getInt("savedTime3"), 95);
-}
-
 TEST_F(SettingsStoreTest, EachKeyHasOneType) {
     auto store = open();
     store->setInt("k", 5);
@@ -151,35 +141,160 @@ TEST_F(SettingsStoreTest, VersionCountsRealChanges) {
     EXPECT_TRUE(store->flush());
 }
 
-TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const std::string garbage(4096, 'x');
-    folder.write("saves/settings.db", garbage);
+// A store of `rows` strings of `valueSize` characters, closed, so the file alone holds it.
+std::string storeBytes(const fs::path& file, int rows, std::size_t valueSize) {
+    {
+        auto store = SettingsStore::open(file);
+        for (int i = 0; i < rows; ++i)
+            store->setString("key" + std::to_string(1000 + i), std::string(valueSize, 'v'));
+    }
+    return readFile(file);
+}
+
+std::vector<fs::path> movedAside(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("settings.db.corrupt-") &&
+            !e.path().string().ends_with("-wal"))
+            out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+constexpr std::size_t pageSize = 4096;
+
+TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideUntouchedAndEveryRowThatReadsIsKept) {
+    struct Case {
+        const char* name;
+        int rows;
+        std::size_t valueSize;
+        std::function<void(std::string&)> damage;
+        std::size_t fewest, most; // rows kept
+        const char* logged;
+    };
+    auto overwritePage = [](std::size_t page) {
+        return [page](std::string& bytes) {
+            std::fill_n(bytes.begin() + long((page - 1) * pageSize + 8), pageSize - 8, '\xa5');
+        };
+    };
+    const Case cases[] = {
+        // Only the integrity check minds it; every row still reads.
+        {"one header byte flipped", 17, 10, [](std::string& b) { b[66] ^= '\xff'; }, 17, 17,
+         "is damaged"},
+        {"the key index destroyed", 17, 10, overwritePage(3), 17, 17, "is damaged"},
+        // About 33 rows on the page are lost; the table is read from both ends.
+        {"one page of rows destroyed", 300, 100, overwritePage(8), 260, 299, "is damaged"},
+        {"the header is garbage", 17, 10, [](std::string& b) { b.replace(0, 16, 16, 'x'); }, 0, 0,
+         "is not a settings store"},
+        {"not a database at all", 0, 0, [](std::string& b) { b = std::string(4096, 'x'); }, 0, 0,
+         "is not a settings store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        const fs::path store = here / "settings.db";
+        std::string bytes = storeBytes(store, c.rows, c.valueSize);
+        c.damage(bytes);
+        here.write("settings.db", bytes);
+        {
+            LogCapture log;
+            auto opened = SettingsStore::open(store);
+            EXPECT_TRUE(log.contains(c.logged));
+            EXPECT_GE(opened->keys().size(), c.fewest);
+            EXPECT_LE(opened->keys().size(), c.most);
+            EXPECT_TRUE(opened->saveProblem().empty());
+            if (c.most > 0) {
+                EXPECT_TRUE(
+                    log.contains("and saved " + std::to_string(opened->keys().size()) + " rows"));
+                EXPECT_EQ(opened->getString("key1000", "lost").size(), c.valueSize);
+            }
+        }
+        const auto aside = movedAside(here.path);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readFile(aside[0]) == bytes) << "the damaged file is kept as it was";
+        LogCapture quiet;
+        auto reopened = SettingsStore::open(store);
+        EXPECT_GE(reopened->keys().size(), c.fewest) << "what was saved is in the new file";
+        EXPECT_TRUE(movedAside(here.path).size() == 1u) << "the new file is whole";
+    }
+}
+
+TEST_F(SettingsStoreTest, AnotherProgramsDatabaseIsSetAsideBeforeAnythingIsWritten) {
+    const char* schemas[] = {
+        "CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('ann', 3)",
+        "CREATE TABLE settings(key TEXT, value); INSERT INTO settings VALUES('SoundOn', 1)",
+        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+        "CREATE TABLE extra(x); INSERT INTO settings VALUES('SoundOn', 'int', 1)",
+    };
+    for (const char* schema : schemas) {
+        SCOPED_TRACE(schema);
+        TempFolder here;
+        const fs::path store = here / "settings.db";
+        {
+            RawDatabase raw(store);
+            raw.exec(schema);
+        }
+        const std::string before = readFile(store);
+        {
+            LogCapture log;
+            auto opened = SettingsStore::open(store);
+            EXPECT_TRUE(log.contains("is not a settings store"));
+            EXPECT_TRUE(opened->keys().empty());
+            opened->setInt("brUlaza", 1);
+        }
+        const auto aside = movedAside(here.path);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readFile(aside[0]) == before) << "nothing was written into it";
+        LogCapture quiet;
+        EXPECT_EQ(SettingsStore::open(store)->getInt("brUlaza"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, ASecondDamagedFileNeverOverwritesTheFirst) {
+    LogCapture quiet;
+    folder.write("saves/settings.db", std::string(4096, 'x'));
+    open();
+    folder.write("saves/settings.db", "not a database either, and long enough to have a header");
+    open();
+    EXPECT_EQ(movedAside(folder / "saves").size(), 2u);
+}
+
+TEST_F(SettingsStoreTest, ANormalCloseLeavesOneFileThatIsACompleteCopy) {
+    {
+        auto store = open();
+        for (int i = 0; i < 17; ++i) {
+            store->setInt("key" + std::to_string(i), i);
+            if (i % 4 == 0) {
+                ASSERT_TRUE(store->flush());
+            }
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder / "saves/settings.db-wal"));
+    EXPECT_FALSE(fs::exists(folder / "saves/settings.db-shm"));
+    TempFolder backup;
+    fs::copy_file(file, backup / "settings.db");
+    auto copy = SettingsStore::open(backup / "settings.db");
+    EXPECT_EQ(copy->keys().size(), 17u);
+    EXPECT_EQ(copy->getInt("key16"), 16);
+}
+
+TEST_F(SettingsStoreTest, AHeldLockFailsTheFlushAtOnceAndTheChangesWait) {
+    auto store = open();
+    store->setInt("a", 1);
+    ASSERT_TRUE(store->flush());
+    RawDatabase other(file);
+    other.exec("BEGIN IMMEDIATE");
+    store->setInt("b", 2);
     {
         LogCapture log;
-        auto store = open();
-        EXPECT_TRUE(log.contains("settings.db is damaged"))
-            << (log.lines().empty() ? "" : log.lines()[0]);
-        EXPECT_TRUE(store->keys().empty());
-        store->setInt("brUlaza", 1);
-        EXPECT_TRUE(store->flush());
+        EXPECT_FALSE(store->flush());
     }
-    auto movedAside = [&] {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(folder / "saves"))
-            if (e.path().filename().string().starts_with("settings.db.corrupt-"))
-                out.push_back(e.path());
-        std::sort(out.begin(), out.end());
-        return out;
-    };
-    auto first = movedAside();
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(readFile(first[0]), garbage);
-    EXPECT_EQ(open()->getInt("brUlaza"), 1);
-
-    folder.write("saves/settings.db", "not a database either, and long enough to have a header");
-    LogCapture quiet;
-    open();
-    EXPECT_EQ(movedAside().size(), 2u) << "a second damaged file never overwrites the first";
+    EXPECT_EQ(store->saveProblem(), "another program is using the settings file");
+    EXPECT_TRUE(store->hasPending());
+    other.exec("COMMIT");
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->saveProblem().empty());
+    EXPECT_EQ(other.count("key = 'b'"), 1);
 }
 
 TEST_F(SettingsStoreTest, FailedFlushChangesNothingAndKeepsTheChanges) {

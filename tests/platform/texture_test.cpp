@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <unistd.h>
@@ -298,6 +300,7 @@ TEST_F(ImageFiles, FileAddressesArePercentDecodedAndPlainPathsWork) {
 TEST_F(ImageFiles, AddressesThatCannotBeOpenedGiveAnError) {
     write("a.png", pngOf(1, 1, [](int, int) { return std::tuple<uint8_t, uint8_t, uint8_t>{}; }));
     const std::string base = dir.string();
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
     const std::pair<std::string, const char*> cases[] = {
         {"content://media/external/images/1", "only file addresses"},
         {"https://example.org/a.png", "only file addresses"},
@@ -307,6 +310,8 @@ TEST_F(ImageFiles, AddressesThatCannotBeOpenedGiveAnError) {
         {"file:relative/a.png", "absolute path"},
         {"file://" + base + "/missing.png", "no such file"},
         {base, "not a file"},
+        {base + "/pipe", "not a file"}, // would wait for a writer for ever
+        {"/dev/zero", "not a file"},    // would fill the memory
     };
     for (const auto& [address, reason] : cases) {
         eng::ImageResult result = eng::loadImageAddress(address);

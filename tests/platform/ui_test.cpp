@@ -136,6 +136,64 @@ TEST_F(UiTest, AButtonClicksOnlyWhenReleasedOverIt) {
     EXPECT_EQ(counter->clicks, 1);
 }
 
+// A list of one tall button in a window half its height: drags scroll it, a fling glides on
+// and stops at the end, and a press that scrolled is not a tap.
+TEST_F(UiTest, AScrollRectFollowsDragsGlidesAndKeepsScrollsFromClicking) {
+    Counter* counter = nullptr;
+    ScrollRect* scroll = nullptr;
+    engine.openScene("S", [&](Scene& s) {
+        auto& canvas = s.create("canvas");
+        canvas.addComponent<Canvas>();
+        counter = &canvas.addComponent<Counter>();
+        auto& window = element(canvas, "window", {}, {1080, 1000}); // 500 px high
+        scroll = &window.addComponent<ScrollRect>();
+        auto& list = element(window, "list", {}, {1080, 2000});
+        auto& rt = *list.getComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
+        list.addComponent<Button>().onClick.push_back({counter, "Click", {}});
+        scroll->content = &list;
+    });
+    EXPECT_FLOAT_EQ(scroll->maxScroll(), 1000);
+
+    input.press({270, 400});
+    frame();
+    input.move({270, 405}); // within the drag threshold: still a tap
+    input.release({270, 405});
+    frame();
+    EXPECT_EQ(counter->clicks, 1);
+    EXPECT_EQ(scroll->scrollPosition(), 0);
+
+    input.press({270, 300});
+    frame();
+    for (int i = 1; i <= 5; ++i) {
+        input.move({270, 300 + float(i) * 20});
+        frame();
+    }
+    EXPECT_FLOAT_EQ(scroll->scrollPosition(), 200) << "100 px at half scale";
+    input.release({270, 400});
+    frame();
+    EXPECT_EQ(counter->clicks, 1) << "the press scrolled";
+    const float released = scroll->scrollPosition();
+    for (int i = 0; i < 600; ++i)
+        frame();
+    EXPECT_GT(scroll->scrollPosition(), released) << "it glides on";
+    EXPECT_LE(scroll->scrollPosition(), 1000);
+
+    // Held still, a drag stops under the finger.
+    scroll->setScrollPosition(0);
+    input.press({270, 300});
+    frame();
+    input.move({270, 340});
+    frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
+    input.release({270, 340});
+    frame();
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_FLOAT_EQ(scroll->scrollPosition(), 80);
+}
+
 TEST_F(UiTest, ASliderFollowsThePointerAndReportsChanges) {
     Counter* counter = nullptr;
     Slider* slider = nullptr;

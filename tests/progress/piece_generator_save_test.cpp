@@ -32,7 +32,9 @@ TEST_F(LiveBoard, SevenBySevenRecordHasOneEntryAPiece) {
 }
 
 TEST_F(LiveBoard, LoosePieceKeepsItsTenthsAndComesBackBehindThePlacedOnes) {
-    newBoard(3, false);
+    // 7 x 7: on a smaller board that spot lies off the portrait screen, and the
+    // piece would come back scattered where it can be reached.
+    newBoard(7, false);
     PeiceScript& piece = *pieces()[4];
     const std::string code = piece.gameObject().name;
     piece.transform().setPosition({-2.46f, 3.0f, -1.0f});

@@ -161,6 +161,14 @@ TEST_F(ClassicRecordTest, ALooseEntryStillContinues) {
     EXPECT_EQ(store().getString("lastDificult3"), record);
 }
 
+std::string repeated(const std::string& entry, std::size_t times) {
+    std::string out;
+    out.reserve(entry.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += entry;
+    return out;
+}
+
 TEST_F(ClassicRecordTest, ARecordThatCannotBeLaidOutIsMovedAside) {
     const std::string records[] = {
         pieceEntry("RRUA", {}, 0) + pieceEntry("RRUA", {}, 0), // 2 entries
@@ -168,9 +176,12 @@ TEST_F(ClassicRecordTest, ARecordThatCannotBeLaidOutIsMovedAside) {
             pieceEntry("RRUA", {}, 0),
         "///",
         "",
+        // Square, but larger than any board the game makes: set aside unread.
+        repeated(pieceEntry("RRUA", {}, 0), 17 * 17),
+        repeated(pieceEntry("RRUA", {1e38f, 1e6f, 0}, 0), 256 * 256),
     };
     for (const std::string& record : records) {
-        SCOPED_TRACE(record);
+        SCOPED_TRACE(record.substr(0, 80));
         store().deleteAll();
         store().setString("lastDificult5", record);
         store().setString("savedData5", "1/2");

@@ -112,6 +112,33 @@ TEST_F(RendererTest, ATextureIsUploadedAgainOnlyWhenItChanges) {
     EXPECT_EQ(renderer.cachedTextures(), 0u);
 }
 
+TEST_F(RendererTest, ADrawOnlyTextureGivesItsPixelsUpOnceUploaded) {
+    auto kept = quadrants();
+    auto drawn = quadrants();
+    drawn->setDrawOnly();
+    auto l = list();
+    l.items.push_back(quad({0, 0, 160, 160}, kept));
+    l.items.push_back(quad({200, 0, 160, 160}, drawn));
+    renderer.draw(l);
+    EXPECT_EQ(kept->pixels().size(), 16u * 16 * 4) << "an ordinary texture may be read again";
+    EXPECT_TRUE(drawn->pixelsReleased());
+    EXPECT_EQ(drawn->width(), 16);
+    EXPECT_THROW(drawn->pixel(0, 0), std::logic_error);
+
+    // Still drawn from the renderer's copy, frame after frame.
+    renderer.draw(l);
+    EXPECT_EQ(at(*renderer.readPixels(), 240, 40), (Rgb{255, 0, 0}));
+
+    // New pixels go up again, and are let go again.
+    std::vector<uint8_t> green(16 * 16 * 4);
+    for (size_t i = 0; i < green.size(); i += 4)
+        green[i + 1] = green[i + 3] = 255;
+    drawn->setPixels(std::move(green));
+    renderer.draw(l);
+    EXPECT_EQ(at(*renderer.readPixels(), 240, 40), (Rgb{0, 255, 0}));
+    EXPECT_TRUE(drawn->pixelsReleased());
+}
+
 TEST_F(RendererTest, TextsAreDrawnInsideTheirBox) {
     auto l = list();
     auto text = [&](std::string s, Rect box, TextAnchor a) {

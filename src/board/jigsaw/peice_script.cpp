@@ -88,12 +88,17 @@ void PeiceScript::InitPiece() {
     Scatter();
 }
 
-void PeiceScript::InitPieceLoose(eng::Vec2 _defaultPos) {
+void PeiceScript::InitPieceLoose(eng::Vec2 _defaultPos, float angle) {
     defaultPos = _defaultPos;
     isInPlace = false;
-    myRotation = 0;
-    transform().setLocalEulerAngles({0, 0, 0});
+    transform().setLocalEulerAngles({0, 0, angle});
+    myRotation = int(std::lround(transform().eulerAngles().z / 90)) % int(rotations.size());
     Scatter();
+}
+
+bool PeiceScript::InView(eng::Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= botLeft.x && p.x <= topRight.x &&
+           p.y >= botLeft.y && p.y <= topRight.y;
 }
 
 void PeiceScript::Scatter() {
@@ -150,17 +155,29 @@ void PeiceScript::CheckPlace() {
 
 eng::Routine PeiceScript::MoveInPlace() {
     timer = 0;
+    snapping = true;
     eng::Transform& t = transform();
     while (timer < animLenght) {
         timer += eng::engine().deltaTime();
         t.setPosition(eng::moveTowards(t.position(), place(), snapStep));
         co_await eng::endOfFrame();
     }
+    finishSnap();
+}
+
+void PeiceScript::finishSnap() {
+    snapping = false;
+    eng::Transform& t = transform();
     t.setPosition(place());
     t.setLocalScale(eng::Vec3::one() * PieceGenerator::pomozi);
     isInPlace = true;
     saveProgress();
     if (AudioManager* audio = audioManager()) audio->PlayPuzzleInPlaceSound();
+}
+
+// The piece was counted when it snapped; only its end state is left to set.
+void PeiceScript::onDisable() {
+    if (snapping) finishSnap();
 }
 
 void PeiceScript::PuzzleDoneEffect() {

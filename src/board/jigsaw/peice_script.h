@@ -46,8 +46,11 @@ class PeiceScript : public eng::Behaviour {
     static void Init();
     void InitPiece();
     void InitPieceForContinue(eng::Vec2 _defaultPos);
-    // A restored piece whose saved entry did not read: loose, unrotated and scattered.
-    void InitPieceLoose(eng::Vec2 _defaultPos);
+    // A restored piece whose saved entry did not read (angle 0) or whose saved
+    // place cannot be reached: loose at the angle given, scattered.
+    void InitPieceLoose(eng::Vec2 _defaultPos, float angle);
+    // Whether a piece centred at `p` can be seen, and so dragged, on the screen.
+    static bool InView(eng::Vec2 p);
     void ContinueCheckPlace();
     void CheckIfInPlace();
     void CheckPlace();
@@ -58,12 +61,17 @@ class PeiceScript : public eng::Behaviour {
     void onDrag(const eng::PointerEvent& e) override;
     void onEndDrag(const eng::PointerEvent& e) override;
     void onPointerUp(const eng::PointerEvent& e) override;
+    // Hiding the board stops the snap; the piece then ends at its place.
+    void onDisable() override;
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PeiceScript"; }
 
   private:
     eng::Routine MoveInPlace();
+    // The end of a snap: at the place, at the board's scale, heard and saved.
+    void finishSnap();
+    bool snapping = false;
     // Into one of the two strips above and below the board, at the scatter depth.
     void Scatter();
     // The place on the finished board, at depth 0.

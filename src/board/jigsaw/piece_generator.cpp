@@ -157,6 +157,7 @@ void PieceGenerator::BuildNewBoard() {
 void PieceGenerator::RestoreBoard(const std::vector<SavedPiece>& saved) {
     const Letters style = lettersOf(puzzleQuad);
     int x = 0, y = 0;
+    std::size_t outOfView = 0;
     for (const SavedPiece& entry : saved) {
         pieceTag = untagged;
         char letters[4];
@@ -171,13 +172,16 @@ void PieceGenerator::RestoreBoard(const std::vector<SavedPiece>& saved) {
 
         PeiceScript& piece = ClonePiece(entry.name, pieceTag);
         const eng::Vec2 cell{startPosX + float(x), startPosY + float(y)};
-        if (entry.readable) {
+        if (entry.readable && PeiceScript::InView(entry.position.xy())) {
             piece.transform().setPosition({entry.position.x, entry.position.y, createdDepth});
             piece.transform().setLocalEulerAngles({0, 0, entry.rotation});
             piece.InitPieceForContinue(cell);
         } else {
+            // Saved off the screen (another window shape, a damaged number): it could
+            // never be dragged home from there.
+            if (entry.readable) ++outOfView;
             piece.transform().setPosition({cell, createdDepth});
-            piece.InitPieceLoose(cell);
+            piece.InitPieceLoose(cell, entry.readable ? entry.rotation : 0);
         }
         CombineMeshes(*topMesh, *rightMesh, *botMesh, *leftMesh, *piece.mFilter, x, y);
         piece.transform().setLocalScale(eng::Vec3::one() * pomozi);
@@ -187,6 +191,10 @@ void PieceGenerator::RestoreBoard(const std::vector<SavedPiece>& saved) {
             ++y;
         }
     }
+    if (outOfView > 0)
+        eng::log("Saved record: " + std::to_string(outOfView) + " of " +
+                 std::to_string(saved.size()) +
+                 " pieces were saved off the screen; those pieces start loose");
 }
 
 PeiceScript& PieceGenerator::ClonePiece(const std::string& name, const std::string& tag) {

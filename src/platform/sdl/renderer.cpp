@@ -38,6 +38,11 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     Uploaded& u = cache[t.get()];
     // The same address may come back as another texture: the revision tells them apart.
     if (u.texture && u.revision == t->revision() && u.source.lock() == t) return u.texture;
+    if (t->pixelsReleased()) {
+        // Given up to another renderer: nothing here to upload.
+        cache.erase(t.get());
+        return nullptr;
+    }
     std::shared_ptr<const Texture> pixels = t;
     if (maxTextureSide > 0 && std::max(t->width(), t->height()) > maxTextureSide) {
         float s = static_cast<float>(maxTextureSide) /
@@ -65,6 +70,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     SDL_UpdateTexture(u.texture, nullptr, pixels->pixels().data(), pixels->width() * 4);
     u.revision = t->revision();
     u.source = t;
+    t->releasePixels(); // kept only where they may be read again
     return u.texture;
 }
 

@@ -8,49 +8,17 @@
 
 #include "platform/draw_list.h"
 #include "platform/log.h"
+#include "platform/sdl/font_chain.h"
+#include "platform/sdl/text_shaping.h"
 
 namespace eng::sdl {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int minPixels = 4;
 constexpr int maxPixels = 400;
 // Strings not drawn for this many frames give their texture back.
 constexpr long long keepFrames = 120;
-// Sizes change with the window; beyond this many open fonts they are reopened as needed.
-constexpr size_t maxOpenFonts = 24;
-
-fs::path firstExisting(std::initializer_list<const char*> candidates) {
-    std::error_code ec;
-    for (const char* c : candidates)
-        if (fs::is_regular_file(c, ec)) return c;
-    return {};
-}
-
-// Code points of UTF-8 text; a broken sequence reads as U+FFFD.
-template <class F> void forEachCodePoint(const std::string& s, F&& visit) {
-    for (size_t i = 0; i < s.size();) {
-        auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        bool truncated = extra > 0 && i + static_cast<size_t>(extra) >= s.size();
-        if (extra < 0 || truncated) {
-            visit(0xFFFDu);
-            ++i;
-            continue;
-        }
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        visit(ok ? cp : 0xFFFDu);
-        i += ok ? extra + 1 : 1;
-    }
-}
 
 int horizontal(TextAnchor a) {
     return static_cast<int>(a) % 3;
@@ -59,87 +27,141 @@ int vertical(TextAnchor a) {
     return static_cast<int>(a) / 3;
 } // 0 upper, 1 middle, 2 lower
 
+// Joiners, marks and spaces stay with the letters around them, so a run
+// changes font only where a letter needs another one.
+bool followsNeighbours(char32_t cp) {
+    return cp == U' ' || cp == 0x200C || cp == 0x200D || (cp >= 0x0300 && cp <= 0x036F) ||
+           (cp >= 0x064B && cp <= 0x065F) || cp == 0x0670 || (cp >= 0x0900 && cp <= 0x0903) ||
+           (cp >= 0x093A && cp <= 0x094F) || (cp >= 0xFE00 && cp <= 0xFE0F);
+}
+
+int pixelsOf(const DrawItem& item) {
+    return std::clamp(static_cast<int>(std::lround(item.fontPixels)), minPixels, maxPixels);
+}
+
 } // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* r) : renderer(r) {
-    regularFile = firstExisting({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-    boldFile = firstExisting({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    cjkFile = firstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
-    cjkBoldFile = firstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"});
-    if (boldFile.empty()) boldFile = regularFile;
-    if (cjkBoldFile.empty()) cjkBoldFile = cjkFile;
-    if (regularFile.empty() && !cjkFile.empty()) {
-        regularFile = cjkFile;
-        boldFile = cjkBoldFile;
-    }
-    if (regularFile.empty()) {
-        log("No font found (install fonts-dejavu-core); texts will not be drawn");
-        return;
-    }
     if (TTF_Init() != 0) {
         log(std::string("SDL_ttf cannot start: ") + TTF_GetError());
-        regularFile.clear();
         return;
     }
     ttfStarted = true;
+    fonts = std::make_unique<FontChain>();
 }
 
 TextRenderer::~TextRenderer() {
     for (auto& [key, r] : cache)
         SDL_DestroyTexture(r.texture);
-    for (auto& [key, f] : fonts)
-        TTF_CloseFont(f);
+    fonts.reset();
     if (ttfStarted) TTF_Quit();
 }
 
-TTF_Font* TextRenderer::font(Face face, int pixels) {
-    auto key = std::make_pair(face, pixels);
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (fonts.size() >= maxOpenFonts) {
-        for (auto& [k, f] : fonts)
-            TTF_CloseFont(f);
-        fonts.clear();
-    }
-    const fs::path& file = face == Face::Regular ? regularFile
-                           : face == Face::Bold  ? boldFile
-                           : face == Face::Cjk   ? cjkFile
-                                                 : cjkBoldFile;
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
-    if (!f) log("Cannot open font " + file.string() + ": " + TTF_GetError());
-    fonts[key] = f;
-    return f;
+bool TextRenderer::available() const {
+    return fonts && !fonts->empty();
 }
 
-TextRenderer::Face TextRenderer::faceFor(const std::string& text, bool bold, int pixels) {
-    Face plain = bold ? Face::Bold : Face::Regular;
-    if (cjkFile.empty() || regularFile == cjkFile) return plain;
-    TTF_Font* f = font(plain, pixels);
-    if (!f) return plain;
-    bool missing = false;
-    forEachCodePoint(text, [&](uint32_t cp) {
-        if (!missing && cp > 0x7F && !TTF_GlyphIsProvided32(f, cp)) missing = true;
-    });
-    return missing ? (bold ? Face::CjkBold : Face::Cjk) : plain;
+std::vector<TextRenderer::Run> TextRenderer::runs(const std::u32string& line, bool bold,
+                                                  int pixels) {
+    std::vector<Run> out;
+    for (char32_t cp : line) {
+        if (!out.empty() && followsNeighbours(cp)) {
+            out.back().text.push_back(cp);
+            continue;
+        }
+        const int face = fonts->faceFor(cp, bold, pixels);
+        if (out.empty() || out.back().face != face) out.push_back({face, {}});
+        out.back().text.push_back(cp);
+    }
+    return out;
+}
+
+int TextRenderer::lineWidth(const std::u32string& line, bool bold, int pixels) {
+    int total = 0;
+    for (const Run& run : runs(line, bold, pixels)) {
+        int w = 0, h = 0;
+        TTF_Font* f = fonts->font(run.face, bold, pixels);
+        if (f && TTF_SizeUTF8(f, toUtf8(run.text).c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+std::vector<std::u32string> TextRenderer::lines(const DrawItem& item, int pixels, bool bold) {
+    const int wrap =
+        item.wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.wrapWidth))) : 0;
+    return displayLines(item.text, item.asWritten ? TextOrder::Display : TextOrder::Reading, wrap,
+                        [&](const std::u32string& l) { return lineWidth(l, bold, pixels); });
+}
+
+// Each line's runs side by side on one baseline, the lines aligned as the item asks.
+SDL_Surface* TextRenderer::renderText(const DrawItem& item, int pixels) {
+    TTF_Font* main = fonts->font(FontChain::primary, item.bold, pixels);
+    if (!main) return nullptr;
+    struct Piece {
+        SDL_Surface* surface;
+        int x, ascent;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        int width = 0, ascent = 0, descent = 0;
+    };
+    std::vector<Line> laidOut;
+    int width = 0, height = 0;
+    const int gap = std::max(0, TTF_FontLineSkip(main) - TTF_FontHeight(main));
+    for (const std::u32string& text : lines(item, pixels, item.bold)) {
+        Line line;
+        line.ascent = TTF_FontAscent(main);
+        line.descent = -TTF_FontDescent(main);
+        for (const Run& run : runs(text, item.bold, pixels)) {
+            TTF_Font* f = fonts->font(run.face, item.bold, pixels);
+            if (!f) continue;
+            SDL_Surface* s =
+                TTF_RenderUTF8_Blended(f, toUtf8(run.text).c_str(), SDL_Color{255, 255, 255, 255});
+            if (!s) continue; // nothing to show, e.g. only spaces
+            line.pieces.push_back({s, line.width, TTF_FontAscent(f)});
+            line.width += s->w;
+            line.ascent = std::max(line.ascent, TTF_FontAscent(f));
+            line.descent = std::max(line.descent, s->h - TTF_FontAscent(f));
+        }
+        width = std::max(width, line.width);
+        height += (laidOut.empty() ? 0 : gap) + line.ascent + line.descent;
+        laidOut.push_back(std::move(line));
+    }
+    SDL_Surface* out = nullptr;
+    if (width > 0 && height > 0)
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const int align = horizontal(item.alignment);
+    int top = 0;
+    for (Line& line : laidOut) {
+        const int left = align == 0   ? 0
+                         : align == 1 ? (width - line.width) / 2
+                                      : width - line.width;
+        for (Piece& piece : line.pieces) {
+            if (out) {
+                SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
+                SDL_Rect to{left + piece.x, top + line.ascent - piece.ascent, piece.surface->w,
+                            piece.surface->h};
+                SDL_BlitSurface(piece.surface, nullptr, out, &to);
+            }
+            SDL_FreeSurface(piece.surface);
+        }
+        top += line.ascent + line.descent + gap;
+    }
+    return out;
 }
 
 const TextRenderer::Rendered* TextRenderer::render(const DrawItem& item, int pixels) {
     int wrap = item.wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.wrapWidth))) : 0;
-    int align = horizontal(item.alignment);
     std::string key = std::to_string(pixels) + '|' + std::to_string(wrap) + '|' +
-                      std::to_string(align) + '|' + (item.bold ? 'b' : 'r') + '|' + item.text;
+                      std::to_string(horizontal(item.alignment)) + '|' + (item.bold ? 'b' : 'r') +
+                      (item.asWritten ? 'w' : 'r') + '|' + item.text;
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastUsed = frame;
         return &it->second;
     }
-    Face face = faceFor(item.text, item.bold, pixels);
-    TTF_Font* f = font(face, pixels);
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                               : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                            : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(f, item.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-    if (!surface) return nullptr; // nothing to show, e.g. only spaces
+    SDL_Surface* surface = renderText(item, pixels);
+    if (!surface) return nullptr;
     Rendered r;
     r.texture = SDL_CreateTextureFromSurface(renderer, surface);
     r.width = surface->w;
@@ -153,8 +175,7 @@ const TextRenderer::Rendered* TextRenderer::render(const DrawItem& item, int pix
 
 void TextRenderer::draw(const DrawItem& item, int screenHeight) {
     if (!available() || item.text.empty()) return;
-    int pixels = std::clamp(static_cast<int>(std::lround(item.fontPixels)), minPixels, maxPixels);
-    const Rendered* r = render(item, pixels);
+    const Rendered* r = render(item, pixelsOf(item));
     if (!r) return;
     const Rect& box = item.box;
     float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
@@ -169,6 +190,18 @@ void TextRenderer::draw(const DrawItem& item, int screenHeight) {
                            channel(item.color.b));
     SDL_SetTextureAlphaMod(r->texture, channel(item.color.a));
     SDL_RenderCopyF(renderer, r->texture, nullptr, &to);
+}
+
+std::vector<char32_t> TextRenderer::missingGlyphs(const DrawItem& item) {
+    std::vector<char32_t> missing;
+    if (!available()) return missing;
+    const int pixels = pixelsOf(item);
+    for (const std::u32string& line : lines(item, pixels, item.bold))
+        for (char32_t cp : line)
+            if (cp >= 0x20 && !fonts->provides(cp, pixels) &&
+                std::find(missing.begin(), missing.end(), cp) == missing.end())
+                missing.push_back(cp);
+    return missing;
 }
 
 void TextRenderer::endFrame() {

@@ -1,22 +1,25 @@
 #pragma once
-// Texts drawn with SDL_ttf: DejaVu Sans, and a CJK font (Noto Sans CJK) for
-// strings with glyphs DejaVu lacks, when that font is installed. Rendered
-// strings are kept as textures while they keep being drawn.
-#include <filesystem>
-#include <map>
+// Texts drawn with SDL_ttf through a FontChain, so every letter comes from a
+// font that has it. Interface texts are laid out in reading order (broken
+// into lines, right-to-left runs turned round); 3D text labels are drawn left
+// to right as they stand. Rendered strings are kept as textures while they
+// keep being drawn.
+#include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 struct DrawItem;
 }
 
 namespace eng::sdl {
+
+class FontChain;
 
 class TextRenderer {
   public:
@@ -26,28 +29,34 @@ class TextRenderer {
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // False when no font could be found; texts are then not drawn.
-    bool available() const { return !regularFile.empty(); }
+    bool available() const;
     // Draws a DrawKind::Text item on a screen `screenHeight` pixels high.
     void draw(const DrawItem& item, int screenHeight);
     // Drops the strings not drawn for a while.
     void endFrame();
     size_t cachedStrings() const { return cache.size(); }
+    // The code points of the item's text, as it would be drawn, that no font has.
+    std::vector<char32_t> missingGlyphs(const DrawItem& item);
 
   private:
-    enum class Face { Regular, Bold, Cjk, CjkBold };
     struct Rendered {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         long long lastUsed = 0;
     };
-    TTF_Font* font(Face face, int pixels);
-    Face faceFor(const std::string& text, bool bold, int pixels);
+    struct Run {
+        int face;
+        std::u32string text;
+    };
     const Rendered* render(const DrawItem& item, int pixels);
+    std::vector<std::u32string> lines(const DrawItem& item, int pixels, bool bold);
+    std::vector<Run> runs(const std::u32string& line, bool bold, int pixels);
+    int lineWidth(const std::u32string& line, bool bold, int pixels);
+    SDL_Surface* renderText(const DrawItem& item, int pixels);
 
     SDL_Renderer* renderer;
     bool ttfStarted = false;
-    std::filesystem::path regularFile, boldFile, cjkFile, cjkBoldFile;
-    std::map<std::pair<Face, int>, TTF_Font*> fonts;
+    std::unique_ptr<FontChain> fonts;
     std::unordered_map<std::string, Rendered> cache;
     long long frame = 0;
 };

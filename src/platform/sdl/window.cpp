@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/pointer_input.h"
@@ -82,17 +85,19 @@ bool Window::pumpEvents(PointerInput& input) {
             open = false;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 followSize(sdlRenderer);
-            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                     e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                lost = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 minimised = !headless;
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                     e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                     e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 minimised = false;
-            else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
-                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                lost = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
+                       e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.leave();
             break;
         // Touches arrive as these too (SDL makes mouse events of the first finger).
@@ -127,8 +132,19 @@ bool Window::pumpEvents(PointerInput& input) {
     return open;
 }
 
-void Window::waitForEvent(int ms) const {
-    SDL_WaitEventTimeout(nullptr, ms);
+bool Window::pictureLost() {
+    return std::exchange(lost, false);
+}
+
+void Window::waitForEvent(double seconds) {
+    int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void Window::wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 void Window::present() {

@@ -36,17 +36,24 @@ class Window {
     // size changes; false once the window has been closed.
     bool pumpEvents(PointerInput& input);
     void present();
+    // True once after the window was uncovered or resized: what it showed
+    // must be drawn again.
+    bool pictureLost();
     // Minimised or hidden by the desktop: the game stands still, as a phone
     // game does in the background.
     bool inBackground() const { return minimised; }
-    // Sleeps until the next event arrives (at most `ms` milliseconds).
-    void waitForEvent(int ms) const;
+    // Sleeps until an event is waiting (it stays queued for pumpEvents) or
+    // `seconds` have passed.
+    static void waitForEvent(double seconds);
+    // Wakes a waitForEvent from any thread.
+    static void wake();
 
   private:
     bool minimised = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     bool headless;
+    bool lost = true;
 };
 
 } // namespace eng::sdl

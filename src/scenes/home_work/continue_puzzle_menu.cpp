@@ -14,7 +14,7 @@ void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& cont
     kit::Modal menu = kit::modalPanel(menuCanvas, "continuePuzzleMenu", cardSize);
     control.continuePuzzleMenu = menu.root;
     eng::SceneObject& card = *menu.card;
-    kit::label(card, "Title", "CONTINUE PUZZLE?", {0, 520}, {700, 90}, 56, kit::textColour, true);
+    kit::label(card, "Title", "CONTINUE PUZZLE?", {-30, 520}, {640, 90}, 52, kit::textColour, true);
     kit::closeButton(card, control, "CloseContinuePuzzleMenu");
 
     const float framed = previewSide + 2 * previewFrame;

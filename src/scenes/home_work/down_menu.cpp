@@ -6,8 +6,10 @@
 namespace {
 
 constexpr float barHeight = 170;
-constexpr eng::Vec2 buttonSize{360, 110};
-constexpr float buttonX = 200;
+// The language chooser's button takes the right end of the bar.
+constexpr eng::Vec2 buttonSize{320, 110};
+constexpr float settingsX = -330;
+constexpr float shareX = 20;
 
 } // namespace
 
@@ -24,8 +26,8 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
 
     const kit::ButtonLook look{buttonSize, kit::cardFill, kit::textColour, 42, false, true};
     eng::SceneObject& settings = kit::labelledButton(
-        bar, "SettingsButton", "SETTINGS", {-buttonX, 0}, look, control, "ShowSettingsMenu");
+        bar, "SettingsButton", "SETTINGS", {settingsX, 0}, look, control, "ShowSettingsMenu");
     // From the gallery: isFromGame is false.
     settings.getComponent<eng::Button>()->onClick.back().arg = false;
-    kit::labelledButton(bar, "ShareButton", "SHARE", {buttonX, 0}, look, control, "ShareApp");
+    kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, look, control, "ShareApp");
 }

@@ -50,7 +50,7 @@ struct TileArt {
 TileArt paintTiles() {
     TileArt art;
     art.background = kit::panelSprite({slotSide, slotSide}, 30, kit::cardFill, 3, kit::cardBorder);
-    art.frame = kit::panelSprite({tileSide, tileSide}, 22, {1, 1, 1, 0}, 4, frameColour);
+    art.frame = roundedFrame(int(tileSide), int(tileSide), 22, 4, frameColour, kit::cardFill);
     art.veil = kit::panelSprite({tileSide, tileSide}, 22, veil);
     art.padlock = padlock(120, kit::textColour);
     art.check = tickBadge(int(checkSide), doneGreen, kit::textColour);
@@ -119,10 +119,8 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     control.vremena.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
     badge.setActive(false);
 
-    if (ownPicture) {
-        kit::text(kit::node(frame, "Plus", {0, 40}, {200, 160}), "+", 150, kit::mutedText);
-        kit::label(frame, "Caption", "YOUR PHOTO", {0, -70}, {270, 60}, 36, kit::mutedText);
-    }
+    if (ownPicture)
+        kit::label(frame, "Caption", "YOUR PHOTO", {0, -100}, {270, 60}, 36, kit::mutedText);
 
     auto& view = tile.addComponent<TileView>();
     if (!ownPicture) view.thumbnailSource = thumbnailSource;

@@ -17,6 +17,7 @@
 #include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/picture_sets.h"
+#include "shell/save_notice.h"
 
 namespace {
 
@@ -69,4 +70,6 @@ void buildHomeWork(eng::Scene& scene) {
     buildInfoTab(menuCanvas, control);
     buildRateMenu(menuCanvas, control);
     buildExitMenu(menuCanvas, control);
+    buildLanguageChooser(menuCanvas, control);
+    addSaveNotice(scene);
 }

@@ -29,6 +29,8 @@ void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildRateMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // exitMenu: the exit question.
 void buildExitMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// languagePanel: the language chooser, opened from a button on downMenu (built before it).
+void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control);
 
 // On the play screen's canvas:
 // The top bar with backButton and the clock timerGameDisplay.

@@ -1,0 +1,76 @@
+#pragma once
+// Meshes drawn as pictures. A mesh with many vertices (a jigsaw piece has
+// hundreds) is rasterized once, at the size it shows on screen, into a shared
+// atlas texture; a frame then draws it as one quad of four vertices. A cell
+// is drawn again when its mesh, its texture's pixels or its on-screen scale
+// change; the atlas is released once a frame draws no cell from it.
+//
+// Meshes are plain data: the atlas notices a mesh replaced or resized, not
+// one whose values are overwritten in place, so replace such a mesh.
+#include <memory>
+#include <unordered_map>
+
+#include "platform/geometry.h"
+#include "platform/math.h"
+#include "platform/mesh.h"
+#include "platform/texture.h"
+
+namespace eng {
+
+class MeshAtlas {
+  public:
+    // Fewer vertices than this go as triangles: a quad of them would save nothing.
+    static constexpr size_t minVertices = 16;
+    static constexpr int width = 2048;
+    static constexpr int maxHeight = 4096;
+
+    struct Cell {
+        // The box the picture covers, in the mesh's own units.
+        Vec2 localMin, localMax;
+        // Pixels of the atlas, bottom-left origin.
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    // The mesh's cell at `pixelsPerUnit`, rasterized with `texture` (none:
+    // vertex colours alone); nullptr when it cannot be had (too big). Cells
+    // asked for in the same frame stay valid to its end, though their place
+    // in the atlas may move: read it after the last call of the frame.
+    const Cell* cell(const std::shared_ptr<const Mesh>& mesh,
+                     const std::shared_ptr<const Texture>& texture, float pixelsPerUnit);
+    // The cell's rectangle in texture coordinates.
+    Rect uv(const Cell& cell) const;
+    const std::shared_ptr<Texture>& texture() const { return atlas; }
+    // Ends a frame: with no cell drawn in it, the atlas is released.
+    void endFrame();
+
+    // Cached box of a mesh's vertices, worked out once per mesh.
+    Bounds bounds(const std::shared_ptr<const Mesh>& mesh);
+
+  private:
+    struct Entry {
+        std::weak_ptr<const Mesh> mesh;
+        const void* vertexData = nullptr;
+        size_t vertexCount = 0, triangleCount = 0;
+        std::weak_ptr<const Texture> texture;
+        uint64_t textureRevision = 0;
+        float pixelsPerUnit = 0;
+        long long usedIn = -1;
+        bool placed = false;
+        Cell cell;
+        Bounds box;
+    };
+    bool same(const Entry& e, const Mesh& mesh) const;
+    Entry& entryFor(const std::shared_ptr<const Mesh>& mesh);
+    bool place(Entry& e);
+    void repackUsed();
+    void rasterize(const Mesh& mesh, const Texture* texture, Entry& e);
+
+    std::unordered_map<const Mesh*, Entry> entries;
+    std::shared_ptr<Texture> atlas;
+    // Shelf packing: the shelf being filled and the rows under it.
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    long long frame = 0;
+    bool usedThisFrame = false;
+};
+
+} // namespace eng

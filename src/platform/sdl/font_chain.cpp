@@ -1,0 +1,110 @@
+#include "platform/sdl/font_chain.h"
+
+#include <SDL_ttf.h>
+
+#include <tuple>
+
+#include "platform/log.h"
+
+namespace eng::sdl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sizes change with the window; beyond this many open fonts they are reopened as needed.
+constexpr size_t maxOpenFonts = 48;
+
+constexpr const char* dejavu = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* noto = "/usr/share/fonts/truetype/noto/";
+constexpr const char* notoCjk = "/usr/share/fonts/opentype/noto/";
+
+bool exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+} // namespace
+
+FontChain::Script FontChain::scriptOf(char32_t cp) {
+    if ((cp >= 0x0600 && cp <= 0x08FF) || (cp >= 0xFB50 && cp <= 0xFDFF) ||
+        (cp >= 0xFE70 && cp <= 0xFEFF))
+        return Script::Arabic;
+    if ((cp >= 0x0900 && cp <= 0x097F) || (cp >= 0xA8E0 && cp <= 0xA8FF)) return Script::Devanagari;
+    if ((cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0x9FFF) ||
+        (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+        (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF))
+        return Script::Cjk;
+    return Script::Other;
+}
+
+FontChain::FontChain() {
+    const struct {
+        Script script;
+        std::string regular, bold;
+    } candidates[] = {
+        {Script::Other, std::string(dejavu) + "DejaVuSans.ttf",
+         std::string(dejavu) + "DejaVuSans-Bold.ttf"},
+        {Script::Other, std::string(noto) + "NotoSans-Regular.ttf",
+         std::string(noto) + "NotoSans-Bold.ttf"},
+        {Script::Arabic, std::string(noto) + "NotoSansArabic-Regular.ttf",
+         std::string(noto) + "NotoSansArabic-Bold.ttf"},
+        {Script::Devanagari, std::string(noto) + "NotoSansDevanagari-Regular.ttf",
+         std::string(noto) + "NotoSansDevanagari-Bold.ttf"},
+        {Script::Cjk, std::string(notoCjk) + "NotoSansCJK-Regular.ttc",
+         std::string(notoCjk) + "NotoSansCJK-Bold.ttc"},
+    };
+    for (const auto& c : candidates) {
+        if (!exists(c.regular)) continue;
+        faces.push_back({c.script, c.regular, fs::path(exists(c.bold) ? c.bold : c.regular)});
+    }
+    if (faces.empty())
+        log("No font found (install fonts-dejavu-core and fonts-noto-core); texts will not be "
+            "drawn");
+}
+
+FontChain::~FontChain() {
+    for (auto& [key, f] : open)
+        if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* FontChain::font(int face, bool bold, int pixels) {
+    if (face < 0 || static_cast<size_t>(face) >= faces.size()) return nullptr;
+    auto key = std::make_tuple(face, bold, pixels);
+    if (auto it = open.find(key); it != open.end()) return it->second;
+    if (open.size() >= maxOpenFonts) {
+        for (auto& [k, f] : open)
+            if (f) TTF_CloseFont(f);
+        open.clear();
+    }
+    const Face& f = faces[static_cast<size_t>(face)];
+    const fs::path& file = bold ? f.bold : f.regular;
+    TTF_Font* opened = TTF_OpenFont(file.c_str(), pixels);
+    if (!opened) log("Cannot open font " + file.string() + ": " + TTF_GetError());
+    open[key] = opened;
+    return opened;
+}
+
+int FontChain::faceFor(char32_t cp, bool bold, int pixels) {
+    const Script script = scriptOf(cp);
+    auto has = [&](size_t i) {
+        TTF_Font* f = font(static_cast<int>(i), bold, pixels);
+        return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));
+    };
+    if (script != Script::Other)
+        for (size_t i = 0; i < faces.size(); ++i)
+            if (faces[i].script == script && has(i)) return static_cast<int>(i);
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (has(i)) return static_cast<int>(i);
+    return primary;
+}
+
+bool FontChain::provides(char32_t cp, int pixels) {
+    for (size_t i = 0; i < faces.size(); ++i) {
+        TTF_Font* f = font(static_cast<int>(i), false, pixels);
+        if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return true;
+    }
+    return false;
+}
+
+} // namespace eng::sdl

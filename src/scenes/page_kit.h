@@ -1,0 +1,46 @@
+#pragma once
+// The parts the two text pages "GamePage" and "GalleryPage" are made of: a
+// camera over a page of world units, rounded cards, 3D text labels and a Back
+// button to the main scene.
+#include <string>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/scene.h"
+
+namespace eng {
+class SceneObject;
+class TextMesh;
+} // namespace eng
+
+namespace page {
+
+// Half the page's height in world units; a 540 x 960 window shows x from -3.66 to 3.66.
+inline constexpr float halfHeight = 6.5f;
+// The font size every label has; its character size sets the size on screen.
+inline constexpr int labelFontSize = 10;
+inline constexpr float labelSize = 0.04f;
+
+inline constexpr eng::Color background{0.09f, 0.11f, 0.19f, 1};
+inline constexpr eng::Color cardFill{0.15f, 0.18f, 0.28f, 1};
+inline constexpr eng::Color cardBorder{0.28f, 0.33f, 0.48f, 1};
+inline constexpr eng::Color chipFill{0.21f, 0.25f, 0.38f, 1};
+inline constexpr eng::Color accent{0.98f, 0.62f, 0.22f, 1};
+inline constexpr eng::Color text{0.95f, 0.96f, 1, 1};
+inline constexpr eng::Color muted{0.64f, 0.69f, 0.83f, 1};
+
+// The camera tagged "MainCamera" and the root the page's objects go under.
+eng::SceneObject& startPage(eng::Scene& scene);
+// A rounded card centred at `centre`, `size` in world units, behind the labels.
+eng::SceneObject& card(eng::SceneObject& parent, const std::string& name, eng::Vec2 centre,
+                       eng::Vec2 size, eng::Color fill = cardFill, eng::Color border = cardBorder);
+// A 3D text label on an object of its own.
+eng::TextMesh& label(eng::SceneObject& parent, const std::string& name, eng::Vec2 at,
+                     std::string shown, float characterSize = labelSize, eng::Color colour = text);
+// A label on a chip: a smaller card of its own behind it.
+eng::TextMesh& chipLabel(eng::SceneObject& parent, const std::string& name, eng::Vec2 at,
+                         eng::Vec2 size, std::string shown, float characterSize = labelSize);
+// A Back button at the top left that opens the main scene.
+void backButton(eng::Scene& scene);
+
+} // namespace page

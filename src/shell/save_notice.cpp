@@ -1,0 +1,67 @@
+#include "shell/save_notice.h"
+
+#include "platform/color.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/settings_store.h"
+#include "platform/ui.h"
+
+namespace {
+
+constexpr int noticeCanvasOrder = 1000;
+// Below the lowest buttons of the menus, two lines at most.
+constexpr float bannerHeight = 84;
+constexpr int messageSize = 27;
+constexpr eng::Color bannerColour{0.55f, 0.08f, 0.08f, 0.92f};
+constexpr eng::Color messageColour{1, 0.97f, 0.92f, 1};
+
+} // namespace
+
+void SaveNotice::onUpdate() {
+    eng::SettingsStore& store = eng::settings();
+    const std::string& problem = store.saveProblem();
+    if (!problem.empty() && store.isWritable() && store.hasPending()) {
+        const double now = eng::engine().time();
+        if (nextRetry == 0) nextRetry = now + retrySeconds;
+        if (now + 1e-6 >= nextRetry) {
+            nextRetry = now + retrySeconds;
+            store.flush();
+        }
+    } else {
+        nextRetry = 0;
+    }
+    const bool show = !store.saveProblem().empty();
+    if (banner && banner->activeSelf() != show) banner->setActive(show);
+    if (show && message) message->text = prefix + store.saveProblem();
+}
+
+SaveNotice& addSaveNotice(eng::Scene& scene) {
+    eng::SceneObject& root = scene.create("SaveNotice");
+    root.addComponent<eng::Canvas>().sortingOrder = noticeCanvasOrder;
+    root.addComponent<eng::RectTransform>().fill();
+    auto& notice = root.addComponent<SaveNotice>();
+
+    eng::SceneObject& banner = root.addChild("Banner");
+    auto& bannerRect = banner.addComponent<eng::RectTransform>();
+    bannerRect.anchorMin = {0, 0};
+    bannerRect.anchorMax = {1, 0};
+    bannerRect.pivot = {0.5f, 0};
+    bannerRect.sizeDelta = {0, bannerHeight};
+    auto& strip = banner.addComponent<eng::Image>();
+    strip.color = bannerColour;
+    strip.raycastTarget = false;
+
+    eng::SceneObject& message = banner.addChild("Message");
+    auto& messageRect = message.addComponent<eng::RectTransform>();
+    messageRect.fill();
+    messageRect.sizeDelta = {-60, 0};
+    auto& text = message.addComponent<eng::Text>();
+    text.fontSize = messageSize;
+    text.color = messageColour;
+
+    banner.setActive(false);
+    notice.banner = &banner;
+    notice.message = &text;
+    return notice;
+}
