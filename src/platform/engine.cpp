@@ -133,6 +133,7 @@ std::vector<Scene*> Engine::liveScenes() const {
 }
 
 void Engine::switchTo(std::unique_ptr<Scene> scene) {
+    ++sceneSwitches;
     while (sceneList.size() > 1) {
         Scene& old = *sceneList.back();
         for (int i = old.rootCount() - 1; i >= 0; --i)
@@ -438,6 +439,7 @@ void Engine::step(double deltaSeconds) {
     runRoutines(true);
     runDestruction();
     stepping = false;
+    const long long switchesBefore = sceneSwitches;
     if (!pendingScene.empty()) {
         std::string name = std::move(pendingScene);
         pendingScene.clear();
@@ -448,7 +450,9 @@ void Engine::step(double deltaSeconds) {
     }
     advanceLoads();
     runDestruction();
-    if (drawStage) guarded("draw", drawStage);
+    // A new scene is first drawn once its behaviours have started, so panels that its start
+    // hides never flash; until then the screen keeps the old scene's last picture.
+    if (drawStage && sceneSwitches == switchesBefore) guarded("draw", drawStage);
 }
 
 void Engine::runStarts() {

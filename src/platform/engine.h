@@ -11,7 +11,8 @@
 //   6. delayed calls that are due, in the order they fell due
 //   7. routines waiting for the end of the frame
 //   8. deferred destruction and scene changes
-//   9. the draw stage
+//   9. the draw stage, except in a frame that changed scenes: a new scene is
+//      first drawn in its first frame, after its start hooks
 // Time is advanced by the caller: the desktop passes real frame times, tests
 // and headless runs pass fixed steps, so a run repeats exactly.
 //
@@ -213,6 +214,7 @@ class Engine {
     double timeScaleFactor = 1;
     double loadBudget = 0;
     long long frame = 0;
+    long long sceneSwitches = 0;
     int suppressHooks = 0;
     bool stepping = false;
     bool quitAsked = false;

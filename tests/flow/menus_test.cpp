@@ -278,11 +278,10 @@ class OutsideLinksTest : public MenusTest {
   protected:
     std::filesystem::path received = folder / "opened.txt";
     // Writes aside, then moves: the file appears whole.
-    std::filesystem::path opener =
-        folder.write("opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" +
-                                      (folder / "partial").string() + "\"\nmv \"" +
-                                      (folder / "partial").string() + "\" \"" +
-                                      received.string() + "\"\n");
+    std::filesystem::path opener = folder.write(
+        "opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"" + (folder / "partial").string() +
+                         "\"\nmv \"" + (folder / "partial").string() + "\" \"" + received.string() +
+                         "\"\n");
     ScopedEnv useOpener{"JIGSAW_OPENER", opener.c_str()};
 
     std::string openedAfter(const char* operation, int argument = -1) {

@@ -120,6 +120,28 @@ TEST_F(SceneLoadTest, ASceneLoadedAtOnceRunsItsStepsBeforeItsHooks) {
     EXPECT_EQ(seenAtCreate, 7);
 }
 
+// The main scene's start hides its panels: drawing it before then would flash them.
+TEST_F(SceneLoadTest, ANewSceneIsFirstDrawnAfterItsStartHooks) {
+    struct Starter : Behaviour {
+        bool* started = nullptr;
+        void onStart() override { *started = true; }
+    };
+    bool started = false;
+    std::vector<bool> drawnAfterStart;
+    engine.registerScene("Next", [&started](Scene& s) {
+        s.create("starter").addComponent<Starter>().started = &started;
+    });
+    engine.setDrawStage([&] {
+        if (engine.activeScene().name() == "Next") drawnAfterStart.push_back(started);
+    });
+    engine.loadSceneAsync("Next");
+    for (int i = 0; i < 4; ++i)
+        frame();
+    ASSERT_FALSE(drawnAfterStart.empty());
+    EXPECT_EQ(drawnAfterStart.front(), true);
+    EXPECT_EQ(drawnAfterStart.size(), 2u) << "the frame that switched drew nothing";
+}
+
 TEST_F(SceneLoadTest, AnUnknownSceneIsDoneAtOnceAndSaysSo) {
     LogCapture capture;
     auto load = engine.loadSceneAsync("Nowhere");
