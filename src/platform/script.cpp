@@ -203,7 +203,10 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
                                     std::to_string(int(awaitSeconds)) + " s");
             return true;
         }
+        // It came with a new scene: one frame more, so that scene has started (and been
+        // drawn) before the next command looks at it.
         awaiting = nullptr;
+        return true;
     }
     while (next < script.commands.size() && !quitAsked) {
         if (runCommand(engine, script.commands[next++])) return beforeFrame(engine);

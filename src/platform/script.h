@@ -13,7 +13,8 @@
 //   click PATH                    tap the centre of an interface object
 //   await PATH                    let frames pass until an active object of
 //                                 that name or path exists (a scene that is
-//                                 still loading); fails after 30 s of frames
+//                                 still loading), then one more; fails after
+//                                 30 s of frames
 //   send OBJECT OPERATION [TEXT]  a message, as the host sends them
 //   screenshot FILE | dump FILE   the current picture (PNG) or scenes (JSON)
 //   quit

@@ -149,7 +149,8 @@ TEST_F(ScriptTest, AwaitLetsFramesPassUntilTheObjectIsThere) {
     button->setActive(false);
     find("piece")->addComponent<LateButton>().button = button;
     run("await Canvas/Play Button\nclick Canvas/Play Button");
-    EXPECT_EQ(journal, (Lines{"click @7"}));
+    // Shown in frame 5, one frame more, then the click's press and release.
+    EXPECT_EQ(journal, (Lines{"click @8"}));
     const double before = Time::timeAsDouble();
     try {
         run("await Canvas/Nothing");
