@@ -152,6 +152,9 @@ void MainMenuControl::BackButton() {
             show(InfoSttings, true);
         }
         // The restart panel of the play options closes here, second.
+    } else if (isShown(languagePanel)) {
+        // The chooser opens over the gallery's panels, so it closes before them.
+        show(languagePanel, false);
     } else if (isActive(exitMenu)) {
         show(exitMenu, false);
     } else if (isActive(rateMenu)) {

@@ -97,6 +97,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The information tab; InfoBtn is shown again when it closes; InfoSttings is shown with
     // the settings menu.
     eng::Handle<eng::SceneObject> InfoTab, InfoBtn, InfoSttings;
+    // The language chooser, closed by the back key before anything under it.
+    eng::Handle<eng::SceneObject> languagePanel;
 
     // The gallery: the lock overlay and the best-time text of each picture, and the content
     // that holds the tiles.

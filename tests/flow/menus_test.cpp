@@ -172,6 +172,16 @@ TEST_F(MenusTest, TheBackKeyLeavesHelpThenTheSettingsAndClosesInformationFirst) 
     EXPECT_TRUE(shown("MenuCanvas/downMenu"));
 }
 
+TEST_F(MenusTest, TheBackKeyClosesTheLanguageChooserAndNothingElse) {
+    open();
+    tap("MenuCanvas/downMenu/LanguageButton");
+    ASSERT_TRUE(shown("MenuCanvas/languagePanel"));
+    backKey();
+    EXPECT_FALSE(shown("MenuCanvas/languagePanel"));
+    EXPECT_FALSE(shown("MenuCanvas/exitMenu"));
+    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+}
+
 // The exit question sits above the rating prompt in the back key's order.
 TEST_F(MenusTest, WithTwoPanelsOpenTheBackKeyClosesTheHigherRowOnly) {
     open();
