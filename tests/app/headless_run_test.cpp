@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/opener.h"
+#include "platform/settings_store.h"
 #include "platform/temp_folder.h"
 #include "platform/texture.h"
 
@@ -84,6 +85,24 @@ TEST_F(HeadlessRun, TheGameOpensOnTheLoadingScreenAndReachesTheGallery) {
     const std::string gallery = readFile(folder / "gallery.json");
     EXPECT_EQ(gallery.find("LoadingProgress"), std::string::npos);
     EXPECT_NE(gallery.find("\"path\": \"MenuCanvas/imgSelection\""), std::string::npos);
+}
+
+// Escape in the gallery asks; Quit ends the run at once, with what the game wrote kept.
+TEST_F(HeadlessRun, QuittingFromTheExitQuestionEndsTheRunAndKeepsTheSettings) {
+    const auto never = folder / "never.json";
+    const auto result = run({"--script", script("await MenuCanvas/downMenu/SettingsButton\n"
+                                                "click MenuCanvas/downMenu/SettingsButton\n"
+                                                "click MenuCanvas/settingsMenu/Card/settingsMain/"
+                                                "SoundSwitch\n"
+                                                "key Escape\nkey Escape\n"
+                                                "click MenuCanvas/exitMenu/Card/QuitButton\n"
+                                                "wait 1\ndump " +
+                                                never.string() + "\n")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(never)) << "the run went on after Quit";
+    auto store = eng::SettingsStore::open(folder / "data" / "settings.db");
+    EXPECT_EQ(store->getInt("SoundOn"), 1);
+    EXPECT_EQ(store->getInt("brUlaza"), 1);
 }
 
 TEST_F(HeadlessRun, TheWindowSizeIsTheOneAskedFor) {
