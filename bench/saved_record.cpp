@@ -115,13 +115,13 @@ void BM_ReadClassicRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadClassicRecord)->Unit(benchmark::kMicrosecond);
 
-// A record of more entries than any board (65,536, as a damaged or foreign
-// record could hold) is set aside after one counting pass, never laid out.
+// A record of more entries than any board (as a damaged or foreign record
+// could hold) is set aside after one counting pass, never laid out.
 void BM_SetAsideOversizedRecord(benchmark::State& state) {
     eng::LogCapture quiet;
     LiveBoard board;
     std::string record;
-    for (int i = 0; i < 256 * 256; ++i)
+    for (int64_t i = 0; i < state.range(0); ++i)
         record += "RRUA*(1.0, 1.0, 1.0)*0/";
     for (auto _ : state) {
         state.PauseTiming();
@@ -131,6 +131,6 @@ void BM_SetAsideOversizedRecord(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(record.size()) * state.iterations());
 }
-BENCHMARK(BM_SetAsideOversizedRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetAsideOversizedRecord)->Arg(256 * 256)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

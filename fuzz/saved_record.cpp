@@ -4,9 +4,9 @@
 // loose piece must be left where the player can reach it.
 #include "progress/saved_record.h"
 
+#include "board/board_host.h"
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "flow/main_menu_control.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/screen.h"
@@ -46,7 +46,7 @@ struct LiveBoard {
         engine.openScene("Board", [&](eng::Scene& scene) { view = buildGameView(scene); });
         auto texture = std::make_shared<eng::Texture>(32, 32, eng::Color::white());
         sprite = eng::Sprite::whole(texture);
-        MainMenuControl::selectedImage = picture;
+        BoardHost::selectedImage = picture;
     }
 
     void continueFrom(std::string_view record) {

@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libicu-dev libpng-dev libjpeg-dev libstb-dev libvorbis-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core xdg-utils locales
+  desktop-file-utils appstream dpkg-dev librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/resources.h"
 
 int main(int argc, char** argv) {
     Options options;
@@ -16,6 +19,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
+    }
+    // Without its assets the game would open on an empty window: say where they were looked for.
+    const std::filesystem::path& assets = eng::Resources::root();
+    if (std::error_code ec; !std::filesystem::is_directory(assets, ec)) {
+        std::fprintf(stderr,
+                     "jigsaw: the game's pictures and sounds are missing (no folder %s); "
+                     "reinstall the game or set JIGSAW_ASSETS to their folder\n",
+                     std::filesystem::absolute(assets, ec).c_str());
+        return 1;
     }
     return runGame(options);
 }

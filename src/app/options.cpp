@@ -1,23 +1,17 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string_view>
 
 #include "platform/format.h"
+#include "scenes/scenes.h"
 
 namespace {
 
 constexpr int maxWindowSide = 16384;
-
-struct OptionLine {
-    const char* name;
-    const char* value; // nullptr: a flag
-    const char* help;
-    std::function<void(Options&, const std::string&)> apply;
-};
 
 double positiveSeconds(const std::string& name, const std::string& text) {
     float v = 0;
@@ -45,8 +39,19 @@ std::string nonEmpty(const std::string& name, const std::string& text) {
     return text;
 }
 
+std::string sceneName(const std::string& text) {
+    const auto names = sceneNames();
+    if (std::find(names.begin(), names.end(), text) != names.end()) return text;
+    std::string known;
+    for (std::string_view n : names)
+        known += (known.empty() ? "" : ", ") + std::string(n);
+    throw OptionError("--scene: no scene \"" + text + "\" (" + known + ")");
+}
+
+} // namespace
+
 // One line an option; options that later parts of the game add go here too.
-const std::vector<OptionLine>& table() {
+const std::vector<OptionLine>& optionTable() {
     static const std::vector<OptionLine> lines{
         {"--size", "WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) {
@@ -92,15 +97,15 @@ const std::vector<OptionLine>& table() {
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
-        {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
-         [](Options& o, const std::string& v) { o.scene = v; }},
-        {"--help", nullptr, "show this text",
+        {"--scene", "NAME",
+         "open this scene first: HomeWork (no loading screen), SplashScreen, LoadingScreen, "
+         "GamePage or GalleryPage",
+         [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
+        {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };
     return lines;
 }
-
-} // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -113,7 +118,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             inlineValue = true;
         }
         const OptionLine* line = nullptr;
-        for (const OptionLine& s : table())
+        for (const OptionLine& s : optionTable())
             if (name == s.name) line = &s;
         if (!line) throw OptionError("unknown option \"" + args[i] + "\"");
         if (line->value && !inlineValue) {
@@ -131,7 +136,7 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
     std::string out = "Usage: jigsaw [options]\n";
-    for (const OptionLine& s : table()) {
+    for (const OptionLine& s : optionTable()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
         if (left.size() < 24) left.resize(24, ' ');
         out += left + " " + s.help + "\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the desktop game.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,16 @@ struct Options {
 struct OptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// One option of the command line. --help and the manual page are both written
+// from this table, so they always list the same options.
+struct OptionLine {
+    const char* name;
+    const char* value; // nullptr: a flag
+    const char* help;
+    std::function<void(Options&, const std::string&)> apply;
+};
+const std::vector<OptionLine>& optionTable();
 
 // Throws OptionError for an unknown option, a bad value, or a --board option without --board.
 Options parseOptions(const std::vector<std::string>& args);

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/random.h"
+#include "platform/resources.h"
 #include "platform/scene_dump.h"
 #include "platform/script.h"
 #include "platform/sdl/mixer_audio.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 #include "platform/settings_store.h"
+#include "platform/texture.h"
 #include "scenes/quick_start.h"
 #include "scenes/scenes.h"
 
@@ -37,6 +39,7 @@ constexpr const char* settingsFileName = "settings.db";
 // A real window gives a background load this much of each frame; headless runs give it one
 // step a frame, so they repeat exactly.
 constexpr double windowLoadBudget = 0.008;
+constexpr const char* windowIconName = "window_icon.png";
 constexpr double backgroundWait = 0.25;
 
 // SDL for the length of the run; the window and sound open their parts of it.
@@ -79,6 +82,13 @@ class FrameClock {
     double slept = 0;
 };
 
+// The icon the desktop shows for the window, drawn with the game's other assets.
+void showIcon(eng::sdl::Window& window) {
+    auto file = eng::Resources::find(windowIconName);
+    if (!file) return;
+    if (auto picture = eng::loadImageFile(*file); picture) window.setIcon(*picture.texture);
+}
+
 // The display's refresh rate, the most frames a second worth drawing.
 double refreshInterval() {
     SDL_DisplayMode mode;
@@ -106,6 +116,7 @@ int play(const Options& o) {
     if (!o.script.empty()) script = eng::Script::load(o.script);
 
     eng::sdl::Window window({o.width, o.height, o.headless});
+    if (!o.headless) showIcon(window);
     eng::sdl::Renderer renderer(window.renderer());
     if (auto mixer = eng::sdl::MixerAudio::open(o.headless)) eng::setAudioBackend(std::move(mixer));
 
@@ -145,18 +156,12 @@ int play(const Options& o) {
 
         registerScenes(engine);
         bool started = true;
-        const std::string sceneName =
-            o.scene.empty()
-                ? firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash)
-                : o.scene;
         if (!o.board.empty())
             started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad});
-        else if (engine.hasScene(sceneName))
-            engine.loadScene(sceneName);
-        else {
-            std::fprintf(stderr, "jigsaw: no scene \"%s\"\n", sceneName.c_str());
-            started = false;
-        }
+        else
+            engine.loadScene(o.scene.empty() ? firstScene(o.countingScreen ? FirstScreen::Counting
+                                                                           : FirstScreen::Splash)
+                                             : o.scene);
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;

@@ -236,6 +236,8 @@ void MainMenuControl::ContinuePuzzle() {
 }
 
 void MainMenuControl::CloseContinuePuzzleMenu() {
+    // Closed at once: the difficulty panel must not come up behind a menu that is gone.
+    cancelInvoke("DifPanInvok");
     AdManager::HideBanner();
     show(continuePuzzleMenu, false);
     show(downMenu, true);

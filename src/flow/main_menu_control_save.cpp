@@ -65,6 +65,8 @@ void MainMenuControl::DontSaveProgress() {
 }
 
 void MainMenuControl::Home() {
+    // A continue's pending hide of the menus would blank the gallery just shown.
+    cancelInvoke("menuCanInvoke");
     show(backButton, false);
     counter = 0;
     CheckLocked();

@@ -58,41 +58,45 @@ void Lokalizacija::Lokalizuj() {
     xmlHolder = eng::firstNode(*aset, &error);
     if (!xmlHolder) throw std::runtime_error("Lokalizacija: " + code + ": " + error);
 
-    const std::optional<Language> language = languageWithCode(code);
-    const std::string_view caseRule = language ? language->locale : "";
-    const PageTable* page = pageTable(eng::engine().activeScene().name());
-    if (page) {
+    if (const PageTable* page = pageTable(eng::engine().activeScene().name())) {
         for (const SizeRule& size : page->sizes)
             if (size.code == code) labelOn(size.object).characterSize = size.characterSize;
-        int missing = 0;
-        for (const PageSlot& slot : page->slots) {
-            if (slot.slot >= static_cast<int>(Tekstovi.size()))
-                Tekstovi.resize(static_cast<size_t>(slot.slot) + 1);
-            eng::Handle<eng::TextMesh>& label = Tekstovi[static_cast<size_t>(slot.slot)];
-            if (!slot.object.empty()) label = &labelOn(slot.object);
-            if (!label)
-                throw std::runtime_error("Lokalizacija: slot " + std::to_string(slot.slot) +
-                                         " has no label");
-            // A text the file does not have leaves the label as it is.
-            const auto& texts = xmlHolder->children;
-            if (slot.child < static_cast<int>(texts.size()))
-                label->text =
-                    formed(texts[static_cast<size_t>(slot.child)].text, slot.form, caseRule);
-            else
-                ++missing;
-            for (const SlotSizeRule& rule : page->slotSizes)
-                if (rule.afterSlot == slot.slot && rule.code == code)
-                    for (const auto& [resized, size] : rule.sizes)
-                        if (resized < static_cast<int>(Tekstovi.size()) &&
-                            Tekstovi[static_cast<size_t>(resized)])
-                            Tekstovi[static_cast<size_t>(resized)]->characterSize = size;
-        }
-        if (missing > 0)
-            eng::log("Lokalizacija: " + code + " has no text for " + std::to_string(missing) +
-                     " labels of " + std::string(eng::engine().activeScene().name()) +
-                     "; they keep theirs");
+        fillSlots(*page, code);
     }
     if (code == arabic) SrediArapski();
+}
+
+void Lokalizacija::fillSlots(const PageTable& page, const std::string& code) {
+    const std::optional<Language> language = languageWithCode(code);
+    const std::string_view caseRule = language ? language->locale : "";
+    const auto& texts = xmlHolder->children;
+    // Every slot of the table has its place, so the places stay where they are.
+    if (Tekstovi.size() < static_cast<size_t>(page.slotCount))
+        Tekstovi.resize(static_cast<size_t>(page.slotCount));
+    auto slotLabel = [this](int slot) -> eng::Handle<eng::TextMesh>& {
+        return Tekstovi.at(static_cast<size_t>(slot));
+    };
+    int missing = 0;
+    for (const PageSlot& slot : page.slots) {
+        eng::Handle<eng::TextMesh>& label = slotLabel(slot.slot);
+        if (!slot.object.empty()) label = &labelOn(slot.object);
+        if (!label)
+            throw std::runtime_error("Lokalizacija: slot " + std::to_string(slot.slot) +
+                                     " has no label");
+        // A text the file does not have leaves the label as it is.
+        if (slot.child < static_cast<int>(texts.size()))
+            label->text = formed(texts[static_cast<size_t>(slot.child)].text, slot.form, caseRule);
+        else
+            ++missing;
+        for (const SlotSizeRule& rule : page.slotSizes)
+            if (rule.afterSlot == slot.slot && rule.code == code)
+                for (const auto& [resized, size] : rule.sizes)
+                    if (auto& other = slotLabel(resized)) other->characterSize = size;
+    }
+    if (missing > 0)
+        eng::log("Lokalizacija: " + code + " has no text for " + std::to_string(missing) +
+                 " labels of " + std::string(eng::engine().activeScene().name()) +
+                 "; they keep theirs");
 }
 
 void Lokalizacija::SrediArapski() {

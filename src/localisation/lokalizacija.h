@@ -14,6 +14,7 @@
 namespace eng {
 class TextMesh;
 }
+struct PageTable;
 
 class Lokalizacija : public eng::Behaviour {
   public:
@@ -33,4 +34,6 @@ class Lokalizacija : public eng::Behaviour {
   private:
     std::optional<std::string> aset;
     void Lokalizuj();
+    // The slots of a page's table, in order, from the loaded document.
+    void fillSlots(const PageTable& page, const std::string& code);
 };

@@ -19,10 +19,8 @@ fs::path defaultRoot() {
     if (const char* assets = std::getenv("JIGSAW_ASSETS"); assets && *assets) return assets;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path beside = exe.parent_path() / "assets";
-        if (fs::is_directory(beside, ec)) return beside;
-    }
+    if (!ec)
+        if (auto found = Resources::besideExecutable(exe.parent_path())) return *found;
     return "assets";
 }
 
@@ -62,6 +60,18 @@ void Resources::setRoot(const fs::path& root) {
         rootOverride.reset();
     else
         rootOverride = root;
+}
+
+std::optional<fs::path> Resources::besideExecutable(const fs::path& executableFolder) {
+    // The build defines where the install puts the assets relative to the executable, so a
+    // prefix chosen at install time, or a moved install, still finds them.
+    for (const fs::path& candidate :
+         {executableFolder / "assets",
+          (executableFolder / JIGSAW_INSTALLED_ASSETS).lexically_normal()}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
 }
 
 const fs::path& Resources::root() {

@@ -12,10 +12,17 @@
 namespace eng {
 
 struct Resources {
-    // Default: JIGSAW_ASSETS, else "assets" next to the executable, else
-    // "./assets". An empty path goes back to the default.
+    // Default: JIGSAW_ASSETS, else the folder found beside the running
+    // executable, else "./assets". An empty path goes back to the default.
     static void setRoot(const std::filesystem::path& root);
     static const std::filesystem::path& root();
+
+    // The assets of a game run from `executableFolder`: "assets" in it (the
+    // build tree), else the installed data folder at the same place relative
+    // to it as the install gives it (PREFIX/bin/ and PREFIX/share/jigsaw/).
+    // Nullopt when neither is a folder.
+    static std::optional<std::filesystem::path>
+    besideExecutable(const std::filesystem::path& executableFolder);
 
     // The file of `relative` itself, else the first that exists with one of
     // the extensions (each with its "."). Absolute paths and ".." are refused.

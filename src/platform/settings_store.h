@@ -13,7 +13,8 @@
 //   succeeds. A held lock is waited for a few milliseconds only, so a flush
 //   never holds up a frame.
 // - A file that can be read but not written is read, and the store keeps
-//   what changes in memory only (saveProblem() says so).
+//   what changes in memory only (saveProblem() says so); so does a file that
+//   cannot be opened at all, with nothing read.
 // - Closing writes what is pending and folds the write-ahead log back into
 //   the file, so the file alone is a complete copy of the settings.
 #include <cstdint>

@@ -104,7 +104,11 @@ void Button::onPointerDown(const PointerEvent&) {
 }
 
 void Button::onDrag(const PointerEvent& e) {
-    if (ScrollRect* scroll = scrollRectAbove(gameObject())) scroll->onDrag(e);
+    ScrollRect* scroll = scrollRectAbove(gameObject());
+    if (!scroll) return;
+    // The press became a scroll: the button no longer looks pressed.
+    isPressed = false;
+    scroll->onDrag(e);
 }
 
 void Button::onPointerUp(const PointerEvent& e) {

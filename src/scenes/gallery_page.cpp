@@ -18,6 +18,8 @@ constexpr Vec2 chip{3.3f, 0.62f};
 constexpr Vec2 levelChip{2.2f, 0.56f};
 constexpr Vec2 wideCard{7.1f, 0};
 constexpr float small = 0.03f;
+// The two menu buttons hold the longest texts in capitals.
+constexpr float menuSize = 0.034f;
 
 struct Row {
     const char* name;
@@ -36,8 +38,8 @@ void buildGalleryPage(eng::Scene& scene) {
     eng::SceneObject& p = page::startPage(scene);
     page::label(p, "GameName", {0, 5.9f}, "GameName", 0.06f, page::accent);
     page::label(p, "LoadText", {0, 5.4f}, "LoadText", 0.026f, page::muted);
-    page::chipLabel(p, "SettingText", {left, 4.85f}, chip, "SettingText");
-    page::chipLabel(p, "MoreText", {right, 4.85f}, chip, "MoreText");
+    page::chipLabel(p, "SettingText", {left, 4.85f}, chip, "SettingText", menuSize);
+    page::chipLabel(p, "MoreText", {right, 4.85f}, chip, "MoreText", menuSize);
 
     page::card(p, "SettingsCard", {0, 3.55f}, wideCard + Vec2{0, 1.75f});
     labels(p, {{"sounds_text", {left, 4.1f}},

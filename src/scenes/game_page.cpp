@@ -14,6 +14,10 @@ constexpr float left = -1.75f, right = 1.75f;
 constexpr Vec2 chip{3.3f, 0.62f};
 constexpr Vec2 wideCard{7.1f, 0};
 constexpr float small = 0.03f;
+// The two menu buttons hold the longest texts in capitals.
+constexpr float menuSize = 0.034f;
+// Six rows of the side panels share little height.
+constexpr float toolSize = 0.036f;
 
 struct Row {
     const char* name;
@@ -31,8 +35,8 @@ void labels(eng::SceneObject& parent, std::initializer_list<Row> rows,
 void buildGamePage(eng::Scene& scene) {
     eng::SceneObject& p = page::startPage(scene);
     page::label(p, "GameName", {0, 5.85f}, "GameName", 0.06f, page::accent);
-    page::chipLabel(p, "SettingText", {left, 5.05f}, chip, "SettingText");
-    page::chipLabel(p, "MoreText", {right, 5.05f}, chip, "MoreText");
+    page::chipLabel(p, "SettingText", {left, 5.05f}, chip, "SettingText", menuSize);
+    page::chipLabel(p, "MoreText", {right, 5.05f}, chip, "MoreText", menuSize);
     page::label(p, "SettingsDText", {left, 4.52f}, "SettingsDText", small, page::muted);
     page::label(p, "MoreDText", {right, 4.52f}, "MoreDText", small, page::muted);
 
@@ -46,18 +50,20 @@ void buildGamePage(eng::Scene& scene) {
 
     // The side panels of the play screen: left and right.
     page::card(p, "ToolsCard", {0, 1.25f}, wideCard + Vec2{0, 2.55f});
-    labels(p, {{"CloseLevoText", {left, 2.25f}},
-               {"EdgeLevoText", {left, 1.85f}},
-               {"CornerLevoText", {left, 1.45f}},
-               {"HelpLevoText", {left, 1.05f}},
-               {"CloseDesnoText", {right, 2.25f}},
-               {"edges", {right, 1.85f}},
-               {"corners", {right, 1.45f}},
-               {"hint", {right, 1.05f}},
-               {"PreviewText", {left, 0.65f}},
-               {"HomeText", {right, 0.65f}},
-               {"RestartText", {left, 0.25f}},
-               {"BackgroundText", {right, 0.25f}}});
+    labels(p,
+           {{"CloseLevoText", {left, 2.25f}},
+            {"EdgeLevoText", {left, 1.85f}},
+            {"CornerLevoText", {left, 1.45f}},
+            {"HelpLevoText", {left, 1.05f}},
+            {"CloseDesnoText", {right, 2.25f}},
+            {"edges", {right, 1.85f}},
+            {"corners", {right, 1.45f}},
+            {"hint", {right, 1.05f}},
+            {"PreviewText", {left, 0.65f}},
+            {"HomeText", {right, 0.65f}},
+            {"RestartText", {left, 0.25f}},
+            {"BackgroundText", {right, 0.25f}}},
+           toolSize);
 
     // The completion banner: its three labels are the scene's own slots.
     page::card(p, "DoneCard", {0, -1.15f}, wideCard + Vec2{0, 1.9f}, page::cardFill, page::accent);

@@ -1,17 +1,40 @@
 #include "scenes/scenes.h"
 
+#include <array>
+
 #include "scenes/gallery_page.h"
 #include "scenes/game_page.h"
 #include "scenes/home_work/home_work.h"
 #include "scenes/loading/loading_screens.h"
 #include "shell/main_scene.h"
 
+namespace {
+
+struct NamedScene {
+    std::string_view name;
+    void (*build)(eng::Scene&);
+};
+
+constexpr std::array scenes{
+    NamedScene{mainSceneName, buildHomeWork},
+    NamedScene{splashScreenScene, buildSplashScreen},
+    NamedScene{countingScreenScene, buildCountingScreen},
+    NamedScene{"GamePage", buildGamePage},
+    NamedScene{"GalleryPage", buildGalleryPage},
+};
+
+} // namespace
+
 void registerScenes(eng::Engine& engine) {
-    engine.registerScene(std::string(mainSceneName), buildHomeWork);
-    engine.registerScene(std::string(splashScreenScene), buildSplashScreen);
-    engine.registerScene(std::string(countingScreenScene), buildCountingScreen);
-    engine.registerScene("GamePage", buildGamePage);
-    engine.registerScene("GalleryPage", buildGalleryPage);
+    for (const NamedScene& s : scenes)
+        engine.registerScene(std::string(s.name), s.build);
+}
+
+std::vector<std::string_view> sceneNames() {
+    std::vector<std::string_view> names;
+    for (const NamedScene& s : scenes)
+        names.push_back(s.name);
+    return names;
 }
 
 std::string firstScene(FirstScreen screen) {

@@ -33,7 +33,12 @@ void SaveNotice::onUpdate() {
     }
     const bool show = !store.saveProblem().empty();
     if (banner && banner->activeSelf() != show) banner->setActive(show);
-    if (show && message) message->text = prefix + store.saveProblem();
+    if (!show || !banner) return;
+    if (message) message->text = prefix + store.saveProblem();
+    if (auto* rect = banner->getComponent<eng::RectTransform>()) {
+        const bool lifted = bottomBar && bottomBar->activeInHierarchy();
+        rect->anchoredPosition = {0, lifted ? bottomBarHeight : 0};
+    }
 }
 
 SaveNotice& addSaveNotice(eng::Scene& scene) {

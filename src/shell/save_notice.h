@@ -1,5 +1,5 @@
 #pragma once
-// A strip along the bottom of the screen that tells the player when progress
+// A strip near the bottom of the screen that tells the player when progress
 // cannot be saved ("Progress cannot be saved: the disk is full"). It stays
 // while the settings store reports a problem, and while it does, it tries the
 // pending changes again every few seconds, so a freed disk or a released lock
@@ -22,6 +22,14 @@ class SaveNotice : public eng::Behaviour {
 
     eng::Handle<eng::SceneObject> banner;
     eng::Handle<eng::Text> message;
+    // While this bar along the bottom shows, the notice sits above it.
+    eng::Handle<eng::SceneObject> bottomBar;
+    float bottomBarHeight = 0;
+
+    void keepClearOf(eng::SceneObject& bar, float height) {
+        bottomBar = &bar;
+        bottomBarHeight = height;
+    }
 
     void onUpdate() override;
     std::string_view typeName() const override { return "SaveNotice"; }

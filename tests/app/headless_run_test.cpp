@@ -105,6 +105,21 @@ TEST_F(HeadlessRun, QuittingFromTheExitQuestionEndsTheRunAndKeepsTheSettings) {
     EXPECT_EQ(store->getInt("brUlaza"), 1);
 }
 
+// Opening a picture's panel drops the slider's entries of that picture without a flush of its
+// own; the end of the run writes it all the same.
+TEST_F(HeadlessRun, QuittingWritesWhatTheGameHadNotFlushedYet) {
+    const auto store = folder / "data" / "settings.db";
+    std::filesystem::create_directories(store.parent_path());
+    eng::SettingsStore::open(store)->setFloat("SliderValue3", 40);
+    ASSERT_EQ(run({"--script", script("await MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
+                                      "wait 0.8\n"
+                                      "click MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
+                                      "wait 0.2\n")})
+                  .exitCode,
+              0);
+    EXPECT_FALSE(eng::SettingsStore::open(store)->hasKey("SliderValue3"));
+}
+
 TEST_F(HeadlessRun, TheWindowSizeIsTheOneAskedFor) {
     auto shot = folder / "small.png";
     ASSERT_EQ(run({"--size", "300x500", "--frames", "2", "--screenshot", shot.string()}).exitCode,
@@ -143,6 +158,25 @@ TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
         EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[1];
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
+}
+
+TEST_F(HeadlessRun, TheTextPagesOpenByName) {
+    for (const char* page : {"GamePage", "GalleryPage"}) {
+        auto shot = folder / (std::string(page) + ".png");
+        ASSERT_EQ(run({"--scene", page, "--frames", "10", "--screenshot", shot.string()}).exitCode,
+                  0)
+            << page;
+        auto picture = eng::loadImageFile(shot);
+        ASSERT_TRUE(picture) << picture.error;
+        std::set<uint32_t> colours;
+        const auto& px = picture.texture->pixels();
+        for (size_t i = 0; i + 3 < px.size(); i += 4 * 31)
+            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
+        EXPECT_GT(colours.size(), 20u) << page << " looks blank";
+    }
+    for (const char* name : {"Nowhere", "", "gamepage"}) {
+        EXPECT_EQ(run({"--scene", name}).exitCode, 2) << name;
+    }
 }
 
 } // namespace

@@ -82,6 +82,13 @@ TEST_F(QuickStartTest, ItsSnapsAreSavedAndAQuickStartWithoutACountContinuesThem)
     step(2);
     EXPECT_EQ(PieceGenerator::pieces.size(), 9u);
     EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+
+    // The own picture is left without the save question, and its puzzle is dropped.
+    MainMenuControl::Instance->BackButton();
+    step();
+    EXPECT_FALSE(MainMenuControl::Instance->saveProgressPanel->activeSelf());
+    EXPECT_TRUE(MainMenuControl::Instance->imgSelection->activeInHierarchy());
+    EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists());
 }
 
 TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {

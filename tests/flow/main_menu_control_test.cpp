@@ -567,6 +567,11 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     EXPECT_TRUE(c.backButton->activeInHierarchy());
     step(3);
     EXPECT_FALSE(c.menuCanvas->activeSelf());
+
+    // Played again from the completion menu: the same count, a new board.
+    c.RestartPuzzlePuzzleDone();
+    EXPECT_EQ(PieceGenerator::cols, 8);
+    EXPECT_EQ(PeiceScript::piecesInPlace, 0);
 }
 
 TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {

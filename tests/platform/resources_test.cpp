@@ -63,3 +63,14 @@ TEST_F(ResourcesTest, RootDefaultsToTheEnvironment) {
     Resources::setRoot({});
     EXPECT_EQ(Resources::root(), "/opt/jigsaw/assets");
 }
+
+TEST_F(ResourcesTest, BesideTheExecutableTheBuildTreeComesBeforeTheInstalledFolder) {
+    const auto bin = folder / "prefix/bin";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(Resources::besideExecutable(bin), std::nullopt);
+    const auto installed = (bin / JIGSAW_INSTALLED_ASSETS).lexically_normal();
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(Resources::besideExecutable(bin), installed);
+    std::filesystem::create_directories(bin / "assets");
+    EXPECT_EQ(Resources::besideExecutable(bin), bin / "assets");
+}

@@ -128,3 +128,19 @@ TEST_F(SaveNoticeTest, AStoreThatCanOnlyBeReadShowsItsSettingsAndSaysNothingNewI
     EXPECT_FALSE(fs::exists(folder / "settings.db-wal"));
     EXPECT_EQ(eng::SettingsStore::open(file)->getString("savedData3"), "5/49");
 }
+
+TEST_F(SaveNoticeTest, AFullDiskAtTheFirstStartKeepsTheGameInMemoryAndSaysSo) {
+    const fs::path fresh = folder / "new/settings.db";
+    fs::create_directories(fresh.parent_path());
+    {
+        FullDisk full;
+        eng::LogCapture log;
+        engine.setSettings(eng::SettingsStore::open(fresh));
+    }
+    EXPECT_FALSE(eng::settings().isWritable());
+    eng::settings().setInt("brUlaza", 1);
+    EXPECT_EQ(eng::settings().getInt("brUlaza"), 1);
+    step();
+    EXPECT_TRUE(shown());
+    EXPECT_NE(message().find("nothing new will be kept"), std::string::npos) << message();
+}

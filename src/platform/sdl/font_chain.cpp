@@ -81,6 +81,9 @@ TTF_Font* FontChain::font(int face, bool bold, int pixels) {
     const fs::path& file = bold ? f.bold : f.regular;
     TTF_Font* opened = TTF_OpenFont(file.c_str(), pixels);
     if (!opened) log("Cannot open font " + file.string() + ": " + TTF_GetError());
+    // Devanagari vowel signs move before their consonant only when the shaper
+    // is told the script; Arabic comes already joined, the others need no rules.
+    if (opened && f.script == Script::Devanagari) TTF_SetFontScriptName(opened, "Deva");
     open[key] = opened;
     return opened;
 }

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/screen.h"
+#include "platform/texture.h"
 
 namespace eng::sdl {
 
@@ -145,6 +146,16 @@ void Window::wake() {
     SDL_Event e{};
     e.type = SDL_USEREVENT;
     SDL_PushEvent(&e);
+}
+
+void Window::setIcon(const Texture& picture) {
+    // SDL copies the pixels; the surface only lends them for the call.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture.pixels().data()), picture.width(), picture.height(), 32,
+        picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::present() {

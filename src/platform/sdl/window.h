@@ -8,7 +8,8 @@ struct SDL_Renderer;
 
 namespace eng {
 class PointerInput;
-}
+class Texture;
+} // namespace eng
 
 namespace eng::sdl {
 
@@ -36,6 +37,8 @@ class Window {
     // size changes; false once the window has been closed.
     bool pumpEvents(PointerInput& input);
     void present();
+    // The picture the desktop shows for the window in its task bar and window list.
+    void setIcon(const Texture& picture);
     // True once after the window was uncovered or resized: what it showed
     // must be drawn again.
     bool pictureLost();

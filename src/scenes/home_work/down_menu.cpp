@@ -1,4 +1,5 @@
-// The gallery's bottom bar: the settings menu and sharing the game.
+// The gallery's bottom bar: the settings menu and sharing the game, and between them the
+// language chooser's button.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
@@ -6,10 +7,10 @@
 namespace {
 
 constexpr float barHeight = 170;
-// The language chooser's button takes the right end of the bar.
-constexpr eng::Vec2 buttonSize{320, 110};
-constexpr float settingsX = -330;
-constexpr float shareX = 20;
+// The language chooser's button sits between the two.
+constexpr eng::Vec2 buttonSize{300, 110};
+constexpr float settingsX = -340;
+constexpr float shareX = 340;
 
 } // namespace
 

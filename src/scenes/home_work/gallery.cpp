@@ -32,6 +32,7 @@ constexpr int columns = 3;
 constexpr float slotSide = 320, slotGap = 30, listPadding = 36;
 // The three columns fill the canvas's width: 30 + 3 x 320 + 2 x 30 + 30.
 constexpr float sideMargin = 30;
+constexpr float listWidth = 1080;
 constexpr float tileSide = 296;
 constexpr float headerHeight = 250;
 // The bottom bar's height; the list ends above it.
@@ -144,8 +145,13 @@ void addHeader(eng::SceneObject& gallery) {
                true);
     kit::label(header, "Subtitle", "PICK A PICTURE TO PLAY", {0, -56}, {1000, 60}, 34,
                kit::mutedText);
-    kit::image(kit::node(header, "Rule", {0, -headerHeight / 2 + 3}, {1080, 6}), nullptr, false)
-        .color = {kit::accent.r, kit::accent.g, kit::accent.b, 0.8f};
+    eng::SceneObject& rule = header.addChild("Rule");
+    eng::RectTransform& line = kit::rectOf(rule);
+    line.anchorMin = {0, 0};
+    line.anchorMax = {1, 0};
+    line.pivot = {0.5f, 0};
+    line.sizeDelta = {0, 6};
+    kit::image(rule, nullptr, false).color = {kit::accent.r, kit::accent.g, kit::accent.b, 0.8f};
 }
 
 } // namespace
@@ -164,15 +170,18 @@ void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const 
 
     eng::SceneObject& content = viewport.addChild("contentPuzzle");
     eng::RectTransform& list = kit::rectOf(content);
-    list.anchorMin = {0, 1};
-    list.anchorMax = {1, 1};
-    list.pivot = {0.5f, 1};
+    // Centred, at the canvas's reference width, however wide the window is.
+    list.anchorMin = list.anchorMax = list.pivot = {0.5f, 1};
     const int rows = (picturesPerSet + 1 + columns - 1) / columns;
-    list.sizeDelta = {0, 2 * listPadding + float(rows) * slotSide + float(rows - 1) * slotGap};
+    list.sizeDelta = {listWidth,
+                      2 * listPadding + float(rows) * slotSide + float(rows - 1) * slotGap};
     scroll.content = &content;
     control.contentPuzzle = &content.transform();
 
     const TileArt art = paintTiles();
+    // An unlocked tile's frame glows in the game's accent colour.
+    control.puzzleUnlockedFrame =
+        roundedFrame(int(tileSide), int(tileSide), 22, 6, kit::accent, kit::cardFill);
     for (int index = 0; index <= picturesPerSet; ++index)
         addSlot(content, control, set, index, art);
 

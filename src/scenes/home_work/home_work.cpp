@@ -23,6 +23,8 @@ namespace {
 
 // The set the game plays.
 constexpr int playedSet = 0;
+// The height of the gallery's bottom bar, which the save notice keeps clear of.
+constexpr float downMenuHeight = 170;
 
 eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
     eng::SceneObject& cameraObject = scene.create("MenuCamera");
@@ -71,5 +73,5 @@ void buildHomeWork(eng::Scene& scene) {
     buildRateMenu(menuCanvas, control);
     buildExitMenu(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
-    addSaveNotice(scene);
+    addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
 }

@@ -32,8 +32,8 @@ constexpr float rowStep = 104;
 constexpr float pagesY = -735;
 constexpr Vec2 closeSize{450, 96};
 constexpr float closeY = -845;
-constexpr Vec2 openerSize{180, 104};
-constexpr float openerX = 435;
+constexpr Vec2 openerSize{300, 104};
+constexpr float openerX = 0;
 
 // Clicks, then runs `operation` of `target`.
 void pressable(eng::SceneObject& o, MainMenuControl& control, eng::Behaviour& target,
@@ -98,5 +98,5 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
     kit::image(opener, kit::panelSprite(openerSize, 30, kit::cardFill, 3, kit::cardBorder), true);
     pressable(opener, control, choice, "OpenChooser");
     choice.chosenName = &kit::text(kit::node(opener, "Label", {0, 0}, openerSize - Vec2{16, 0}), "",
-                                   34, kit::textColour);
+                                   40, kit::textColour);
 }

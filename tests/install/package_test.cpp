@@ -1,0 +1,117 @@
+// The Debian package: made by CPack from the same install, depending on every package the
+// game needs, so `apt-get install ./jigsaw_*.deb` on a clean machine brings them all.
+#include "installed_game.h"
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shared libraries the executable names itself (not those they bring along), where the
+// dynamic loader finds them.
+std::vector<fs::path> linkedLibraries(const fs::path& executable) {
+    std::set<std::string> needed;
+    std::istringstream dynamic(eng::runProgram({"readelf", "-d", executable.string()}, 30).output);
+    const std::regex neededLine(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])");
+    for (std::string line; std::getline(dynamic, line);)
+        if (std::smatch m; std::regex_search(line, m, neededLine)) needed.insert(m[1]);
+
+    std::vector<fs::path> libraries;
+    std::istringstream loaded(eng::runProgram({"ldd", executable.string()}, 30).output);
+    const std::regex loadedLine(R"(^\s*(\S+)\s+=>\s+(/\S+))");
+    for (std::string line; std::getline(loaded, line);)
+        if (std::smatch m; std::regex_search(line, m, loadedLine) && needed.erase(m[1]))
+            libraries.emplace_back(m[2].str());
+    EXPECT_TRUE(needed.empty()) << "not found by the loader: " << *needed.begin();
+    return libraries;
+}
+
+// "libsdl2-2.0-0" for ".../x86_64-linux-gnu/libSDL2-2.0.so.0", from the package database. Only
+// the folder's own name is matched: /lib is /usr/lib on a merged system, and the same name in
+// another architecture's folder belongs to another package.
+std::string packageOf(const fs::path& library) {
+    const std::string pattern =
+        "*/" + library.parent_path().filename().string() + "/" + library.filename().string();
+    auto owner = eng::runProgram({"dpkg", "-S", pattern}, 30);
+    const std::string first = owner.output.substr(0, owner.output.find('\n'));
+    return first.substr(0, first.find_first_of(":,"));
+}
+
+class DebianPackage : public InstalledGame {
+  protected:
+    void SetUp() override {
+        auto made = eng::runProgram({JIGSAW_CPACK, "-G", "DEB", "--config",
+                                     std::string(JIGSAW_BUILD_DIR) + "/CPackConfig.cmake", "-B",
+                                     (folder / "package").string()},
+                                    installTimeoutSeconds);
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        for (const auto& file : fs::directory_iterator(folder / "package"))
+            if (file.path().extension() == ".deb") deb = file.path();
+        ASSERT_FALSE(deb.empty()) << made.output;
+    }
+    std::string field(const std::string& name) {
+        std::istringstream lines(eng::runProgram({"dpkg-deb", "--info", deb.string()}, 30).output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind(" " + name + ": ", 0) == 0) return line.substr(name.size() + 3);
+        return {};
+    }
+    fs::path deb;
+};
+
+// One package made for both checks: packing takes a few seconds.
+TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
+    EXPECT_EQ(deb.filename().string().rfind("jigsaw_", 0), 0u) << deb;
+    EXPECT_EQ(field("Package"), "jigsaw");
+    EXPECT_EQ(field("Section"), "games");
+    std::set<std::string> depends;
+    {
+        std::istringstream list(field("Depends"));
+        for (std::string item; std::getline(list, item, ',');) {
+            item.erase(0, item.find_first_not_of(' '));
+            depends.insert(item.substr(0, item.find(' ')));
+        }
+    }
+    const auto libraries = linkedLibraries(fs::path(JIGSAW_BUILD_DIR) / "jigsaw");
+    ASSERT_FALSE(libraries.empty());
+    for (const fs::path& library : libraries) {
+        const std::string package = packageOf(library);
+        ASSERT_FALSE(package.empty()) << library << " belongs to no package";
+        EXPECT_TRUE(depends.count(package)) << library << " from " << package;
+    }
+    // Fonts for the texts, and the OpenGL that SDL loads without linking it.
+    for (const char* package :
+         {"fonts-dejavu-core", "fonts-noto-core", "libgl1", "libegl1", "libsdl2-2.0-0"})
+        EXPECT_TRUE(depends.count(package)) << package;
+
+    const std::string contents =
+        eng::runProgram({"dpkg-deb", "--contents", deb.string()}, 30).output;
+    for (const std::string& path : std::vector<std::string>{
+             "./usr/bin/jigsaw", "./usr/share/jigsaw/Pictures/sets.txt",
+             "./usr/share/jigsaw/Languages/local_en", "./usr/share/jigsaw/window_icon.png",
+             "./usr/share/man/man6/jigsaw.6.gz", "./usr/share/applications/" + appId() + ".desktop",
+             "./usr/share/metainfo/" + appId() + ".metainfo.xml",
+             "./usr/share/icons/hicolor/scalable/apps/" + appId() + ".svg"})
+        EXPECT_NE(contents.find(" " + path + "\n"), std::string::npos) << path;
+    EXPECT_EQ(contents.find(".stamp"), std::string::npos);
+}
+
+// apt, told that nothing at all is installed, finds everything the package needs in the
+// archive: what `apt-get install ./jigsaw_*.deb` does on a clean machine.
+TEST_F(DebianPackage, ResolvesOnAMachineWithNothingInstalled) {
+    std::error_code ec;
+    if (fs::is_empty("/var/lib/apt/lists", ec) || ec)
+        GTEST_SKIP() << "apt has no package lists here (apt-get update)";
+    const fs::path nothing = folder.write("status", "");
+    auto plan = eng::runProgram({"apt-get", "install", "--simulate", "-o",
+                                 "Dir::State::status=" + nothing.string(), deb.string()},
+                                installTimeoutSeconds);
+    ASSERT_EQ(plan.exitCode, 0) << plan.output;
+    for (const char* package : {"jigsaw", "libsdl2-2.0-0", "fonts-dejavu-core", "libgl1-mesa-dri"})
+        EXPECT_NE(plan.output.find(std::string("\nInst ") + package + " "), std::string::npos)
+            << package;
+}
+
+} // namespace
