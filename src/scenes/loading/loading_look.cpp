@@ -1,6 +1,7 @@
 #include "scenes/loading/loading_look.h"
 
 #include "host/host_contract.h"
+#include "localisation/language_choice.h"
 #include "localisation/text_manager.h"
 #include "localisation/tx_loc.h"
 #include "platform/camera.h"
@@ -30,6 +31,8 @@ eng::SceneObject& addCanvas(eng::Scene& scene) {
     canvas.addComponent<eng::Canvas>();
     canvas.addComponent<FitCanvas>();
     canvas.addComponent<eng::RectTransform>().fill();
+    // The player's language from the first screen on (at the first start, the system's).
+    canvas.addComponent<LanguageChoice>();
     return canvas;
 }
 
