@@ -224,6 +224,19 @@ TEST_F(MenusTest, OpeningTheSettingsShowsTheStoredMusicChoice) {
     EXPECT_EQ(control().effectsImage->sprite, control().effectsOnSprite);
 }
 
+// Effects stored off: the switch shows it, and a press turns them on, heard at once.
+TEST_F(MenusTest, TheEffectsSwitchTurnsStoredOffEffectsOn) {
+    eng::settings().setInt("EffectsOn", 1);
+    eng::settings().flush();
+    open();
+    tap("MenuCanvas/downMenu/SettingsButton");
+    EXPECT_EQ(control().effectsImage->sprite, control().effectsOffSprite);
+    EXPECT_EQ(control().soundImage->sprite, control().soundOffSprite) << "no entry: music off";
+    tap(settingsPage + "EffectsSwitch");
+    EXPECT_EQ(control().effectsImage->sprite, control().effectsOnSprite);
+    EXPECT_EQ(eng::SettingsStore::open(folder / "settings.db")->getInt("EffectsOn", -1), 0);
+}
+
 struct Launches {
     const char* answer; // at the third start; nullptr: none
     int promptAgainAt;  // 0: never within the starts run
