@@ -28,13 +28,14 @@ std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
     return image.texture;
 }
 
-// Icons and splashes are only drawn: their pixels go to the renderer.
+// Icons and splashes are only drawn: decoded when first shown, their pixels
+// then go to the renderer.
 std::shared_ptr<eng::Texture> decodeAsset(const std::string& relative) {
     auto file = eng::Resources::find(relative);
     if (!file) throw std::runtime_error("picture set: " + relative + " is missing");
-    auto texture = decodeFile(*file);
-    texture->setDrawOnly();
-    return texture;
+    eng::ImageResult image = eng::loadImageFileWhenDrawn(*file);
+    if (!image) throw std::runtime_error(image.error);
+    return image.texture;
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {

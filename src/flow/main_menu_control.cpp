@@ -151,7 +151,8 @@ void MainMenuControl::BackButton() {
             show(InfoBtn, true);
             show(InfoSttings, true);
         }
-        // The restart panel of the play options closes here, second.
+    } else if (isShown(restartPanel)) {
+        CloseRestartPanel();
     } else if (isShown(languagePanel)) {
         // The chooser opens over the gallery's panels, so it closes before them.
         show(languagePanel, false);
@@ -191,11 +192,10 @@ void MainMenuControl::BackButton() {
     eng::log("BackButton Escape");
 }
 
-// The completion, the play options and the backdrops come with their menus; until then a
-// finished board stays on screen with its clock running.
+// The completion comes with its menus; until then a finished board stays on screen with its
+// clock running.
 void MainMenuControl::ShowPuzzleDoneEffect() {}
 void MainMenuControl::ShowPuzzleDoneMenu() {}
-void MainMenuControl::ScaleBgRend(float) {}
 
 const eng::Operations& MainMenuControl::operations() const {
     static const eng::Operations ops{
@@ -249,6 +249,16 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("OpenPrivacyPolicy", &MainMenuControl::OpenPrivacyPolicy),
         eng::op("MoreGames", &MainMenuControl::MoreGames),
         eng::op("OpenOtherApp", &MainMenuControl::OpenOtherApp),
+        eng::op("ChangeBgTexture", &MainMenuControl::ChangeBgTexture),
+        eng::op("ToggleGameOptionsPanel", &MainMenuControl::ToggleGameOptionsPanel),
+        eng::op("TogglePlayOptionsPanel", &MainMenuControl::TogglePlayOptionsPanel),
+        eng::op("ToggleEdges", &MainMenuControl::ToggleEdges),
+        eng::op("ToggleCorners", &MainMenuControl::ToggleCorners),
+        eng::op("TogglePreview", &MainMenuControl::TogglePreview),
+        eng::op("OpenRestartPanel", &MainMenuControl::OpenRestartPanel),
+        eng::op("CloseRestartPanel", &MainMenuControl::CloseRestartPanel),
+        eng::op("ToggleSlidingPreview", &MainMenuControl::ToggleSlidingPreview),
+        eng::op("SetEdgesButtonInteractable", &MainMenuControl::SetEdgesButtonInteractable),
     };
     return ops;
 }

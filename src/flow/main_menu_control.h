@@ -11,6 +11,8 @@
 //   main_menu_control_sound.cpp    the music and sound-effect switches
 //   main_menu_control_menus.cpp    the settings menu, help and information, the rating
 //                                  prompt, sharing, quitting, the outside links
+//   main_menu_control_options.cpp  the play screen's options: backdrops, filters, preview,
+//                                  the option panels and the restart question
 // A panel that comes later brings its own file and its lines in operations().
 #include <array>
 #include <chrono>
@@ -19,7 +21,9 @@
 #include <vector>
 
 #include "board/board_host.h"
+#include "catalogue/lazy_picture.h"
 #include "flow/slider_script.h"
+#include "flow/sliding_preview_control.h"
 #include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -74,12 +78,24 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The question asked when a puzzle is left.
     eng::Handle<eng::SceneObject> saveProgressPanel;
 
-    // The play options (filters, preview, backdrops) fill these in.
+    // --- the play screen's options (main_menu_control_options.cpp)
+    // The two option panels: the game options (backdrop, sliding preview, restart) and the play
+    // options (the filters and the picture preview).
     eng::Handle<eng::SceneObject> gameOptionsPanel, playOptionsPanel;
-    eng::Handle<eng::SceneObject> edgesToggle, previewToggle, previewToggleQuad;
+    // The ticks of the edge and the corner filter: active means the filter is on.
+    eng::Handle<eng::SceneObject> edgesToggle, cornerToggle;
+    // The indicator lights of the edge filter, the corner filter and the preview.
+    eng::Handle<eng::SceneObject> EdgledPrev, CorledPrev, ledPrev;
+    // The preview's tick, and its counterpart on the square board's options; the image of the
+    // one on show is switched with the preview.
+    eng::Handle<eng::SceneObject> previewToggle, previewToggleQuad;
+    // The faint picture under the board.
     eng::Handle<eng::SpriteRenderer> previewRend;
+    eng::Handle<eng::SceneObject> restartPanel;
+    eng::Handle<SlidingPreviewControl> slidingPreview;
+    // The backdrop behind the board and the backdrops to choose from, painted when first shown.
     eng::Handle<eng::SpriteRenderer> bgTextureRend;
-    std::vector<std::shared_ptr<eng::Sprite>> bgTextures;
+    std::vector<LazyPicture> bgTextures;
     int currentBgTexID = 0;
 
     // The game clock on the play screen.
@@ -205,6 +221,21 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     void ToggleAudio();
     void ToggleEffects();
 
+    // --- the play screen's options (main_menu_control_options.cpp)
+    // The next backdrop, remembered for the next runs.
+    void ChangeBgTexture();
+    void ToggleGameOptionsPanel();
+    void TogglePlayOptionsPanel();
+    void ToggleEdges();
+    void ToggleCorners();
+    void TogglePreview();
+    void OpenRestartPanel();
+    void CloseRestartPanel();
+    // Called at the end of a drag of the difficulty slider; nothing to do in this game.
+    void ToggleSlidingPreview();
+    // Nothing calls it, and it does nothing.
+    void SetEdgesButtonInteractable(bool _interactable);
+
     // What the board asks of the controller.
     bool puzzleOpt() const override { return _puzzleOpt; }
     float snapSliderValue() const override;
@@ -223,6 +254,12 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
   private:
     bool isSettingsOpenedFromGame = false;
 
+    // The stored backdrop (taken round the list when it lies beyond it) on the play screen.
+    void showStoredBackdrop();
+    void showBackdrop(int index);
+    // A new board of `picture` starts with both filters off, the picture preview on, the stored
+    // backdrop behind it and the sliding preview showing the picture.
+    void startPlayOptions(const std::shared_ptr<eng::Sprite>& picture);
     void DelayStart();
     void StartTimer(bool isContinue);
     void TimerTick();

@@ -80,9 +80,7 @@ void MainMenuControl::CheckIfCanContinue(int imgIndex) {
         return;
     }
 
-    currentBgTexID = StoredValue(keys::currentBgID).getInt();
-    if (bgTextureRend && currentBgTexID >= 0 && currentBgTexID < int(bgTextures.size()))
-        bgTextureRend->sprite = bgTextures[size_t(currentBgTexID)];
+    showStoredBackdrop();
 
     // A record the board cannot rebuild is set aside here, and a new game is offered.
     if (hasContinuableRecord(imgIndex)) {
@@ -192,6 +190,7 @@ void MainMenuControl::SelectPuzzle() {
          {&menuCanvas, &saveProgressPanel, &gameOptionsPanel, &playOptionsPanel, &puzzlePuzzle})
         show(*hidden, false);
     show(puzzleSimple, true);
+    startPlayOptions(picture);
     generator.GeneratePuzzle(sideOf(SliderScript::noOfPieces), std::move(picture), false);
     if (previewRend) previewRend->enabled = true;
     StartTimer(false);
@@ -230,6 +229,7 @@ void MainMenuControl::ContinuePuzzle() {
 
     show(puzzlePuzzle, false);
     show(puzzleSimple, true);
+    startPlayOptions(picture);
     generator.GeneratePuzzle(std::max(1, sideOf(SliderScript::noOfPieces)), std::move(picture),
                              true);
     StartTimer(true);

@@ -7,7 +7,9 @@
 //   onUpdate   every frame while active and enabled
 //   onDisable  each time it stops being active and enabled
 //   onDestroy  once, when it is destroyed (after onDisable)
-// Pointer hooks reach the behaviours of the object under the pointer.
+// Pointer hooks reach the behaviours of the object under the pointer. Before a press or a
+// drag step reaches its object, onPointerProbe runs on every active behaviour with the point
+// being delivered, so a probe (is the pointer over the interface?) answers for that very event.
 // Every call from the engine is guarded: an exception ends that one call,
 // is logged with its name, and the frame goes on.
 #include <string>
@@ -57,6 +59,8 @@ class Behaviour : public Component {
     virtual void onEndDrag(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
     virtual void onPointerCancel() {}
+    // Screen pixels, origin bottom-left.
+    virtual void onPointerProbe(Vec2) {}
 
     // The class name used in log lines.
     virtual std::string_view typeName() const { return "Behaviour"; }

@@ -25,6 +25,9 @@ MeshAtlas& atlas() {
 struct AtlasQuad {
     size_t item;
     const MeshAtlas::Cell* cell;
+    const Mesh* mesh;
+    Color tint;
+    Mat4 placement;
 };
 std::vector<AtlasQuad> atlasQuads;
 
@@ -167,23 +170,17 @@ bool atlasItem(DrawList& list, const SceneObject& o, const std::shared_ptr<const
     Vec2 shift = Vec2{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
     for (Vec2& c : corners)
         c += shift;
-    atlasQuads.push_back({list.items.size(), cell});
-    list.items.push_back(quadItem(o, corners, {}, tint, nullptr));
+    atlasQuads.push_back({list.items.size(), cell, mesh.get(), tint, m});
+    list.items.push_back(quadItem(o, corners, {}, tint, texture));
     return true;
 }
 
-void meshItem(DrawList& list, const SceneObject& o, const MeshRenderer& mr, const Mat4& view) {
-    const auto& meshPtr = o.getComponent<MeshFilter>()->mesh;
-    const Mesh& mesh = *meshPtr;
+// Every triangle of the mesh, placed on the screen.
+DrawItem triangleItem(const SceneObject& o, const Mesh& mesh,
+                      std::shared_ptr<const Texture> texture, Color tint, const Mat4& m) {
     DrawItem item;
     item.source = &o;
-    Color tint = Color::white();
-    if (mr.sharedMaterial) {
-        item.texture = mr.sharedMaterial->mainTexture;
-        tint = mr.sharedMaterial->color;
-    }
-    Mat4 m = view * o.transform().localToWorldMatrix();
-    if (atlasItem(list, o, meshPtr, item.texture, tint, m)) return;
+    item.texture = std::move(texture);
     size_t n = mesh.vertices.size();
     item.vertices.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -196,7 +193,20 @@ void meshItem(DrawList& list, const SceneObject& o, const MeshRenderer& mr, cons
     for (int index : mesh.triangles)
         if (index >= 0 && static_cast<size_t>(index) < n) item.indices.push_back(index);
     item.indices.resize(item.indices.size() / 3 * 3);
-    list.items.push_back(std::move(item));
+    return item;
+}
+
+void meshItem(DrawList& list, const SceneObject& o, const MeshRenderer& mr, const Mat4& view) {
+    const auto& mesh = o.getComponent<MeshFilter>()->mesh;
+    std::shared_ptr<const Texture> texture;
+    Color tint = Color::white();
+    if (mr.sharedMaterial) {
+        texture = mr.sharedMaterial->mainTexture;
+        tint = mr.sharedMaterial->color;
+    }
+    Mat4 m = view * o.transform().localToWorldMatrix();
+    if (atlasItem(list, o, mesh, texture, tint, m)) return;
+    list.items.push_back(triangleItem(o, *mesh, std::move(texture), tint, m));
 }
 
 Rect spriteUv(const Sprite& sprite) {
@@ -413,6 +423,11 @@ DrawList buildDrawList() {
     drawInterface(list);
     for (const AtlasQuad& q : atlasQuads) {
         DrawItem& item = list.items[q.item];
+        if (!q.cell->placed) {
+            // Lost in a repack of a full atlas: drawn the long way this frame.
+            item = triangleItem(*item.source, *q.mesh, item.texture, q.tint, q.placement);
+            continue;
+        }
         item.texture = atlas().texture();
         Rect uv = atlas().uv(*q.cell);
         const Vec2 uvs[4] = {{uv.xMin(), uv.yMin()},

@@ -478,6 +478,15 @@ void Engine::runUpdates() {
     }
 }
 
+void Engine::probePointer(Vec2 screenPoint) {
+    size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i].get();
+        if (!b || !b->started || !b->isActiveAndEnabled()) continue;
+        guarded(*b, "onPointerProbe", [&] { b->onPointerProbe(screenPoint); });
+    }
+}
+
 // ---------------------------------------------------------------- idle waiting
 
 double Engine::idleTime(double limit) const {

@@ -5,7 +5,8 @@
 // One frame (step), in this order:
 //   1. host messages queued since the last frame
 //   2. start hooks of behaviours enabled since the last frame
-//   3. the input stage (pointer and key events)
+//   3. the input stage (pointer and key events; the pointer probes run before
+//      each press and drag step is delivered)
 //   4. every-frame hooks
 //   5. routines waiting for the next frame or for seconds
 //   6. delayed calls that are due, in the order they fell due
@@ -101,6 +102,9 @@ class Engine {
     bool inFrame() const { return stepping; }
     void setInputStage(std::function<void()> stage) { inputStage = std::move(stage); }
     void setDrawStage(std::function<void()> stage) { drawStage = std::move(stage); }
+    // The input stage calls this before it delivers a press or a drag step at `screenPoint`:
+    // onPointerProbe of every started, active and enabled behaviour.
+    void probePointer(Vec2 screenPoint);
 
     // --- idle waiting
     // How long a loop with nothing on screen changing may wait before the

@@ -200,6 +200,33 @@ bool writePng(png_structp png, png_infop info, const Texture& texture, std::vect
 
 } // namespace
 
+std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& height) {
+    if (isPng(bytes)) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+            return std::string("damaged PNG: ") + image.message;
+        png_image_free(&image);
+        if (std::string tooBig = checkSize(image.width, image.height); !tooBig.empty())
+            return tooBig;
+        width = int(image.width);
+        height = int(image.height);
+        return {};
+    }
+    if (isJpeg(bytes)) {
+        JpegDecoder decoder;
+        if (!readJpegHeader(decoder, bytes))
+            return std::string("damaged JPEG: ") + decoder.errors.message;
+        if (std::string tooBig = checkSize(decoder.info.image_width, decoder.info.image_height);
+            !tooBig.empty())
+            return tooBig;
+        width = int(decoder.info.image_width);
+        height = int(decoder.info.image_height);
+        return {};
+    }
+    return bytes.empty() ? "the picture is empty" : "not a PNG or JPEG picture";
+}
+
 ImageResult decodeImage(std::span<const uint8_t> bytes) {
     if (isPng(bytes)) return decodePng(bytes);
     if (isJpeg(bytes)) return decodeJpeg(bytes);

@@ -1,4 +1,5 @@
 // Pictures on disk: reading them by path or by address, and saving PNGs.
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <optional>
@@ -85,6 +86,28 @@ ImageResult loadImageFile(const fs::path& file) {
     if (!result) return failure(where + result.error);
     result.texture->name = file.stem().string();
     return result;
+}
+
+ImageResult loadImageFileWhenDrawn(const fs::path& file) {
+    const std::string where = "cannot load picture \"" + file.string() + "\": ";
+    FileBytes read = readRegularFile(file, maxImageFileBytes);
+    if (!read) return failure(where + read.error);
+    // The file as it is stored, a tenth of its pixels' size, waits for the first drawing.
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(read.bytes.begin(), read.bytes.end());
+    int width = 0, height = 0;
+    if (std::string error = readImageSize(*bytes, width, height); !error.empty())
+        return failure(where + error);
+    auto texture = Texture::painted(width, height, [bytes, where, width, height](uint8_t* out) {
+        ImageResult image = decodeImage(*bytes);
+        if (!image || image.texture->width() != width || image.texture->height() != height) {
+            log(where + (image ? "its size changed" : image.error));
+            return; // left clear
+        }
+        const auto& pixels = image.texture->pixels();
+        std::copy(pixels.begin(), pixels.end(), out);
+    });
+    texture->name = file.stem().string();
+    return {texture, {}};
 }
 
 ImageResult loadImageAddress(std::string_view address) {

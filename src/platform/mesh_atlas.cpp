@@ -78,11 +78,12 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
     if (texture && (texture->width() < 1 || texture->height() < 1 || texture->pixelsReleased()))
         return nullptr;
     Entry& e = entryFor(mesh);
-    if (e.placed &&
+    if (e.cell.placed &&
         (e.texture.lock() != texture || e.textureRevision != (texture ? texture->revision() : 0) ||
          e.pixelsPerUnit != pixelsPerUnit))
-        e.placed = false;
-    if (!e.placed) {
+        e.cell.placed = false;
+    if (!e.cell.placed) {
+        if (e.refusedAt == pixelsPerUnit) return nullptr;
         Vec3 lo = e.box.min(), hi = e.box.max();
         float cw = std::ceil((hi.x - lo.x) * pixelsPerUnit) + 2 * margin;
         float ch = std::ceil((hi.y - lo.y) * pixelsPerUnit) + 2 * margin;
@@ -96,11 +97,18 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
         e.textureRevision = texture ? texture->revision() : 0;
         e.usedIn = frame;
         if (!place(e)) {
-            repackUsed();
-            if (!place(e)) return nullptr;
+            // Room comes only from cells no longer drawn.
+            if (std::any_of(entries.begin(), entries.end(), [&](const auto& kv) {
+                    return kv.second.cell.placed && kv.second.usedIn != frame;
+                }))
+                repackUsed();
+            if (!place(e)) {
+                e.refusedAt = pixelsPerUnit;
+                return nullptr;
+            }
         }
         rasterize(*mesh, texture.get(), e);
-        e.placed = true;
+        e.cell.placed = true;
         atlas->touch();
     }
     e.usedIn = frame;
@@ -144,13 +152,13 @@ void MeshAtlas::repackUsed() {
     shelfX = shelfY = shelfHeight = 0;
     if (atlas) std::fill(atlas->data(), atlas->data() + atlas->pixels().size(), uint8_t{0});
     for (auto& [key, e] : entries) {
-        if (!e.placed) continue;
-        e.placed = false;
+        if (!e.cell.placed) continue;
+        e.cell.placed = false;
         auto mesh = e.mesh.lock();
         auto texture = e.texture.lock();
         if (e.usedIn != frame || !mesh || !place(e)) continue;
         rasterize(*mesh, texture.get(), e);
-        e.placed = true;
+        e.cell.placed = true;
     }
 }
 
@@ -230,7 +238,7 @@ void MeshAtlas::endFrame() {
         atlas.reset();
         shelfX = shelfY = shelfHeight = 0;
         for (auto& [key, e] : entries)
-            e.placed = false;
+            e.cell.placed = false;
     }
     if (++frame % 256 == 0)
         std::erase_if(entries, [](const auto& kv) { return kv.second.mesh.expired(); });

@@ -29,12 +29,17 @@ class MeshAtlas {
         Vec2 localMin, localMax;
         // Pixels of the atlas, bottom-left origin.
         int x = 0, y = 0, w = 0, h = 0;
+        // False once a repack of a full atlas found no room for it again:
+        // the mesh then goes as triangles.
+        bool placed = false;
     };
 
     // The mesh's cell at `pixelsPerUnit`, rasterized with `texture` (none:
-    // vertex colours alone); nullptr when it cannot be had (too big). Cells
-    // asked for in the same frame stay valid to its end, though their place
-    // in the atlas may move: read it after the last call of the frame.
+    // vertex colours alone); nullptr when it cannot be had (too big, or no
+    // room at this scale). Cells asked for in the same frame stay valid to
+    // its end, though their place in the atlas may move or, when a full
+    // atlas is repacked, be lost (Cell::placed): read them after the last
+    // call of the frame.
     const Cell* cell(const std::shared_ptr<const Mesh>& mesh,
                      const std::shared_ptr<const Texture>& texture, float pixelsPerUnit);
     // The cell's rectangle in texture coordinates.
@@ -55,7 +60,8 @@ class MeshAtlas {
         uint64_t textureRevision = 0;
         float pixelsPerUnit = 0;
         long long usedIn = -1;
-        bool placed = false;
+        // The scale at which the atlas, all repacked, had no room for it.
+        float refusedAt = 0;
         Cell cell;
         Bounds box;
     };

@@ -176,6 +176,7 @@ void PointerInput::onPress(Vec2 p) {
     pressAt = lastAt = lastDelivered = p;
     isDragging = false;
     target = pointerTarget(p);
+    engine().probePointer(p);
     if (!target) return;
     PointerEvent e = eventAt(p);
     deliver("onPointerDown", [&](Behaviour& b) { b.onPointerDown(e); });
@@ -183,7 +184,9 @@ void PointerInput::onPress(Vec2 p) {
 
 void PointerInput::onMove(Vec2 p) {
     lastAt = p;
-    if (!held || !target) return;
+    if (!held) return;
+    engine().probePointer(p);
+    if (!target) return;
     if (!isDragging && distance(p, pressAt) <= dragThreshold) return;
     isDragging = true;
     PointerEvent e = eventAt(p);

@@ -10,6 +10,8 @@
 // BoxCollider2D under the pointer gets it, seen through the cameras from the
 // topmost (highest depth) down.
 //
+// Every press and every move while held first runs the pointer probes
+// (Behaviour::onPointerProbe, see Engine::probePointer) with its position.
 // The pressed object then receives, on its active and enabled behaviours:
 //   onPointerDown
 //   onDrag        for every move once the pointer has left the press point

@@ -24,6 +24,12 @@ void RoutineHandle::stop() {
     }
 }
 
+StopGuard::~StopGuard() {
+    if (!action) return;
+    // A destructor must not throw: the guard logs what went wrong, as the engine does.
+    Engine::guarded("a stopped routine's end", action);
+}
+
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     RoutineState& s = *h.promise().state;
     s.wait = kind;

@@ -11,6 +11,7 @@
 // behaviour's object stops its routines; a stopped routine never resumes.
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,26 @@ class RoutineHandle {
 
   private:
     std::weak_ptr<RoutineState> st;
+};
+
+// Held by a routine whose end state matters (a piece snapping or flying home): when the
+// routine is stopped before its end (its object hidden or destroyed), the frame is destroyed
+// and `onStop` runs, guarded like any call into game code. The routine dismisses it when it
+// reaches its end by itself.
+//
+//     eng::StopGuard landed([this] { putOnPlace(); });
+//     while (...) co_await eng::endOfFrame();
+//     landed.dismiss();
+class StopGuard {
+  public:
+    explicit StopGuard(std::function<void()> onStop) : action(std::move(onStop)) {}
+    StopGuard(const StopGuard&) = delete;
+    StopGuard& operator=(const StopGuard&) = delete;
+    ~StopGuard();
+    void dismiss() { action = nullptr; }
+
+  private:
+    std::function<void()> action;
 };
 
 namespace detail {

@@ -38,11 +38,41 @@ void Texture::touch() {
     rev = nextRevision();
 }
 
+std::shared_ptr<Texture> Texture::painted(int width, int height, Painter paint) {
+    auto t = std::make_shared<Texture>(0, 0);
+    t->w = width;
+    t->h = height;
+    if (width < 0 || height < 0)
+        throw std::invalid_argument("texture size " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " is negative");
+    t->painter = std::move(paint);
+    t->drawOnlyPixels = true;
+    return t;
+}
+
+void Texture::paintIfWanted() const {
+    if (!rgba.empty() || !painter || w < 1 || h < 1) return;
+    rgba.resize(std::size_t(w) * std::size_t(h) * 4);
+    painter(rgba.data());
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    paintIfWanted();
+    return rgba;
+}
+
+uint8_t* Texture::data() {
+    paintIfWanted();
+    painter = nullptr; // written from here on: the pixels are the picture
+    return rgba.data();
+}
+
 void Texture::releasePixels() const {
     if (drawOnlyPixels) std::vector<uint8_t>().swap(rgba);
 }
 
 std::size_t Texture::offset(int x, int y) const {
+    paintIfWanted();
     if (pixelsReleased())
         throw std::logic_error("the pixels of texture " + name + " went to the renderer");
     if (x < 0 || y < 0 || x >= w || y >= h)
@@ -53,12 +83,15 @@ std::size_t Texture::offset(int x, int y) const {
 }
 
 Color Texture::pixel(int x, int y) const {
-    const uint8_t* p = rgba.data() + offset(x, y);
+    const std::size_t at = offset(x, y); // first: it may paint the pixels
+    const uint8_t* p = rgba.data() + at;
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void Texture::setPixel(int x, int y, Color c) {
-    uint8_t* p = rgba.data() + offset(x, y);
+    const std::size_t at = offset(x, y); // first: it may paint the pixels
+    uint8_t* p = rgba.data() + at;
+    painter = nullptr;
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
     p[2] = toByte(c.b);
@@ -73,6 +106,7 @@ void Texture::setPixels(std::vector<uint8_t> bytes) {
                                     " needs " + std::to_string(size) + " bytes, got " +
                                     std::to_string(bytes.size()));
     rgba = std::move(bytes);
+    painter = nullptr; // these pixels are the picture now
     touch();
 }
 

@@ -3,6 +3,7 @@
 // PNG out.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,11 +23,11 @@ class Texture {
 
     int width() const { return w; }
     int height() const { return h; }
-    const std::vector<uint8_t>& pixels() const { return rgba; }
+    const std::vector<uint8_t>& pixels() const;
 
     // Raw access for bulk writes; call touch() afterwards so renderers notice.
     // Null once the pixels are released.
-    uint8_t* data() { return rgba.data(); }
+    uint8_t* data();
     void touch();
 
     // Both throw std::out_of_range outside the texture.
@@ -47,8 +48,15 @@ class Texture {
     // setPixels gives it new ones.
     void setDrawOnly() { drawOnlyPixels = true; }
     bool drawOnly() const { return drawOnlyPixels; }
-    bool pixelsReleased() const { return rgba.empty() && w > 0 && h > 0; }
+    bool pixelsReleased() const { return rgba.empty() && !painter && w > 0 && h > 0; }
     void releasePixels() const;
+
+    // A draw-only picture painted the first time its pixels are wanted, and
+    // again whenever they are wanted after a release: a screen never shown
+    // costs neither the painting nor the memory. `paint` fills width x height
+    // RGBA pixels, bottom row first.
+    using Painter = std::function<void(uint8_t* rgba)>;
+    static std::shared_ptr<Texture> painted(int width, int height, Painter paint);
 
     std::string name;
 
@@ -56,8 +64,11 @@ class Texture {
     std::size_t offset(int x, int y) const;
 
     int w, h;
-    // Mutable for releasePixels alone, which changes nothing that shows.
+    void paintIfWanted() const;
+
+    // Mutable for releasing and painting on demand, which change nothing that shows.
     mutable std::vector<uint8_t> rgba;
+    Painter painter;
     uint64_t rev;
     bool drawOnlyPixels = false;
 };
@@ -76,6 +87,14 @@ constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
 ImageResult decodeImage(std::span<const uint8_t> bytes);
 // The texture is named after the file's stem.
 ImageResult loadImageFile(const std::filesystem::path& file);
+// For pictures that are only drawn (gallery icons): the file is read and its
+// size taken from its header now, its pixels decoded when a renderer first
+// wants them (see Texture::painted). Damage found only then shows as clear
+// pixels, with a log line.
+ImageResult loadImageFileWhenDrawn(const std::filesystem::path& file);
+// Width and height from a PNG or JPEG header, with the same limits as
+// decodeImage; an error text otherwise.
+std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& height);
 // A "file://" address (percent-encoded, as pickers hand them over) or a plain path.
 ImageResult loadImageAddress(std::string_view address);
 

@@ -63,6 +63,33 @@ Vec2 RectTransform::size() const {
     return {s.x != 0 ? r.width / s.x : 0, s.y != 0 ? r.height / s.y : 0};
 }
 
+Vec2 RectTransform::canvasPosition() const {
+    Canvas* c = canvasOf(gameObject());
+    Rect r = canvasRect(gameObject(), c ? c->scaleFactor() : 1);
+    return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+}
+
+void RectTransform::setCanvasPosition(Vec2 position) {
+    // The pivot's place is the anchor reference plus the anchored position, whatever the scales.
+    anchoredPosition += position - canvasPosition();
+}
+
+Vec2 RectTransform::localToCanvasPoint(Vec2 local) const {
+    Vec3 s = transform().localScale();
+    return canvasPosition() + Vec2{local.x * s.x, local.y * s.y};
+}
+
+bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
+                                        Vec2& localPoint) {
+    Canvas* c = canvasOf(rect.gameObject());
+    if (!c) return false;
+    Vec2 inCanvas = screenPoint / c->scaleFactor();
+    Vec2 from = inCanvas - rect.canvasPosition();
+    Vec3 s = rect.transform().localScale();
+    localPoint = {s.x != 0 ? from.x / s.x : 0, s.y != 0 ? from.y / s.y : 0};
+    return true;
+}
+
 std::vector<SceneObject*> raycastUi(Vec2 point) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : engine().findObjectsOfType<Canvas>()) {

@@ -49,7 +49,21 @@ class RectTransform : public Component {
     Rect screenRect() const;
     // The size in canvas units.
     Vec2 size() const;
+
+    // The interface's world: canvas units from the bottom-left corner of the canvas. The
+    // position is the pivot's place there; setting it moves the anchored position by as much.
+    Vec2 canvasPosition() const;
+    void setCanvasPosition(Vec2 position);
+    // A point of the rectangle's own space (canvas units from its pivot, before its scale) in
+    // the canvas's space.
+    Vec2 localToCanvasPoint(Vec2 local) const;
 };
+
+// A screen point (pixels, origin bottom-left) in the rectangle's own space: canvas units from
+// its pivot, its own scale undone. The canvases here are drawn over the whole screen, so no
+// camera takes part. False, and nothing written, when the rectangle lies on no canvas.
+bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
+                                        Vec2& localPoint);
 
 // Something the interface draws; it takes hits unless told otherwise.
 class Graphic : public Behaviour {

@@ -21,6 +21,9 @@ constexpr eng::Vec3 pieceHitArea{1, 1, 0.1f};
 // The picture behind the board is a faint guide, not the answer.
 constexpr eng::Color backdropTint{1, 1, 1, 0.3f};
 constexpr eng::Color boardBackground{0.16f, 0.18f, 0.22f, 1};
+// The chosen backdrop: far behind the picture backdrop, and drawn before anything else.
+constexpr float surfaceDepth = 900;
+constexpr int surfaceSortingOrder = -1;
 
 std::shared_ptr<eng::Mesh> edgeMesh(bool puzzleQuad, EdgeKind kind, std::string name) {
     EdgeShape shape = makeTopEdge(puzzleQuad, kind);
@@ -117,13 +120,21 @@ GameView buildGameView(eng::Scene& scene) {
     backdropRenderer.color = backdropTint;
     generator.bgRend = &backdropRenderer;
 
+    // The chosen backdrop lies behind everything on the board.
+    eng::SceneObject& surface = board.addChild("Backdrop");
+    surface.transform().setLocalPosition({0, 0, surfaceDepth});
+    auto& surfaceRenderer = surface.addComponent<eng::SpriteRenderer>();
+    surfaceRenderer.sortingOrder = surfaceSortingOrder;
+
     eng::SceneObject& canvas = gameMenu.addChild("GameCanvas");
     canvas.addComponent<eng::Canvas>();
+    canvas.addComponent<eng::RectTransform>().fill();
     canvas.addComponent<GraphicRaycasterRaycasterExample>();
 
     view.gameMenu = &gameMenu;
     view.generator = &generator;
     view.board = &board;
+    view.backdrop = &surfaceRenderer;
     view.canvas = &canvas;
     return view;
 }

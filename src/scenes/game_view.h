@@ -5,6 +5,9 @@
 #include "platform/scene.h"
 
 class PieceGenerator;
+namespace eng {
+class SpriteRenderer;
+}
 
 struct GameView {
     // Carries the PieceGenerator and the board camera (tagged "MainCamera").
@@ -12,6 +15,8 @@ struct GameView {
     PieceGenerator* generator = nullptr;
     // The world origin of the board: templates, the piece template, the pieces and the backdrop.
     eng::SceneObject* board = nullptr;
+    // The chosen backdrop behind the board (the controller's bgTextureRend).
+    eng::SpriteRenderer* backdrop = nullptr;
     // The play screen's interface goes here; its hover probe keeps pieces off the buttons.
     eng::SceneObject* canvas = nullptr;
 };

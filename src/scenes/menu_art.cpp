@@ -1,6 +1,7 @@
 #include "scenes/menu_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,23 +22,21 @@ uint8_t byte(float v) {
     return uint8_t(std::lround(clamp01(v) * 255));
 }
 
-// Calls `colourAt` with each pixel's centre (x right, y up, in pixels).
+// Calls `colourAt` with each pixel's centre (x right, y up, in pixels), the
+// first time the picture is drawn: art of screens never shown is never painted.
 template <class ColourAt>
-std::shared_ptr<eng::Sprite> paint(int width, int height, const ColourAt& colourAt) {
+std::shared_ptr<eng::Sprite> paint(int width, int height, ColourAt colourAt) {
     if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
-    auto texture = std::make_shared<eng::Texture>(width, height);
-    uint8_t* out = texture->data();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const eng::Color c = colourAt(float(x) + 0.5f, float(y) + 0.5f);
-            *out++ = byte(c.r);
-            *out++ = byte(c.g);
-            *out++ = byte(c.b);
-            *out++ = byte(c.a);
-        }
-    texture->setDrawOnly();
-    texture->touch();
-    return eng::Sprite::whole(texture);
+    return eng::Sprite::whole(eng::Texture::painted(width, height, [=](uint8_t* out) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const eng::Color c = colourAt(float(x) + 0.5f, float(y) + 0.5f);
+                *out++ = byte(c.r);
+                *out++ = byte(c.g);
+                *out++ = byte(c.b);
+                *out++ = byte(c.a);
+            }
+    }));
 }
 
 float distanceToSegment(float px, float py, float ax, float ay, float bx, float by) {
@@ -66,31 +65,30 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
         c.a *= clamp01(0.5f - d);
         return c;
     };
-    // Panels are painted at every start, some nearly as big as the screen.
+    // Panels are painted when first drawn, some nearly as big as the screen.
     // A row is the same from both ends, and its middle, far from the
     // outline, is plain fill: only the ends are worked out, then copied.
     if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
     const float plainBelow = -0.5f - float(std::max(border, 0));
-    const uint8_t plain[4] = {byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a)};
-    auto texture = std::make_shared<eng::Texture>(width, height);
-    const std::size_t stride = std::size_t(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        uint8_t* row = texture->data() + std::size_t(y) * stride;
-        int x = 0;
-        for (; x < (width + 1) / 2; ++x) {
-            const float d = distance(float(x) + 0.5f, float(y) + 0.5f);
-            if (d <= plainBelow) break; // and so is everything nearer the middle
-            const eng::Color c = colourAt(d);
-            const uint8_t px[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-            std::memcpy(row + std::size_t(x) * 4, px, 4);
-            std::memcpy(row + std::size_t(width - 1 - x) * 4, px, 4);
+    const std::array<uint8_t, 4> plain{byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a)};
+    auto texture = eng::Texture::painted(width, height, [=](uint8_t* pixels) {
+        const std::size_t stride = std::size_t(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            uint8_t* row = pixels + std::size_t(y) * stride;
+            int x = 0;
+            for (; x < (width + 1) / 2; ++x) {
+                const float d = distance(float(x) + 0.5f, float(y) + 0.5f);
+                if (d <= plainBelow) break; // and so is everything nearer the middle
+                const eng::Color c = colourAt(d);
+                const uint8_t px[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+                std::memcpy(row + std::size_t(x) * 4, px, 4);
+                std::memcpy(row + std::size_t(width - 1 - x) * 4, px, 4);
+            }
+            for (int m = x; m < width - x; ++m)
+                std::memcpy(row + std::size_t(m) * 4, plain.data(), 4);
         }
-        for (int m = x; m < width - x; ++m)
-            std::memcpy(row + std::size_t(m) * 4, plain, 4);
-    }
-    texture->setDrawOnly();
-    texture->touch();
-    return eng::Sprite::whole(texture);
+    });
+    return eng::Sprite::whole(std::move(texture));
 }
 
 std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int border,

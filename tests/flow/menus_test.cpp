@@ -172,6 +172,19 @@ TEST_F(MenusTest, TheBackKeyLeavesHelpThenTheSettingsAndClosesInformationFirst) 
     EXPECT_TRUE(shown("MenuCanvas/downMenu"));
 }
 
+// The restart question is the back key's second row, far above the rating prompt.
+TEST_F(MenusTest, WithTheRestartQuestionAndTheRatingPromptOpenOnlyTheQuestionCloses) {
+    open();
+    play(3);
+    control().call("OpenRestartPanel");
+    control().rateMenu->setActive(true);
+    backKey();
+    EXPECT_FALSE(control().restartPanel->activeSelf());
+    EXPECT_TRUE(control().rateMenu->activeSelf());
+    EXPECT_TRUE(control().gameMenu->activeInHierarchy());
+    EXPECT_FALSE(shown("gameMenu/GameCanvas/saveProgressPanel"));
+}
+
 TEST_F(MenusTest, TheBackKeyClosesTheLanguageChooserAndNothingElse) {
     open();
     tap("MenuCanvas/downMenu/LanguageButton");
@@ -199,7 +212,7 @@ TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
     play(3);
     stepSeconds(2.05);
     const std::string before = clock();
-    tap("gameMenu/GameCanvas/TopBar/SettingsButton");
+    tap("gameMenu/GameCanvas/OptionsBar/SettingsButton");
     EXPECT_FALSE(control().gameMenu->activeInHierarchy());
     EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
     EXPECT_FALSE(shown("MenuCanvas/imgSelection"));

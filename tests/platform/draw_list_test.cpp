@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/renderers.h"
@@ -300,4 +302,38 @@ TEST_F(DrawListTest, ManyVertexMeshesAreOneQuadOfTheirPictureAtScreenScale) {
     piece->setActive(false);
     buildDrawList();
     EXPECT_TRUE(atlas.expired());
+}
+
+TEST_F(DrawListTest, MeshesTheAtlasHasNoRoomForGoAsTrianglesFrameAfterFrame) {
+    // Close up, each unit square is 962 pixels a side: eight fill the atlas.
+    engine.openScene("S", [&](Scene& s) {
+        camera(s, "cam", {0, 0, -10}, 0, 0.5f);
+        auto material = std::make_shared<Material>();
+        material->mainTexture = texture("picture");
+        for (int i = 0; i < 10; ++i) {
+            auto& o = s.create("piece" + std::to_string(i));
+            o.transform().setLocalPosition({0, 0, float(i)});
+            o.addComponent<MeshFilter>().mesh = gridMesh();
+            o.addComponent<MeshRenderer>().sharedMaterial = material;
+        }
+    });
+    auto counts = [] {
+        std::vector<size_t> out;
+        for (const DrawItem& item : buildDrawList().items)
+            if (item.source) out.push_back(item.vertices.size());
+        return out;
+    };
+    const std::vector<size_t> first = counts();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 4u), 8);
+    EXPECT_EQ(std::count(first.begin(), first.end(), 25u), 2);
+    uint64_t atlasRevision = 0;
+    for (const DrawItem& item : buildDrawList().items)
+        if (item.source && item.vertices.size() == 4) atlasRevision = item.texture->revision();
+    EXPECT_EQ(counts(), first);
+    for (const DrawItem& item : buildDrawList().items) {
+        if (item.source && item.vertices.size() == 4) {
+            EXPECT_EQ(item.texture->revision(), atlasRevision) << "nothing drawn again";
+        }
+    }
 }

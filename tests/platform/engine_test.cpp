@@ -27,11 +27,8 @@ class Clock : public Behaviour {
     void onUpdate() override { journal.push_back("update"); }
     const Operations& operations() const override {
         static const Operations ops{
-            op("Tick", &Clock::Tick),
-            op("Other", &Clock::Other),
-            op("SetSpeed", &Clock::SetSpeed),
-            op("Fail", &Clock::Fail),
-            op("Reset", &Clock::Reset),
+            op("Tick", &Clock::Tick), op("Other", &Clock::Other), op("SetSpeed", &Clock::SetSpeed),
+            op("Fail", &Clock::Fail), op("Reset", &Clock::Reset),
         };
         return ops;
     }
@@ -164,6 +161,14 @@ class Walker : public Behaviour {
             co_await nextFrame();
         }
     }
+    // Counts its frames; its end state is "landed", whether it ends or is stopped.
+    Routine Lands(int frameCount) {
+        StopGuard onStop([] { journal.push_back("landed when stopped"); });
+        for (int i = 0; i < frameCount; ++i)
+            co_await nextFrame();
+        onStop.dismiss();
+        journal.push_back("landed");
+    }
     Routine StopsItself() {
         steps.push_back("before");
         stopAllRoutines();
@@ -214,6 +219,25 @@ TEST_F(EngineTest, RoutinesStopWhenAskedDeactivatedOrDestroyed) {
     v.startRoutine(v.StopsItself());
     frames(2);
     EXPECT_EQ(v.steps, (std::vector<std::string>{"before"}));
+}
+
+TEST_F(EngineTest, AStoppedRoutineSetsItsEndStateOnceAndAFinishedOneDoesNot) {
+    Walker& w = find("a")->addComponent<Walker>();
+    w.startRoutine(w.Lands(2));
+    frames(3);
+    EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"landed"}));
+    journal.clear();
+    RoutineHandle h = w.startRoutine(w.Lands(5));
+    w.gameObject().setActive(false);
+    EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"landed when stopped"}));
+    h.stop();
+    w.gameObject().setActive(true);
+    frames(6);
+    w.startRoutine(w.Lands(5));
+    destroy(w.gameObject());
+    frames(1);
+    EXPECT_EQ(ticksOnly(),
+              (std::vector<std::string>{"landed when stopped", "landed when stopped"}));
 }
 
 TEST_F(EngineTest, ManyRoutinesRunTogether) {

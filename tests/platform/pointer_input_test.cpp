@@ -37,6 +37,16 @@ class Recorder : public Behaviour {
     }
 };
 
+// Notes where the pointer is before each event is delivered.
+class Probe : public Behaviour {
+  public:
+    void onPointerProbe(Vec2 at) override {
+        journal.push_back("probe(" + std::to_string(std::lround(at.x)) + "," +
+                          std::to_string(std::lround(at.y)) + ")");
+    }
+    std::string_view typeName() const override { return "Probe"; }
+};
+
 class Thrower : public Behaviour {
   public:
     void onPointerDown(const PointerEvent&) override { throw std::runtime_error("no"); }
@@ -229,3 +239,22 @@ TEST(WindowPixel, TopLeftPixelsMapToTheirCentres) {
 }
 
 } // namespace
+
+TEST_F(PointerTest, ProbesSeeEveryPressAndMoveBeforeItIsDelivered) {
+    open([](Scene& s) {
+        piece(s, "p", {});
+        s.create("probe").addComponent<Probe>();
+    });
+    frame();
+    input.press({270, 480});
+    input.move({275, 480}); // within the drag threshold: probed, not delivered
+    input.move({300, 480});
+    input.release({300, 480});
+    input.move({320, 480}); // not held: not probed
+    input.press({10, 10});  // nothing there: probed all the same
+    frame();
+    EXPECT_EQ(journal,
+              (Lines{"probe(270,480)", "p.down(270,480 d0,0)", "probe(275,480)", "probe(300,480)",
+                     "p.drag(300,480 d30,0 dragging)", "p.up(300,480 d0,0 dragging)",
+                     "p.endDrag(300,480 d0,0 dragging)", "probe(10,10)"}));
+}

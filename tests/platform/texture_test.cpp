@@ -1,5 +1,7 @@
 #include "platform/texture.h"
 
+#include "platform/log.h"
+
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -189,6 +191,35 @@ TEST(Texture, PixelsStartAtTheBottomLeftAndEveryChangeMovesTheRevision) {
     EXPECT_GT(other.revision(), t.revision());
 }
 
+TEST(Texture, APaintedPictureIsPaintedWhenWantedAndAgainAfterARelease) {
+    int paintings = 0;
+    auto t = Texture::painted(2, 1, [&](uint8_t* rgba) {
+        ++paintings;
+        for (int i = 0; i < 8; ++i)
+            rgba[i] = 255;
+    });
+    const uint64_t revision = t->revision();
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(paintings, 0) << "nothing painted before it is wanted";
+    EXPECT_TRUE(t->drawOnly());
+    EXPECT_EQ(t->pixel(1, 0), Color::white());
+    EXPECT_EQ(t->pixels().size(), 8u);
+    EXPECT_EQ(paintings, 1);
+
+    t->releasePixels();
+    EXPECT_FALSE(t->pixelsReleased()) << "it can be painted again";
+    EXPECT_EQ(t->pixels().size(), 8u);
+    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(t->revision(), revision) << "the same picture each time";
+
+    // Given pixels of its own, it is a plain draw-only texture.
+    t->setPixels(std::vector<uint8_t>(8, 0));
+    t->releasePixels();
+    EXPECT_TRUE(t->pixelsReleased());
+    EXPECT_THROW(t->pixel(0, 0), std::logic_error);
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST(Texture, ColoursAreRoundedAndClampedToBytes) {
     Texture t(1, 1);
     t.setPixel(0, 0, {0.5f, -1.f, 2.f, 0.2f});
@@ -278,6 +309,31 @@ TEST(ImageCodec, DamagedOrOversizedPicturesAreRefusedWithAReason) {
         EXPECT_FALSE(result) << c.what;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
     }
+}
+
+TEST_F(ImageFiles, APictureOnlyDrawnIsDecodedWhenItsPixelsAreWanted) {
+    const fs::path jpeg = write("icon.jpg", redOverBlueJpeg(16, 8));
+    eng::ImageResult icon = eng::loadImageFileWhenDrawn(jpeg);
+    ASSERT_TRUE(icon) << icon.error;
+    EXPECT_EQ(icon.texture->width(), 16);
+    EXPECT_EQ(icon.texture->height(), 8);
+    EXPECT_EQ(icon.texture->name, "icon");
+    EXPECT_TRUE(icon.texture->drawOnly());
+    EXPECT_GT(icon.texture->pixel(8, 7).r, 0.9f) << "red on top";
+    icon.texture->releasePixels();
+    EXPECT_GT(icon.texture->pixel(8, 0).b, 0.9f) << "decoded again after a release";
+
+    // A bad header is refused at once; damage past it shows as clear pixels.
+    EXPECT_FALSE(eng::loadImageFileWhenDrawn(write("bad.jpg", {0xff, 0xd8, 0xff, 0})));
+    std::vector<uint8_t> cut = pngOf(8, 8, [](int x, int) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * 30), 0, 0};
+    });
+    cut.resize(cut.size() - 30);
+    eng::LogCapture log;
+    eng::ImageResult damaged = eng::loadImageFileWhenDrawn(write("cut.png", cut));
+    ASSERT_TRUE(damaged) << damaged.error;
+    EXPECT_EQ(damaged.texture->pixel(3, 3).a, 0);
+    EXPECT_TRUE(log.contains("cut.png"));
 }
 
 TEST_F(ImageFiles, FileAddressesArePercentDecodedAndPlainPathsWork) {

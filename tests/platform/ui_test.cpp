@@ -231,3 +231,39 @@ TEST_F(UiTest, ASliderFollowsThePointerAndReportsChanges) {
 }
 
 } // namespace
+
+TEST(CanvasPoints, ScreenPointsMapIntoARectanglesSpaceAndBack) {
+    Engine engine;
+    RectTransform* canvasRect = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* outside = nullptr;
+    engine.openScene("S", [&](Scene& s) {
+        outside = &s.create("no canvas").addComponent<RectTransform>();
+        auto& o = s.create("canvas");
+        o.addComponent<Canvas>();
+        canvasRect = &o.addComponent<RectTransform>();
+        canvasRect->fill();
+        auto& p = o.addChild("panel");
+        panel = &p.addComponent<RectTransform>();
+        panel->anchorMin = panel->anchorMax = {0, 0};
+        panel->anchoredPosition = {200, 300};
+        p.transform().setLocalScale({2, 2, 1});
+    });
+    for (Vec2 screen : {Vec2{540, 960}, Vec2{1080, 1920}, Vec2{720, 1280}}) {
+        Screen::setSize(int(screen.x), int(screen.y));
+        const float perUnit = screen.x / 1080; // these keep the reference shape
+        Vec2 local;
+        ASSERT_TRUE(screenPointToLocalPointInRectangle(*canvasRect, {100, 50}, local));
+        EXPECT_EQ(canvasRect->localToCanvasPoint(local), (Vec2{100 / perUnit, 50 / perUnit}));
+        ASSERT_TRUE(screenPointToLocalPointInRectangle(*panel, Vec2{260, 320} * perUnit, local));
+        // 60 and 20 canvas units from the pivot, at twice the size.
+        EXPECT_EQ(local, (Vec2{30, 10}));
+        EXPECT_EQ(panel->localToCanvasPoint(local), (Vec2{260, 320}));
+    }
+    panel->setCanvasPosition({-50, 80});
+    EXPECT_EQ(panel->anchoredPosition, (Vec2{-50, 80}));
+    Screen::setSize(540, 960);
+    Vec2 untouched{7, 7};
+    EXPECT_FALSE(screenPointToLocalPointInRectangle(*outside, {1, 1}, untouched));
+    EXPECT_EQ(untouched, (Vec2{7, 7}));
+}

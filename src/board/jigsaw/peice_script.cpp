@@ -125,6 +125,8 @@ void PeiceScript::ContinueCheckPlace() {
     transform().setPosition(place());
     switchOffHitArea();
     isInPlace = true;
+    if (countedInPlace) return;
+    countedInPlace = true;
     piecesInPlace += 1;
     if (piecesInPlace == totalPieces) eng::log("puzzleDone");
 }
@@ -139,18 +141,27 @@ void PeiceScript::CheckIfInPlace() {
 }
 
 void PeiceScript::CheckPlace() {
-    startRoutine(MoveInPlace(), "MoveInPlace");
+    hinItsOn = false;
+    if (countedInPlace) return;
+    // A piece hidden or on its way out is put on its place at once.
+    const bool live = gameObject().activeInHierarchy();
+    if (live)
+        startRoutine(MoveInPlace(), "MoveInPlace");
+    else
+        settle();
     switchOffHitArea();
+    countedInPlace = true;
     piecesInPlace += 1;
     isInPlace = true;
-    saveProgress();
-    if (piecesInPlace == totalPieces) {
+    // A board being removed writes no record: the player may just have declined to keep it.
+    const bool leaving = gameObject().destroyRequested();
+    if (!leaving) saveProgress();
+    if (piecesInPlace == totalPieces && !leaving) {
         eng::log("puzzleDone");
         if (AudioManager* audio = audioManager()) audio->PlayPuzzleDonneSound();
         invoke("PuzzleDoneEffect", 1);
         invoke("PuzzleDone", 2);
     }
-    hinItsOn = false;
 }
 
 eng::Routine PeiceScript::MoveInPlace() {
@@ -167,12 +178,17 @@ eng::Routine PeiceScript::MoveInPlace() {
 
 void PeiceScript::finishSnap() {
     snapping = false;
-    eng::Transform& t = transform();
-    t.setPosition(place());
-    t.setLocalScale(eng::Vec3::one() * PieceGenerator::pomozi);
+    settle();
     isInPlace = true;
+    // A board being removed writes no record: the player may just have declined to keep it.
+    if (gameObject().destroyRequested()) return;
     saveProgress();
     if (AudioManager* audio = audioManager()) audio->PlayPuzzleInPlaceSound();
+}
+
+void PeiceScript::settle() {
+    transform().setPosition(place());
+    transform().setLocalScale(eng::Vec3::one() * PieceGenerator::pomozi);
 }
 
 // The piece was counted when it snapped; only its end state is left to set.
@@ -189,6 +205,8 @@ void PeiceScript::PuzzleDone() {
 }
 
 void PeiceScript::onPointerDown(const eng::PointerEvent& e) {
+    // A piece on its way home belongs to the hint.
+    if (hinItsOn) return;
     clicks += 1;
     if (clicks > pressesPerVideoCheck) {
         clicks = 0;
@@ -206,6 +224,7 @@ void PeiceScript::onPointerDown(const eng::PointerEvent& e) {
 }
 
 void PeiceScript::onDrag(const eng::PointerEvent& e) {
+    if (hinItsOn) return;
     wasDrag = true;
     const eng::Vec3 target = pointerInWorld(e) + offset;
     selectedPiece = nullptr;
@@ -219,11 +238,12 @@ void PeiceScript::onDrag(const eng::PointerEvent& e) {
 }
 
 void PeiceScript::onEndDrag(const eng::PointerEvent&) {
+    if (hinItsOn) return;
     CheckIfInPlace();
 }
 
 void PeiceScript::onPointerUp(const eng::PointerEvent&) {
-    if (wasDrag) return;
+    if (wasDrag || hinItsOn) return;
     if (selectedPiece.get() != this) {
         selectedPiece = this;
         return;

@@ -23,8 +23,10 @@ class PeiceScript : public eng::Behaviour {
     eng::Vec3 offset;
     // Where the piece was before the latest drag step that followed the pointer.
     eng::Vec3 OldPosition;
-    // A hint flight of this piece is under way.
+    // A hint flight of this piece is under way; the piece takes no pointer events meanwhile.
     bool hinItsOn = false;
+    // Counted among piecesInPlace. A snap counts a piece once, whatever calls it.
+    bool countedInPlace = false;
 
     static eng::Handle<PeiceScript> selectedPiece;
     static eng::Handle<eng::Camera> mainCam;
@@ -56,6 +58,8 @@ class PeiceScript : public eng::Behaviour {
     void CheckPlace();
     void PuzzleDoneEffect();
     void PuzzleDone();
+    // Flies the piece home in one second and snaps it (peice_script_hint.cpp).
+    void UseHint();
 
     void onPointerDown(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
@@ -69,6 +73,11 @@ class PeiceScript : public eng::Behaviour {
 
   private:
     eng::Routine MoveInPlace();
+    eng::Routine MoveInPlaceHint();
+    // The end of a flight, reached or cut short: on the place, upright, full size, snapped.
+    void LandHint();
+    // Exactly on the place at depth 0, at the board's scale.
+    void settle();
     // The end of a snap: at the place, at the board's scale, heard and saved.
     void finishSnap();
     bool snapping = false;

@@ -277,10 +277,20 @@ void PieceGenerator::DestroyAllPieces() {
 void PieceGenerator::DestroyAllPiecesStatic() {
     BoardHost::save = false;
     // Hidden at once, so no press or drawing reaches a piece before it is gone at the frame's end.
+    // Marked for removal first: a flight or a snap cut short by the hiding then writes no record.
     for (const eng::Handle<PeiceScript>& piece : pieces) {
         if (!piece) continue;
-        piece->gameObject().setActive(false);
         eng::destroy(piece->gameObject());
+        piece->gameObject().setActive(false);
     }
     pieces.clear();
+}
+
+// The hint button names UseGeneralHint; the loading screen's set-up may name GenerateSplash.
+const eng::Operations& PieceGenerator::operations() const {
+    static const eng::Operations ops{
+        eng::op("UseGeneralHint", &PieceGenerator::UseGeneralHint),
+        eng::op("GenerateSplash", &PieceGenerator::GenerateSplash),
+    };
+    return ops;
 }

@@ -88,10 +88,23 @@ class PieceGenerator : public eng::Behaviour {
     static void DestroyAllPiecesStatic();
     static eng::Camera* GetGameCam();
 
+    // The aids while playing (piece_generator_aids.cpp). A hidden piece is an inactive one:
+    // neither drawn nor touchable, still in the list and counted as before.
+    // Hides every piece without a straight side; it only hides, never shows.
+    static void ShowOnlyEdges();
+    // Hides every piece but the four corners.
+    static void ShowOnlyCorners();
+    static void ShowAllPieces();
+    // The hint button.
+    void UseGeneralHint();
+    // Chooses a loose piece, shows it and flies it home.
+    void UseHint();
+
     // Write the saved record of the live board; SavePices then removes the pieces.
     static void SavePices();
     static void SavePicess();
 
+    // The hint button names UseGeneralHint.
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PieceGenerator"; }
 

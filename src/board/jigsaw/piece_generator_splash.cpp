@@ -77,8 +77,3 @@ void PieceGenerator::GenerateSplash() {
         }
     }
 }
-
-const eng::Operations& PieceGenerator::operations() const {
-    static const eng::Operations ops{eng::op("GenerateSplash", &PieceGenerator::GenerateSplash)};
-    return ops;
-}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/jigsaw/piece_generator.h"
 #include "catalogue/assets_holder.h"
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
@@ -10,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "scenes/audio_objects.h"
+#include "scenes/backdrops.h"
 #include "scenes/fit_canvas.h"
 #include "scenes/game_view.h"
 #include "scenes/home_work/gallery_tiles.h"
@@ -57,7 +59,17 @@ void buildHomeWork(eng::Scene& scene) {
     GameView view = buildGameView(scene);
     control.gameMenu = view.gameMenu;
     view.canvas->addComponent<FitCanvas>();
+    control.bgTextureRend = view.backdrop;
+    control.bgTextures = paintedBackdrops();
+    control.previewRend = view.generator->bgRend;
     buildTopBar(*view.canvas, control);
+    buildHintButton(*view.canvas->find("TopBar"), *view.generator, control);
+    buildOptionsBar(*view.canvas, control);
+    buildPlaySettingsButton(*view.canvas, control);
+    buildSlidingPreview(*view.canvas, control);
+    buildPlayOptionsPanel(*view.canvas, control);
+    buildGameOptionsPanel(*view.canvas, control);
+    buildRestartPanel(*view.canvas, control);
     buildSaveProgressPanel(*view.canvas, control);
     // The board shows once a puzzle starts.
     view.gameMenu->setActive(false);

@@ -7,6 +7,7 @@ namespace eng {
 class SceneObject;
 }
 class MainMenuControl;
+class PieceGenerator;
 struct Set;
 
 // On the menu canvas, in this order (later ones draw over earlier ones):
@@ -35,5 +36,20 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 // On the play screen's canvas:
 // The top bar with backButton and the clock timerGameDisplay.
 void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// The hint button at the right end of the top bar ("TopBar").
+void buildHintButton(eng::SceneObject& topBar, PieceGenerator& generator, MainMenuControl& control);
+// The bottom bar: the filters button with the lights EdgledPrev, CorledPrev and ledPrev, and the
+// options button.
+void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// OptionsBar/SettingsButton: opens the settings menu from play.
+void buildPlaySettingsButton(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// slidingPreview and its marker: the picture in a panel to drag and size.
+void buildSlidingPreview(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// playOptionsPanel: the edge and corner filters and the picture preview, with their ticks.
+void buildPlayOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// gameOptionsPanel: the next backdrop, the sliding preview, restart. After buildSlidingPreview.
+void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// restartPanel: the question asked before a puzzle is started again.
+void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // saveProgressPanel: the question asked when a puzzle is left.
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);

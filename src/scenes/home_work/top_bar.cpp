@@ -1,5 +1,4 @@
-// The play screen's top bar: the back button, which asks whether to save, the clock, and the
-// settings menu's button.
+// The play screen's top bar: the back button, which asks whether to save, and the clock.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
@@ -8,7 +7,6 @@ namespace {
 
 constexpr float barHeight = 140;
 constexpr eng::Vec2 backSize{220, 96};
-constexpr float settingsSide = 96;
 constexpr eng::Color barShade{0, 0, 0, 0.38f};
 
 } // namespace
@@ -34,17 +32,4 @@ void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     kit::button(back, control, "ShowSaveProgressMenu");
     kit::label(back, "Label", "BACK", {0, 0}, backSize, 40, kit::textColour);
     control.backButton = &back;
-
-    eng::SceneObject& settings = bar.addChild("SettingsButton");
-    eng::RectTransform& settingsRect = kit::rectOf(settings);
-    settingsRect.anchorMin = settingsRect.anchorMax = {1, 0.5f};
-    settingsRect.anchoredPosition = {-30 - settingsSide / 2, 0};
-    settingsRect.sizeDelta = {settingsSide, settingsSide};
-    kit::image(settings,
-               kit::panelSprite({settingsSide, settingsSide}, int(settingsSide / 2), kit::cardFill,
-                                3, kit::cardBorder),
-               true);
-    kit::button(settings, control, "ShowSettingsMenu").onClick.back().arg = true;
-    kit::text(kit::node(settings, "Glyph", {0, 2}, {settingsSide, settingsSide}), "\u2699", 60,
-              kit::textColour);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The backdrops to choose from behind the board, in the order the backdrop button steps through
+// them. Each is painted when it is first shown and let go when another one takes its place.
+#include <vector>
+
+#include "catalogue/lazy_picture.h"
+
+// At scale 1 a backdrop covers a view of camera size 6 (12 units high) with a little to spare;
+// ScaleBgRend grows it with the board's camera.
+std::vector<LazyPicture> paintedBackdrops();

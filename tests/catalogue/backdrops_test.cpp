@@ -1,0 +1,79 @@
+// The backdrops the board lies on: five distinct, calm surfaces, the same on every run.
+#include "art/backdrops.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int side = 256;
+
+struct Look {
+    double meanLuma = 0, spread = 0;
+    double r = 0, g = 0, b = 0;
+};
+
+Look lookOf(const std::vector<uint8_t>& rgb) {
+    Look look;
+    const size_t pixels = rgb.size() / 3;
+    std::vector<double> luma(pixels);
+    for (size_t i = 0; i < pixels; ++i) {
+        const double r = rgb[i * 3] / 255.0, g = rgb[i * 3 + 1] / 255.0, b = rgb[i * 3 + 2] / 255.0;
+        luma[i] = 0.299 * r + 0.587 * g + 0.114 * b;
+        look.meanLuma += luma[i];
+        look.r += r;
+        look.g += g;
+        look.b += b;
+    }
+    look.meanLuma /= double(pixels);
+    look.r /= double(pixels);
+    look.g /= double(pixels);
+    look.b /= double(pixels);
+    for (double l : luma)
+        look.spread += (l - look.meanLuma) * (l - look.meanLuma);
+    look.spread = std::sqrt(look.spread / double(pixels));
+    return look;
+}
+
+} // namespace
+
+TEST(Backdrops, FiveCalmDistinctSurfacesPaintedTheSameEveryTime) {
+    std::set<std::string> names;
+    std::vector<Look> looks;
+    for (int i = 0; i < art::backdropCount; ++i) {
+        SCOPED_TRACE(std::string(art::backdropName(i)));
+        names.insert(std::string(art::backdropName(i)));
+        const std::vector<uint8_t> pixels = art::paintBackdrop(i, side);
+        ASSERT_EQ(pixels.size(), size_t(side) * side * 3);
+        EXPECT_EQ(art::paintBackdrop(i, side), pixels);
+        const Look look = lookOf(pixels);
+        // Muted: neither black nor bright, so light and dark pictures both stand out, and low in
+        // contrast, so nothing on it catches the eye.
+        EXPECT_GT(look.meanLuma, 0.12);
+        EXPECT_LT(look.meanLuma, 0.6);
+        EXPECT_LT(look.spread, 0.06);
+        looks.push_back(look);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Wood", "Felt", "Linen", "Slate", "Dusk"}));
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            const double apart = std::abs(looks[a].r - looks[b].r) +
+                                 std::abs(looks[a].g - looks[b].g) +
+                                 std::abs(looks[a].b - looks[b].b);
+            EXPECT_GT(apart, 0.05) << art::backdropName(int(a)) << " and "
+                                   << art::backdropName(int(b)) << " look alike";
+        }
+}
+
+TEST(Backdrops, UnknownIndexesAndSizesAreRefused) {
+    EXPECT_THROW(art::paintBackdrop(-1, 8), std::out_of_range);
+    EXPECT_THROW(art::paintBackdrop(art::backdropCount, 8), std::out_of_range);
+    EXPECT_THROW(art::backdropName(art::backdropCount), std::out_of_range);
+    EXPECT_THROW(art::paintBackdrop(0, 0), std::invalid_argument);
+    EXPECT_EQ(art::paintBackdrop(4, 1).size(), 3u);
+}
