@@ -227,6 +227,37 @@ TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
     EXPECT_NE(clock(), before);
 }
 
+// A piece dropped on its place is still snapping when the settings hide the board: it ends in
+// its place, counted once.
+TEST_F(MenusTest, APieceSnappingWhenTheSettingsOpenEndsInItsPlace) {
+    open();
+    play(3);
+    PeiceScript* piece = nullptr;
+    for (const auto& p : PieceGenerator::pieces)
+        if (p && p->myRotation == 0 && !p->isInPlace) piece = p.get();
+    ASSERT_NE(piece, nullptr) << "no unturned loose piece";
+    eng::Camera& camera = *PieceGenerator::GetGameCam();
+    const eng::Vec3 place{piece->defaultPos.x * PieceGenerator::pomozi,
+                          piece->defaultPos.y * PieceGenerator::pomozi, 0};
+    // Dropped near its place: the snap takes 0.2 s, and the settings open within it.
+    const eng::Vec3 near = place + eng::Vec3{0.15f, 0.1f, 0};
+    input.press(camera.worldToScreenPoint(piece->transform().position()).xy());
+    step();
+    input.move(camera.worldToScreenPoint(near).xy());
+    step();
+    input.release(camera.worldToScreenPoint(near).xy());
+    step();
+
+    tap("gameMenu/GameCanvas/OptionsBar/SettingsButton");
+    ASSERT_FALSE(control().gameMenu->activeInHierarchy());
+    EXPECT_TRUE(piece->isInPlace);
+    EXPECT_EQ(piece->transform().position().xy(), place.xy());
+    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    tap("MenuCanvas/settingsMenu/Card/CloseButton");
+    stepSeconds(0.5);
+    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+}
+
 // The music picture follows the store when the menu opens; the effects picture does not.
 TEST_F(MenusTest, OpeningTheSettingsShowsTheStoredMusicChoice) {
     open();
