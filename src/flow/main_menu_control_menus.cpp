@@ -60,13 +60,14 @@ void MainMenuControl::ShowSettingsMenu(bool isFromGame) {
 
 void MainMenuControl::CloseSettingsMenu() {
     show(settingsMenu, false);
-    show(backButton, false);
     if (isSettingsOpenedFromGame) {
+        // The play screen's back button stays: it is the way out of the puzzle.
         show(menuCanvas, false);
         show(gameMenu, true);
         wired(mainMenu, "mainMenu").gameObject().setActive(false);
         return;
     }
+    show(backButton, false);
     show(downMenu, true);
     show(imgSelection, true);
     AdManager::HideBanner();

@@ -223,6 +223,7 @@ TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
     EXPECT_TRUE(control().gameMenu->activeInHierarchy());
     EXPECT_FALSE(control().menuCanvas->activeSelf());
     EXPECT_FALSE(control().mainMenu->gameObject().activeSelf());
+    EXPECT_TRUE(shown("gameMenu/GameCanvas/TopBar/backButton"));
     stepSeconds(1.1);
     EXPECT_NE(clock(), before);
 }
