@@ -24,3 +24,7 @@ bool BoardHost::takeBackKey() {
     backKeyFrame = frame;
     return true;
 }
+
+void BoardHost::invokeOnHost(std::string_view operation, double delay) {
+    if (current()) owner->invoke(operation, delay);
+}

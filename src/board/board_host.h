@@ -4,6 +4,7 @@
 // The game controller registers itself; a board on its own (no controller) plays, and
 // nothing is saved or told.
 #include <array>
+#include <string_view>
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
@@ -21,6 +22,9 @@ class BoardHost {
     // The registered host while its behaviour lives, else nullptr.
     static BoardHost* current();
     static void attach(eng::Behaviour& owner, BoardHost& host);
+    // A delayed call of one of the host's operations, kept by the host: it runs even when the
+    // board is gone by then. Without a host nothing is scheduled.
+    static void invokeOnHost(std::string_view operation, double delay);
 
     // Whether the saved record of the picked picture came from the classic board.
     virtual bool puzzleOpt() const = 0;
@@ -32,6 +36,7 @@ class BoardHost {
 
     // The autosave after every snap.
     virtual void SaveProgres() = 0;
+    // The completion, 1 s and 2 s after the last snap (scheduled with invokeOnHost).
     virtual void ShowPuzzleDoneEffect() = 0;
     virtual void ShowPuzzleDoneMenu() = 0;
     virtual void BackButton() = 0;

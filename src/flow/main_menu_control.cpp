@@ -9,6 +9,7 @@
 #include "flow/scene_wiring.h"
 #include "flow/sound_settings.h"
 #include "host/ad_manager.h"
+#include "host/host_contract.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/screen.h"
@@ -160,12 +161,15 @@ void MainMenuControl::BackButton() {
         show(exitMenu, false);
     } else if (isActive(rateMenu)) {
         show(rateMenu, false);
+    } else if (isActive(pictureNotice)) {
+        ClosePictureNotice();
     } else if (isActive(watchVideoPanel)) {
         show(watchVideoPanel, false);
     } else if (isActive(continuePuzzleMenu)) {
         show(backButton, false);
         CloseContinuePuzzleMenu();
-        // The completion menu closes here, before the difficulty panel.
+    } else if (isActive(puzzleDoneMenu)) {
+        ClosePuzzleDoneMenu();
     } else if (isShown(dificultPanel)) {
         show(backButton, false);
         CloseSelectDificultPanel();
@@ -191,11 +195,6 @@ void MainMenuControl::BackButton() {
     AdManager::HideBanner();
     eng::log("BackButton Escape");
 }
-
-// The completion comes with its menus; until then a finished board stays on screen with its
-// clock running.
-void MainMenuControl::ShowPuzzleDoneEffect() {}
-void MainMenuControl::ShowPuzzleDoneMenu() {}
 
 const eng::Operations& MainMenuControl::operations() const {
     static const eng::Operations ops{
@@ -233,6 +232,19 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("ToggleEffects", &MainMenuControl::ToggleEffects),
         eng::op("ShowPuzzleDoneEffect", &MainMenuControl::ShowPuzzleDoneEffect),
         eng::op("ShowPuzzleDoneMenu", &MainMenuControl::ShowPuzzleDoneMenu),
+        eng::op("DeactivatePuzzleDoneEffect", &MainMenuControl::DeactivatePuzzleDoneEffect),
+        eng::op("ClosePuzzleDoneMenu", &MainMenuControl::ClosePuzzleDoneMenu),
+        eng::op("NextPuzzleDone", &MainMenuControl::NextPuzzleDone),
+        eng::op("ShowVideoPanel", &MainMenuControl::ShowVideoPanel),
+        eng::op("WatchVideoToUnlock", &MainMenuControl::WatchVideoToUnlock),
+        eng::op("UnlockImageAfterVideo", &MainMenuControl::UnlockImageAfterVideo),
+        eng::op("AddImage", &MainMenuControl::AddImage),
+        eng::op(std::string(HostMessage::PostaviSliku), &MainMenuControl::PostaviSliku),
+        eng::op("MoveImageToGalery", &MainMenuControl::MoveImageToGalery),
+        eng::op("OpenShareMore", &MainMenuControl::OpenShareMore),
+        eng::op("SetWallpaper", &MainMenuControl::SetWallpaper),
+        eng::op("WallpaperFromPicture", &MainMenuControl::WallpaperFromPicture),
+        eng::op("ClosePictureNotice", &MainMenuControl::ClosePictureNotice),
         eng::op("BackButton", &MainMenuControl::BackButton),
         eng::op("ShowSettingsMenu", &MainMenuControl::ShowSettingsMenu),
         eng::op("CloseSettingsMenu", &MainMenuControl::CloseSettingsMenu),

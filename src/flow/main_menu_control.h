@@ -13,6 +13,9 @@
 //                                  prompt, sharing, quitting, the outside links
 //   main_menu_control_options.cpp  the play screen's options: backdrops, filters, preview,
 //                                  the option panels and the restart question
+//   main_menu_control_completion.cpp  the end of a puzzle: effect, menu, best times
+//   main_menu_control_unlock.cpp   unlocking a picture by a rewarded video
+//   main_menu_control_own_picture.cpp  the player's own photo, and pictures taken out
 // A panel that comes later brings its own file and its lines in operations().
 #include <array>
 #include <chrono>
@@ -30,6 +33,7 @@
 #include "platform/renderers.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
+#include "platform/texture.h"
 #include "platform/transform.h"
 #include "platform/ui.h"
 
@@ -107,6 +111,18 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
 
     // The later menus: completion, settings, the rating prompt and the exit question.
     eng::Handle<eng::SceneObject> puzzleDoneEffect, puzzleDoneMenu, settingsMenu;
+    // The completion menu's finished picture and its button for the next picture.
+    eng::Handle<eng::Image> puzzleDoneImgPreview;
+    eng::Handle<eng::SceneObject> nexstButton;
+    // The completion menu's times: this puzzle's, the picture's best, and the mark of a new best.
+    eng::Handle<eng::Text> puzzleDoneTime, puzzleDoneBestTime;
+    eng::Handle<eng::SceneObject> newBestTime;
+    // A short message about pictures (a photo that cannot be opened, a picture saved), and its
+    // text.
+    eng::Handle<eng::SceneObject> pictureNotice;
+    eng::Handle<eng::Text> pictureNoticeText;
+    // Without a host, the stand-by for a photo from the device's gallery.
+    std::shared_ptr<eng::Texture> test;
     eng::Handle<eng::SceneObject> rateMenu, exitMenu;
     // The settings menu's main page and its help page.
     eng::Handle<eng::SceneObject> settingsMain, helpSettings;
@@ -151,6 +167,10 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     int no = 0;
     // The launch counter.
     int brUlaza = 0;
+    // The last photo the player picked, as picture 40 plays it.
+    static std::shared_ptr<eng::Texture> teks;
+    // The file name of the last exported picture.
+    std::string shareName;
 
     void onCreate() override;
     void onStart() override;
@@ -215,6 +235,27 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The store page of the maker's other app number `app`, 0 to 11.
     void OpenOtherApp(int app);
 
+    // --- the end of a puzzle (main_menu_control_completion.cpp)
+    void ClosePuzzleDoneMenu();
+    void NextPuzzleDone();
+
+    // --- unlocking by a rewarded video (main_menu_control_unlock.cpp)
+    void ShowVideoPanel();
+    void WatchVideoToUnlock();
+    void UnlockImageAfterVideo();
+
+    // --- own photos and pictures taken out of the game (main_menu_control_own_picture.cpp)
+    void AddImage();
+    // The host's answer to "pickImage": the chosen file.
+    void PostaviSliku(std::string path);
+    // The current picture, 1024 x 1024, saved among the player's pictures.
+    void MoveImageToGalery();
+    void OpenShareMore();
+    void SetWallpaper(std::string putanja);
+    // The current picture saved, then offered as wallpaper.
+    void WallpaperFromPicture();
+    void ClosePictureNotice();
+
     // --- sound (main_menu_control_sound.cpp)
     void PlayClickAudio();
     // Music on or off, and sound effects on or off, kept in the settings store.
@@ -261,6 +302,17 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // backdrop behind it and the sliding preview showing the picture.
     void startPlayOptions(const std::shared_ptr<eng::Sprite>& picture);
     void DelayStart();
+    void DeactivatePuzzleDoneEffect();
+    // The last piece snapped less than 2 s ago and the completion menu is still to come.
+    bool completionPending() const;
+    // Leaving a board whose last piece has snapped completes it at once instead.
+    bool completeInsteadOfLeaving();
+    void showCompletionTimes(int seconds, bool newBest);
+    void showUnlockFailed();
+    void unlockOwnPicture();
+    void showPictureNotice(std::string message);
+    // The picked photo becomes picture 40: thumbnail, full picture, no saved puzzle of another.
+    void setOwnPicture(std::shared_ptr<eng::Texture> photo);
     void StartTimer(bool isContinue);
     void TimerTick();
     void showTimer();
@@ -268,7 +320,7 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The looks of the watch-video panel.
     void showVideoReady();
     void showNoVideo();
-    void showNoConnection();
+    void showNoConnection(const char* key = "NO INTERNET CONNECTION");
     void colourVideoButtons(eng::Color colour);
     void lockedPick(int imgIndex);
     // Lets go of the picked picture's full image once nothing shows it.

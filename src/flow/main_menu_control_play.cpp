@@ -99,6 +99,8 @@ void MainMenuControl::CheckIfCanContinue(int imgIndex) {
 }
 
 void MainMenuControl::lockedPick(int imgIndex) {
+    // The panel is this picture's now, not the own picture's place.
+    lastImg = false;
     if (imgIndex <= lockGroups[0].last) {
         eng::log(std::string("AdManager.isVideoAvailable ") +
                  boolText(AdManager::isVideoAvailable));
@@ -233,6 +235,10 @@ void MainMenuControl::ContinuePuzzle() {
     generator.GeneratePuzzle(std::max(1, sideOf(SliderScript::noOfPieces)), std::move(picture),
                              true);
     StartTimer(true);
+    // A record saved with every piece placed was finished: it ends here, not on a clock that
+    // would run for ever.
+    if (PeiceScript::totalPieces > 0 && PeiceScript::piecesInPlace >= PeiceScript::totalPieces)
+        ShowPuzzleDoneMenu();
 }
 
 void MainMenuControl::CloseContinuePuzzleMenu() {
@@ -285,6 +291,7 @@ void MainMenuControl::showTimer() {
 void MainMenuControl::releasePicture() {
     if (dificultyImagePreview) dificultyImagePreview->sprite = nullptr;
     if (continuePuzzlePreview) continuePuzzlePreview->sprite = nullptr;
+    if (puzzleDoneImgPreview) puzzleDoneImgPreview->sprite = nullptr;
     if (gameMenu && gameMenu->activeSelf()) return;
     if (AssetsHolder* holder = AssetsHolder::Instance.get())
         if (selectedImage >= 0 && selectedImage < int(holder->importedSet.setImages.size()))

@@ -23,6 +23,7 @@ void writeProgressEntries(std::chrono::duration<double> clock) {
 } // namespace
 
 void MainMenuControl::ShowSaveProgressMenu() {
+    if (completeInsteadOfLeaving()) return;
     if (selectedImage > lastPictureAsked)
         DontSaveProgress();
     else
@@ -36,6 +37,7 @@ void MainMenuControl::CloseSaveProgressMenu() {
 // The record and its two companions reach the disk in one commit. The play screen is hidden
 // first, so a piece still snapping is written at its place.
 void MainMenuControl::SaveProgress() {
+    if (completeInsteadOfLeaving()) return;
     FlushTogether together;
     show(gameMenu, false);
     save = true;
@@ -46,6 +48,7 @@ void MainMenuControl::SaveProgress() {
 }
 
 void MainMenuControl::DontSaveProgress() {
+    if (completeInsteadOfLeaving()) return;
     FlushTogether together;
     save = false;
     PieceGenerator::DestroyAllPiecesStatic();
@@ -75,8 +78,9 @@ void MainMenuControl::Home() {
     wired(mainMenu, "mainMenu").gameObject().setActive(true);
     show(gameMenu, false);
     show(menuCanvas, true);
-    for (const auto* hidden :
-         {&dificultPanel, &watchVideoPanel, &continuePuzzleMenu, &rateMenu, &exitMenu})
+    // The save question and the settings menu too: a completion must not stack on them.
+    for (const auto* hidden : {&dificultPanel, &watchVideoPanel, &continuePuzzleMenu, &rateMenu,
+                               &exitMenu, &saveProgressPanel, &settingsMenu})
         show(*hidden, false);
     show(imgSelection, true);
     releasePicture();
@@ -85,6 +89,7 @@ void MainMenuControl::Home() {
 }
 
 void MainMenuControl::RestartPuzzle() {
+    if (completeInsteadOfLeaving()) return;
     save = false;
     DontSaveProgress();
     ShowDificultPanel();

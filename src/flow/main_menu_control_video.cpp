@@ -36,8 +36,8 @@ void MainMenuControl::showNoVideo() {
     colourVideoButtons(grey);
 }
 
-void MainMenuControl::showNoConnection() {
-    wired(watchVideoText, "watchVideoText").text = TextManager::GetText("NO INTERNET CONNECTION");
+void MainMenuControl::showNoConnection(const char* key) {
+    wired(watchVideoText, "watchVideoText").text = TextManager::GetText(key);
     watchVideoText->fontSize = noConnectionFontSize;
     colourVideoButtons(grey);
 }

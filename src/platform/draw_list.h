@@ -8,7 +8,9 @@
 //   then the interface: canvases by sorting order, each one's images and
 //     texts in hierarchy order.
 // Positions are screen pixels, origin bottom-left, so a backend only has to
-// flip y for a top-left raster.
+// flip y for a top-left raster. A mesh of many vertices placed without a
+// mirror or a stretch comes as one quad of its picture in the mesh atlas
+// (mesh_atlas.h), in its place in the order; others come as their triangles.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -9,6 +9,7 @@
 #include "board/jigsaw/piece_generator.h"
 #include "catalogue/assets_holder.h"
 #include "catalogue/set_files.h"
+#include "catalogue/square_picture.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "platform/log.h"
@@ -54,24 +55,6 @@ class QuickStartPlay : public eng::Behaviour {
     }
     std::string_view typeName() const override { return "QuickStartPlay"; }
 };
-
-// The largest centred square, at the gallery pictures' size: a photo is cut, not stretched.
-std::shared_ptr<eng::Texture> squarePicture(const eng::Texture& photo) {
-    const int side = std::min(photo.width(), photo.height());
-    const int x0 = (photo.width() - side) / 2, y0 = (photo.height() - side) / 2;
-    const std::vector<uint8_t>& from = photo.pixels();
-    std::vector<uint8_t> rows;
-    rows.reserve(size_t(side) * size_t(side) * 4);
-    for (int y = y0; y < y0 + side; ++y) {
-        const auto row = from.begin() + (ptrdiff_t(y) * photo.width() + x0) * 4;
-        rows.insert(rows.end(), row, row + ptrdiff_t(side) * 4);
-    }
-    eng::Texture square(side, side);
-    square.setPixels(std::move(rows));
-    auto out = eng::resized(square, fullPictureSize, fullPictureSize);
-    out->name = photo.name;
-    return out;
-}
 
 } // namespace
 

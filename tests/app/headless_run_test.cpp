@@ -112,6 +112,7 @@ TEST_F(HeadlessRun, QuittingWritesWhatTheGameHadNotFlushedYet) {
     std::filesystem::create_directories(store.parent_path());
     eng::SettingsStore::open(store)->setFloat("SliderValue3", 40);
     ASSERT_EQ(run({"--script", script("await MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
+                                      "await MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
                                       "wait 0.8\n"
                                       "click MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
                                       "wait 0.2\n")})
@@ -278,6 +279,7 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesABoardWithTheMouse) {
 // picture again and continues: the continue menu says 4/9 and the same 4 pieces are in place.
 TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
     const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "tap 66 611\n" // the slider's left end: 9 pieces
@@ -338,4 +340,61 @@ TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
         EXPECT_EQ(atHome, placed.count(p.name) > 0) << p.name;
     }
     EXPECT_EQ(home, 4);
+}
+
+// A player solves 9 pieces of a gallery picture by drags and sees the completion menu with the
+// time; closing it, the picture's tile carries the check mark and the badge with that time.
+TEST_F(HeadlessRun, ASolvedPuzzleShowsItsTimeAndMarksItsTile) {
+    const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "wait 0.8\n"
+                              "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "tap 66 611\n" // the slider's left end: 9 pieces
+                              "click MenuCanvas/dificultPanel/StartButton\n"
+                              "wait 0.5\n";
+    const auto first = folder / "first.json";
+    ASSERT_EQ(
+        run({"--seed", "5", "--script", script(start + "dump " + first.string() + "\n")}).exitCode,
+        0);
+    float cameraSize = 0;
+    const auto pieces = piecesOf(readFile(first), cameraSize);
+    ASSERT_EQ(pieces.size(), 9u);
+    std::filesystem::remove_all(folder / "data");
+
+    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
+    auto pixel = [&](float x, float y) {
+        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
+               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
+    };
+    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    std::string moves = start;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const float x = float(cell(it->name[0], it->name[1]) - 1) * it->scale;
+        const float y = float(cell(it->name[3], it->name[2]) - 1) * it->scale;
+        moves += "drag " + pixel(it->x, it->y) + " " + pixel(x, y) + " 12\nwait 0.3\n";
+    }
+    const auto menu = folder / "menu.json", gallery = folder / "gallery.json";
+    moves += "wait 2.2\ndump " + menu.string() +
+             "\nclick MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton\nwait 0.3\ndump " +
+             gallery.string() + "\n";
+    ASSERT_EQ(run({"--seed", "5", "--script", script(moves)}).exitCode, 0);
+
+    auto field = [](const std::string& json, const std::string& path, const std::string& key) {
+        const std::regex line("\"path\": \"" + path + "\".*\"" + key +
+                              "\": (\"[^\"]*\"|true|false)");
+        std::smatch m;
+        return std::regex_search(json, m, line) ? std::string(m[1]) : std::string("(missing)");
+    };
+    const std::string shown = readFile(menu);
+    EXPECT_EQ(field(shown, "MenuCanvas/puzzleDoneMenu", "activeInHierarchy"), "true");
+    const std::string time = field(shown, "MenuCanvas/puzzleDoneMenu/Card/Time/Value", "text");
+    EXPECT_TRUE(std::regex_match(time, std::regex("\"00:00:[0-9]{2}\""))) << time;
+    EXPECT_NE(time, "\"00:00:00\"");
+    EXPECT_EQ(field(shown, "MenuCanvas/puzzleDoneMenu/Card/BestTime/Value", "text"), time);
+
+    const std::string after = readFile(gallery);
+    const std::string tile = "MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1";
+    EXPECT_EQ(field(after, "MenuCanvas/puzzleDoneMenu", "activeSelf"), "false");
+    EXPECT_EQ(field(after, tile + "/checkMark", "activeInHierarchy"), "true");
+    EXPECT_EQ(field(after, tile + "/badge", "activeInHierarchy"), "true");
+    EXPECT_EQ(field(after, tile + "/badge/Time", "text"), time);
 }

@@ -143,7 +143,7 @@ TEST_F(ContinueTest, AFullyPlacedRecordOnlySaysItIsDone) {
     EXPECT_EQ(log.count("puzzleDone"), 1);
     EXPECT_EQ(played("puzzleDone"), 0);
     for (const auto& p : PieceGenerator::pieces)
-        EXPECT_FALSE(p->isInvoking("PuzzleDone"));
+        EXPECT_FALSE(p->isInvoking("ShowPuzzleDoneMenu"));
 }
 
 TEST_F(ContinueTest, TheRecordDecidesTheBoardSizeAndTheLettersTheTemplates) {

@@ -258,13 +258,14 @@ TEST_F(BoardTest, EveryEleventhPressAsksForAVideoWhenNoneIsKnown) {
     EXPECT_EQ(asks(), 2);
 }
 
-TEST_F(BoardTest, TheLastSnapCallsTheEffectAfterOneSecondAndTheMenuAfterTwo) {
+// The completion's two calls are the game's, kept by the controller (see the flow's tests);
+// a board on its own plays its last snap and schedules nothing that dies with it.
+TEST_F(BoardTest, TheLastSnapIsCountedOnceAndLeavesNothingOnThePieces) {
     generate(2);
     eng::LogCapture log;
     for (size_t i = 0; i < 3; ++i) {
         piece(i).transform().setPosition(placeOf(piece(i)) + eng::Vec3{0.1f, 0, -1});
         piece(i).CheckIfInPlace();
-        EXPECT_FALSE(piece(i).isInvoking("PuzzleDoneEffect"));
     }
     step();
     PeiceScript& last = piece(3);
@@ -273,20 +274,15 @@ TEST_F(BoardTest, TheLastSnapCallsTheEffectAfterOneSecondAndTheMenuAfterTwo) {
     EXPECT_EQ(PeiceScript::piecesInPlace, 4);
     EXPECT_EQ(log.count("puzzleDone"), 1);
     EXPECT_EQ(played("puzzleDone"), 1);
-    EXPECT_TRUE(last.isInvoking("PuzzleDoneEffect"));
-    EXPECT_TRUE(last.isInvoking("PuzzleDone"));
-    stepSeconds(0.9);
-    EXPECT_TRUE(last.isInvoking("PuzzleDoneEffect"));
-    stepSeconds(0.15);
-    EXPECT_FALSE(last.isInvoking("PuzzleDoneEffect"));
-    EXPECT_TRUE(last.isInvoking("PuzzleDone"));
-    stepSeconds(1.0);
-    EXPECT_FALSE(last.isInvoking("PuzzleDone"));
+    EXPECT_EQ(StoredValue(keys::savedData, 3).getString(), "4/4");
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(piece(i).isInvoking("ShowPuzzleDoneEffect"));
+        EXPECT_FALSE(piece(i).isInvoking("ShowPuzzleDoneMenu"));
+    }
     stepSeconds(3);
     EXPECT_EQ(log.count("puzzleDone"), 1);
     EXPECT_EQ(played("puzzleDone"), 1);
     EXPECT_EQ(played("puzzleInPlace"), 4);
-    EXPECT_EQ(StoredValue(keys::savedData, 3).getString(), "4/4");
 }
 
 TEST_F(BoardTest, SnapsWithinTheSameMomentShareOneClockAndAllArrive) {
@@ -365,7 +361,8 @@ TEST_F(BoardTest, WholeBoardsCanBeSolvedWithThePointer) {
             step();
             EXPECT_TRUE(grabbed.isInPlace) << grabbed.gameObject().name;
         }
-        stepSeconds(2.5);
+        // The snaps are over; the completion menu (the controller's) is still a second away.
+        stepSeconds(0.5);
         for (const auto& p : PieceGenerator::pieces)
             EXPECT_EQ(p->transform().position(), placeOf(*p)) << p->gameObject().name;
         EXPECT_EQ(StoredValue(keys::savedData, 3).getString(),

@@ -41,6 +41,8 @@ constexpr float pressDepthStep = 0.001f;
 constexpr float scatterDepth = -1;
 // The snap moves a piece at most this far per frame.
 constexpr float snapStep = 1;
+// The completion effect and the completion menu follow the last snap by these.
+constexpr double completionEffectDelay = 1, completionMenuDelay = 2;
 
 // The difficulty slider's value; without a slider in the scene the small-board distances hold.
 float sliderValue() {
@@ -159,8 +161,9 @@ void PeiceScript::CheckPlace() {
     if (piecesInPlace == totalPieces && !leaving) {
         eng::log("puzzleDone");
         if (AudioManager* audio = audioManager()) audio->PlayPuzzleDonneSound();
-        invoke("PuzzleDoneEffect", 1);
-        invoke("PuzzleDone", 2);
+        // On the host: leaving the board within these 2 s must not lose the completion.
+        BoardHost::invokeOnHost("ShowPuzzleDoneEffect", completionEffectDelay);
+        BoardHost::invokeOnHost("ShowPuzzleDoneMenu", completionMenuDelay);
     }
 }
 
@@ -194,14 +197,6 @@ void PeiceScript::settle() {
 // The piece was counted when it snapped; only its end state is left to set.
 void PeiceScript::onDisable() {
     if (snapping) finishSnap();
-}
-
-void PeiceScript::PuzzleDoneEffect() {
-    if (BoardHost* host = BoardHost::current()) host->ShowPuzzleDoneEffect();
-}
-
-void PeiceScript::PuzzleDone() {
-    if (BoardHost* host = BoardHost::current()) host->ShowPuzzleDoneMenu();
 }
 
 void PeiceScript::onPointerDown(const eng::PointerEvent& e) {
@@ -267,13 +262,4 @@ eng::Vec3 PeiceScript::pointerInWorld(const eng::PointerEvent& e) const {
 
 void PeiceScript::switchOffHitArea() {
     if (auto* box = getComponent<eng::BoxCollider>()) box->enabled = false;
-}
-
-// The two completion steps are delayed calls by name.
-const eng::Operations& PeiceScript::operations() const {
-    static const eng::Operations ops{
-        eng::op("PuzzleDoneEffect", &PeiceScript::PuzzleDoneEffect),
-        eng::op("PuzzleDone", &PeiceScript::PuzzleDone),
-    };
-    return ops;
 }

@@ -56,8 +56,6 @@ class PeiceScript : public eng::Behaviour {
     void ContinueCheckPlace();
     void CheckIfInPlace();
     void CheckPlace();
-    void PuzzleDoneEffect();
-    void PuzzleDone();
     // Flies the piece home in one second and snaps it (peice_script_hint.cpp).
     void UseHint();
 
@@ -68,7 +66,6 @@ class PeiceScript : public eng::Behaviour {
     // Hiding the board stops the snap; the piece then ends at its place.
     void onDisable() override;
 
-    const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "PeiceScript"; }
 
   private:

@@ -13,7 +13,7 @@
 //             3 badge                  best time; its child Time is vremena[i]
 //     Header                           drawn over the list as it scrolls under it
 //
-// Tile 40 is the own picture's place: it shows its lock and takes no presses yet.
+// Tile 40 is the own picture's place: a press asks for a photo (or, locked, for a video).
 #include <string>
 
 #include "catalogue/set.h"
@@ -98,7 +98,10 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& tile = kit::node(slot, "1", {0, 0}, {tileSide, tileSide});
     const bool ownPicture = index >= picturesPerSet;
     eng::Image& thumbnail = kit::image(tile, ownPicture ? art.ownPicture : nullptr, true);
-    if (!ownPicture) kit::button(tile, control, "CheckIfCanContinue", index);
+    if (ownPicture)
+        kit::button(tile, control, "AddImage");
+    else
+        kit::button(tile, control, "CheckIfCanContinue", index);
 
     eng::SceneObject& frame = kit::fill(tile, "Frame");
     eng::Image& frameImage = kit::image(frame, nullptr, false);
@@ -124,7 +127,8 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
         kit::label(frame, "Caption", "YOUR PHOTO", {0, -100}, {270, 60}, 36, kit::mutedText);
 
     auto& view = tile.addComponent<TileView>();
-    if (!ownPicture) view.thumbnailSource = thumbnailSource;
+    // The own picture's place shows its plain card until a photo is picked.
+    view.thumbnailSource = thumbnailSource;
     view.frameSource = sourceFrame.getComponent<eng::SpriteRenderer>();
     view.lockSymbolSource = sourceFrame.child(0);
     view.thumbnail = &thumbnail;

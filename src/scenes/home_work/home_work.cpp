@@ -71,6 +71,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildGameOptionsPanel(*view.canvas, control);
     buildRestartPanel(*view.canvas, control);
     buildSaveProgressPanel(*view.canvas, control);
+    buildPuzzleDoneEffect(*view.canvas, control);
     // The board shows once a puzzle starts.
     view.gameMenu->setActive(false);
 
@@ -85,5 +86,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildRateMenu(menuCanvas, control);
     buildExitMenu(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
+    buildPuzzleDoneMenu(menuCanvas, control);
+    buildPictureNotice(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
 }

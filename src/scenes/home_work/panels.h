@@ -30,6 +30,10 @@ void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildRateMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // exitMenu: the exit question.
 void buildExitMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// puzzleDoneMenu: the finished picture, its times, and the ways on.
+void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// pictureNotice: a message about a photo or a saved picture, over every other menu.
+void buildPictureNotice(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // languagePanel: the language chooser, opened from a button on downMenu (built before it).
 void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control);
 
@@ -53,3 +57,5 @@ void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
 void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // saveProgressPanel: the question asked when a puzzle is left.
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// puzzleDoneEffect: the burst over the finished board.
+void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& control);

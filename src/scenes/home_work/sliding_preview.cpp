@@ -12,6 +12,7 @@ constexpr float defaultSide = 360;
 constexpr float minimumSize = 0.6f, maximumSize = 1.8f;
 constexpr float frameWidth = 10;
 constexpr float sliderHeight = 44;
+constexpr float sliderLength = 320;
 constexpr float handleSide = 60;
 constexpr float closeSide = 64;
 // The options button's centre, where the panel comes from, from the play area's bottom-left.
@@ -25,26 +26,30 @@ eng::RectTransform& stretched(eng::SceneObject& parent, std::string name) {
     return r;
 }
 
-// Under the panel, as wide as it: background, fill and handle, laid out the way Slider moves them.
+// Under the panel: background, fill and handle, laid out the way Slider moves them.
 eng::Slider& sizeSlider(eng::SceneObject& panel) {
     eng::SceneObject& track = panel.addChild("PreviewSlider");
     eng::RectTransform& r = kit::rectOf(track);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 0};
-    r.pivot = {0.5f, 1};
-    r.anchoredPosition = {0, -24};
-    r.sizeDelta = {-40, sliderHeight};
+    // A fixed length from the panel's left edge, which stays put while the panel grows to the
+    // right: the track does not slide away under the pointer that drags its handle.
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.pivot = {0, 1};
+    r.anchoredPosition = {20, -24};
+    r.sizeDelta = {sliderLength, sliderHeight};
     auto& slider = track.addComponent<eng::Slider>();
 
     // Takes the presses for the slider, over its whole length.
     eng::RectTransform& background = stretched(track, "Background");
-    kit::image(background.gameObject(),
-               kit::panelSprite({320, sliderHeight}, int(sliderHeight / 2), kit::cardBorder), true);
+    kit::image(
+        background.gameObject(),
+        kit::panelSprite({sliderLength, sliderHeight}, int(sliderHeight / 2), kit::cardBorder),
+        true);
     eng::RectTransform& fillArea = stretched(track, "Fill Area");
     eng::RectTransform& fill = stretched(fillArea.gameObject(), "Fill");
     fill.anchorMax = {0, 1};
     kit::image(fill.gameObject(),
-               kit::panelSprite({320, sliderHeight}, int(sliderHeight / 2), kit::accent), false);
+               kit::panelSprite({sliderLength, sliderHeight}, int(sliderHeight / 2), kit::accent),
+               false);
     eng::RectTransform& handleArea = stretched(track, "Handle Slide Area");
     eng::SceneObject& handle = handleArea.gameObject().addChild("Handle");
     eng::RectTransform& handleRect = kit::rectOf(handle);

@@ -1,6 +1,6 @@
 // The watch-video panel: a locked picture is offered for a rewarded video. Its message and
 // the colour of its three buttons show one of three looks (video ready, no video, no
-// connection); the watch request comes with the unlocking.
+// connection); the watch button asks for the video.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
@@ -32,7 +32,7 @@ void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control
 
     eng::SceneObject& watch = kit::node(card, "WatchButton", {0, -170}, kit::primaryLook.size);
     kit::image(watch, kit::panelSprite(kit::primaryLook.size, 65, kit::accent), true);
-    watch.addComponent<eng::Button>().onClick.push_back({&control, "PlayClickAudio", {}});
+    kit::button(watch, control, "WatchVideoToUnlock");
     kit::label(watch, "Label", "WATCH", {0, 0}, kit::primaryLook.size, 52, kit::darkText, true);
     control.watchVideoButton = &buttonOf(watch);
 

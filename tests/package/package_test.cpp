@@ -1,6 +1,14 @@
 // The Debian package: made by CPack from the same install, depending on every package the
-// game needs, so `apt-get install ./jigsaw_*.deb` on a clean machine brings them all.
-#include "installed_game.h"
+// game needs, so `apt-get install ./jigsaw_*.deb` on a clean machine brings them all. CTest
+// makes the package once, before these tests (tests/CMakeLists.txt).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/opener.h"
+#include "platform/temp_folder.h"
 
 #include <regex>
 #include <set>
@@ -40,18 +48,17 @@ std::string packageOf(const fs::path& library) {
     return first.substr(0, first.find_first_of(":,"));
 }
 
-class DebianPackage : public InstalledGame {
+constexpr double timeoutSeconds = 120;
+
+class DebianPackage : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto made = eng::runProgram({JIGSAW_CPACK, "-G", "DEB", "--config",
-                                     std::string(JIGSAW_BUILD_DIR) + "/CPackConfig.cmake", "-B",
-                                     (folder / "package").string()},
-                                    installTimeoutSeconds);
-        ASSERT_EQ(made.exitCode, 0) << made.output;
-        for (const auto& file : fs::directory_iterator(folder / "package"))
+        std::error_code ec;
+        for (const auto& file : fs::directory_iterator(JIGSAW_PACKAGE_DIR, ec))
             if (file.path().extension() == ".deb") deb = file.path();
-        ASSERT_FALSE(deb.empty()) << made.output;
+        ASSERT_FALSE(deb.empty()) << "no package in " << JIGSAW_PACKAGE_DIR;
     }
+    static std::string appId() { return JIGSAW_APP_ID; }
     std::string field(const std::string& name) {
         std::istringstream lines(eng::runProgram({"dpkg-deb", "--info", deb.string()}, 30).output);
         for (std::string line; std::getline(lines, line);)
@@ -61,7 +68,6 @@ class DebianPackage : public InstalledGame {
     fs::path deb;
 };
 
-// One package made for both checks: packing takes a few seconds.
 TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
     EXPECT_EQ(deb.filename().string().rfind("jigsaw_", 0), 0u) << deb;
     EXPECT_EQ(field("Package"), "jigsaw");
@@ -99,17 +105,20 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
 }
 
 // apt, told that nothing at all is installed, finds everything the package needs in the
-// archive: what `apt-get install ./jigsaw_*.deb` does on a clean machine.
+// archive: what `apt-get install ./jigsaw_*.deb` does on a clean machine. Its Depends alone
+// must be enough, recommended packages or not.
 TEST_F(DebianPackage, ResolvesOnAMachineWithNothingInstalled) {
     std::error_code ec;
     if (fs::is_empty("/var/lib/apt/lists", ec) || ec)
         GTEST_SKIP() << "apt has no package lists here (apt-get update)";
+    TempFolder folder;
     const fs::path nothing = folder.write("status", "");
-    auto plan = eng::runProgram({"apt-get", "install", "--simulate", "-o",
-                                 "Dir::State::status=" + nothing.string(), deb.string()},
-                                installTimeoutSeconds);
+    auto plan = eng::runProgram({"apt-get", "install", "--simulate", "--no-install-recommends",
+                                 "-o", "Dir::State::status=" + nothing.string(), deb.string()},
+                                timeoutSeconds);
     ASSERT_EQ(plan.exitCode, 0) << plan.output;
-    for (const char* package : {"jigsaw", "libsdl2-2.0-0", "fonts-dejavu-core", "libgl1-mesa-dri"})
+    for (const char* package :
+         {"jigsaw", "libsdl2-2.0-0", "fonts-dejavu-core", "fonts-noto-core", "libgl1-mesa-dri"})
         EXPECT_NE(plan.output.find(std::string("\nInst ") + package + " "), std::string::npos)
             << package;
 }
