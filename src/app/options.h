@@ -21,6 +21,8 @@ struct Options {
     bool noHost = false;
     // Headless runs: the file the desktop host answers "pickImage" with.
     std::string pickImage;
+    // The game opens on the counting loading screen instead of the splash screen.
+    bool countingScreen = false;
     // The quick start straight onto a board of this picture.
     std::string board;
     // Not given: the file's saved puzzle is continued, else 49 pieces.
