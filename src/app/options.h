@@ -29,6 +29,7 @@ struct Options {
     std::optional<int> pieces;
     bool rotate = false;
     bool quad = false;
+    bool verbose = false;
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;

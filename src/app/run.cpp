@@ -39,6 +39,8 @@ constexpr const char* settingsFileName = "settings.db";
 // A real window gives a background load this much of each frame; headless runs give it one
 // step a frame, so they repeat exactly.
 constexpr double windowLoadBudget = 0.008;
+// Every line the game logs, in the data folder; warnings and errors reach the terminal too.
+constexpr const char* logFileName = "jigsaw.log";
 constexpr const char* windowIconName = "window_icon.png";
 constexpr double backgroundWait = 0.25;
 
@@ -97,16 +99,18 @@ double refreshInterval() {
     return 1.0 / 60;
 }
 
-void useDataFolder(const Options& o, eng::Engine& engine) {
+void useDataFolder(const Options& o) {
     if (!o.dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(o.dataDir, ec);
         eng::setDataFolder(o.dataDir);
     }
-    engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
+    eng::setVerboseLog(o.verbose);
+    eng::logToFile(eng::dataFolder() / logFileName);
 }
 
 int play(const Options& o) {
+    useDataFolder(o);
     SdlRun sdlRun;
     if (o.seed) eng::Random::seed(*o.seed);
 
@@ -123,7 +127,7 @@ int play(const Options& o) {
     int exitCode = 0;
     {
         eng::Engine engine;
-        useDataFolder(o, engine);
+        engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
         if (!o.noHost) {
             auto host = std::make_unique<DesktopHost>();
             if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);
