@@ -97,6 +97,8 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",
          [](Options& o, const std::string&) { o.quad = true; }},
+        {"--square", nullptr, "the --board as a board of plain square pieces",
+         [](Options& o, const std::string&) { o.square = true; }},
         {"--scene", "NAME",
          "open this scene first: HomeWork (no loading screen), SplashScreen, LoadingScreen, "
          "GamePage or GalleryPage",
@@ -131,8 +133,9 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
         line->apply(o, value);
     }
-    if (o.board.empty() && (o.pieces || o.rotate || o.quad))
-        throw OptionError("--pieces, --rotate and --quad go with --board PICTURE");
+    if (o.board.empty() && (o.pieces || o.rotate || o.quad || o.square))
+        throw OptionError("--pieces, --rotate, --quad and --square go with --board PICTURE");
+    if (o.square && o.quad) throw OptionError("--quad is a jigsaw piece style: not with --square");
     return o;
 }
 

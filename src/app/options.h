@@ -30,6 +30,8 @@ struct Options {
     bool rotate = false;
     bool quad = false;
     bool verbose = false;
+    // The --board as a square board: plain square pieces, no tabs.
+    bool square = false;
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;

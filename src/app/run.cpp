@@ -161,7 +161,7 @@ int play(const Options& o) {
         registerScenes(engine);
         bool started = true;
         if (!o.board.empty())
-            started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad});
+            started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
         else
             engine.loadScene(o.scene.empty() ? firstScene(o.countingScreen ? FirstScreen::Counting
                                                                            : FirstScreen::Splash)

@@ -34,6 +34,9 @@ class BoardHost {
     // The play-screen panels that the back key closes before it asks to leave.
     virtual std::array<eng::SceneObject*, 3> hintVideoPanels() const = 0;
 
+    // The game clock in whole seconds, for a board that saves its own record.
+    virtual int clockSeconds() const = 0;
+
     // The autosave after every snap.
     virtual void SaveProgres() = 0;
     // The completion, 1 s and 2 s after the last snap (scheduled with invokeOnHost).

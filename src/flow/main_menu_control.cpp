@@ -271,6 +271,7 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("CloseRestartPanel", &MainMenuControl::CloseRestartPanel),
         eng::op("ToggleSlidingPreview", &MainMenuControl::ToggleSlidingPreview),
         eng::op("SetEdgesButtonInteractable", &MainMenuControl::SetEdgesButtonInteractable),
+        eng::op("PlaySquareBoard", &MainMenuControl::PlaySquareBoard),
     };
     return ops;
 }

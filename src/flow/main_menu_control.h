@@ -13,6 +13,7 @@
 //                                  prompt, sharing, quitting, the outside links
 //   main_menu_control_options.cpp  the play screen's options: backdrops, filters, preview,
 //                                  the option panels and the restart question
+//   main_menu_control_square.cpp   playing the square board
 //   main_menu_control_completion.cpp  the end of a puzzle: effect, menu, best times
 //   main_menu_control_unlock.cpp   unlocking a picture by a rewarded video
 //   main_menu_control_own_picture.cpp  the player's own photo, and pictures taken out
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "board/board_host.h"
+#include "board/square/puzzle_generator_quad.h"
 #include "catalogue/lazy_picture.h"
 #include "flow/slider_script.h"
 #include "flow/sliding_preview_control.h"
@@ -61,6 +63,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     eng::Handle<eng::SceneObject> imgSelection;
     // The play screen; carries the PieceGenerator.
     eng::Handle<eng::SceneObject> gameMenu;
+    // The square board on the play screen, played only by the quick start.
+    eng::Handle<PuzzleGeneratorQuad> squareBoard;
     // Made active (and the other inactive) whenever a board is built; the play options add them.
     eng::Handle<eng::SceneObject> puzzleSimple, puzzlePuzzle;
 
@@ -159,6 +163,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The game clock.
     std::chrono::duration<double> timer{0};
     std::chrono::duration<double> oneSecond{0};
+    // The board on the play screen is the square board.
+    bool squarePlay = false;
     // Running tile number of the gallery refresh.
     int counter = 0;
     // The watch-video panel was opened for the own picture.
@@ -206,6 +212,10 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     void Home();
     void RestartPuzzle();
     void RestartPuzzlePuzzleDone();
+
+    // --- the square board (main_menu_control_square.cpp)
+    // A new square board of SliderScript::noOfPieces pieces, or the saved one of the picture.
+    void PlaySquareBoard(bool isContinue);
 
     // --- the gallery (main_menu_control_gallery.cpp)
     void CheckLocked();
@@ -281,6 +291,7 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     bool puzzleOpt() const override { return _puzzleOpt; }
     float snapSliderValue() const override;
     std::array<eng::SceneObject*, 3> hintVideoPanels() const override;
+    int clockSeconds() const override;
     // The autosave after every snap.
     void SaveProgres() override;
     void ShowPuzzleDoneEffect() override;
@@ -314,6 +325,9 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // The picked photo becomes picture 40: thumbnail, full picture, no saved puzzle of another.
     void setOwnPicture(std::shared_ptr<eng::Texture> photo);
     void StartTimer(bool isContinue);
+    void startClock(std::chrono::duration<double> from);
+    // Takes the square board off the play screen before a classic board is built there.
+    void squareBoardOff();
     void TimerTick();
     void showTimer();
     void scalePreviewForScreen();

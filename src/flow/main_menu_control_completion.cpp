@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/jigsaw/piece_generator.h"
+#include "board/square/puzzle_generator_quad.h"
 #include "catalogue/assets_holder.h"
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
@@ -57,8 +58,13 @@ void MainMenuControl::ShowPuzzleDoneMenu() {
     // finished), it happens once.
     cancelInvoke("ShowPuzzleDoneMenu");
     const int index = selectedImage;
-    StoredValue(keys::lastDificult, index).erase();
-    StoredValue(keys::savedData, index).erase();
+    if (squarePlay) {
+        // The square board's own record; a classic save of the same picture stays.
+        PuzzleGeneratorQuad::DeleteSavedBoard(index);
+    } else {
+        StoredValue(keys::lastDificult, index).erase();
+        StoredValue(keys::savedData, index).erase();
+    }
 
     Home();
     // The clock stands from here on; it includes the 2 s since the last snap.
@@ -110,6 +116,7 @@ void MainMenuControl::ClosePuzzleDoneMenu() {
     show(downMenu, true);
     show(puzzleDoneMenu, false);
     PieceGenerator::DestroyAllPiecesStatic();
+    squareBoardOff();
     releasePicture();
     AdManager::HideBanner();
 }
@@ -117,6 +124,7 @@ void MainMenuControl::ClosePuzzleDoneMenu() {
 void MainMenuControl::NextPuzzleDone() {
     show(puzzleDoneMenu, false);
     if (puzzleDoneImgPreview) puzzleDoneImgPreview->sprite = nullptr;
+    squareBoardOff();
     if (selectedImage < ownPicture) {
         const int finished = selectedImage;
         CheckIfCanContinue(finished + 1);

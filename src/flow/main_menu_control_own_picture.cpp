@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "board/square/puzzle_generator_quad.h"
 #include "catalogue/assets_holder.h"
 #include "catalogue/set_files.h"
 #include "catalogue/square_picture.h"
@@ -116,6 +117,7 @@ void MainMenuControl::setOwnPicture(std::shared_ptr<eng::Texture> photo) {
     // A puzzle saved of the photo before is not a puzzle of this one.
     for (const StoredKey* key : {&keys::lastDificult, &keys::savedData, &keys::savedTime})
         StoredValue(*key, ownPicture).erase();
+    PuzzleGeneratorQuad::DeleteSavedBoard(ownPicture);
     flushSettings();
 }
 

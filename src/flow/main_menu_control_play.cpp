@@ -182,6 +182,7 @@ void MainMenuControl::SelectPuzzle() {
     // Read first, so a picture that cannot be decoded leaves the panel open.
     std::shared_ptr<eng::Sprite> picture = selectedPicture();
     PieceGenerator& generator = generatorOf(gameMenu);
+    squareBoardOff();
 
     show(backButton, true);
     wired(mainMenu, "mainMenu").gameObject().setActive(false);
@@ -207,6 +208,7 @@ void MainMenuControl::SelectPuzzle() {
 void MainMenuControl::ContinuePuzzle() {
     std::shared_ptr<eng::Sprite> picture = selectedPicture();
     PieceGenerator& generator = generatorOf(gameMenu);
+    squareBoardOff();
 
     const int r = StoredValue(keys::useRotation, selectedImage).getInt();
     eng::log("useRotInt je " + std::to_string(r));
@@ -265,10 +267,13 @@ void MainMenuControl::ResHelp() {
 }
 
 void MainMenuControl::StartTimer(bool isContinue) {
-    timer =
-        isContinue
-            ? std::chrono::duration<double>(StoredValue(keys::savedTime, selectedImage).getInt())
-            : std::chrono::duration<double>::zero();
+    startClock(isContinue ? std::chrono::duration<double>(
+                                StoredValue(keys::savedTime, selectedImage).getInt())
+                          : std::chrono::duration<double>::zero());
+}
+
+void MainMenuControl::startClock(std::chrono::duration<double> from) {
+    timer = from;
     showTimer();
     invokeRepeating("TimerTick", 0, tickSeconds);
 }

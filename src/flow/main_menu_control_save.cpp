@@ -1,6 +1,7 @@
 // Leaving a puzzle with or without saving, going home, restarting, and the autosave.
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
+#include "board/square/puzzle_generator_quad.h"
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
 #include "flow/slider_script.h"
@@ -41,6 +42,12 @@ void MainMenuControl::SaveProgress() {
     FlushTogether together;
     show(gameMenu, false);
     save = true;
+    if (squarePlay) {
+        // Its own record and clock, under its own keys.
+        PuzzleGeneratorQuad::SavePices();
+        Home();
+        return;
+    }
     PieceGenerator::SavePices();
     Home();
     writeProgressEntries(timer);
@@ -52,6 +59,7 @@ void MainMenuControl::DontSaveProgress() {
     FlushTogether together;
     save = false;
     PieceGenerator::DestroyAllPiecesStatic();
+    PuzzleGeneratorQuad::DestroyAllPiecesStatic();
     show(backButton, false);
     counter = 0;
     CheckLocked();
@@ -60,6 +68,12 @@ void MainMenuControl::DontSaveProgress() {
     show(menuCanvas, true);
     show(imgSelection, true);
     Home();
+    if (squarePlay) {
+        // The classic save of the same picture stays as it was.
+        PuzzleGeneratorQuad::DeleteSavedBoard(selectedImage);
+        AdManager::HideBanner();
+        return;
+    }
     for (const StoredKey* key : {&keys::lastDificult, &keys::savedData, &keys::savedTime})
         StoredValue(*key, selectedImage).erase();
     if (SliderScript* script = SliderScript::instance.get()) script->DontSave();
@@ -96,13 +110,18 @@ void MainMenuControl::RestartPuzzle() {
 }
 
 void MainMenuControl::RestartPuzzlePuzzleDone() {
-    SelectPuzzle();
+    if (squarePlay)
+        PlaySquareBoard(false);
+    else
+        SelectPuzzle();
     show(puzzleDoneMenu, false);
 }
 
 // The autosave after every snap. The piece list and its two companions go to the disk in one
 // commit (the snap code's own flush then finds nothing left).
 void MainMenuControl::SaveProgres() {
+    // The square board saves through its own savers.
+    if (squarePlay) return;
     FlushTogether together;
     PieceGenerator::SavePicess();
     writeProgressEntries(timer);

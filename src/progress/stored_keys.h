@@ -62,6 +62,10 @@ inline constexpr StoredKey savedData{"savedData", KeyType::String, KeyScope::Pic
 inline constexpr StoredKey savedTime{"savedTime", KeyType::Int, KeyScope::Picture};
 // Which board wrote the piece list: 1 the jigsaw board, 0 the square board.
 inline constexpr StoredKey player{"player", KeyType::Int, KeyScope::Picture};
+// The square board's puzzle in progress, kept apart from the classic board's: its piece list
+// (same grammar, pieces named "1".."n²") and its clock in seconds.
+inline constexpr StoredKey lastDificultQuad{"lastDificultQuad", KeyType::String, KeyScope::Picture};
+inline constexpr StoredKey savedTimeQuad{"savedTimeQuad", KeyType::Int, KeyScope::Picture};
 // 0 = pieces are rotated, 1 = not rotated.
 inline constexpr StoredKey useRotation{"useRotation", KeyType::Int, KeyScope::Picture, 1};
 // Best completion time in whole seconds; absent until the picture is first completed.
@@ -98,6 +102,8 @@ inline constexpr std::array all{
     &savedData,
     &savedTime,
     &player,
+    &lastDificultQuad,
+    &savedTimeQuad,
     &useRotation,
     &bestTime,
     &checkCheckMark,

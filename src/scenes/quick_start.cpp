@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/jigsaw/piece_generator.h"
+#include "board/square/puzzle_generator_quad.h"
 #include "catalogue/assets_holder.h"
 #include "catalogue/set_files.h"
 #include "catalogue/square_picture.h"
@@ -16,6 +17,7 @@
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "progress/saved_record.h"
+#include "progress/stored_keys.h"
 #include "scenes/home_work/home_work.h"
 
 namespace {
@@ -38,6 +40,10 @@ class QuickStartPlay : public eng::Behaviour {
         AssetsHolder::Instance->importedSet.setImages[size_t(ownPicture)] =
             LazyPicture::of(picture);
         MainMenuControl::selectedImage = ownPicture;
+        if (choice.square) {
+            playSquare(control);
+            return;
+        }
         if (!choice.pieces && hasContinuableRecord(ownPicture)) {
             control.ContinuePuzzle();
             return;
@@ -47,6 +53,21 @@ class QuickStartPlay : public eng::Behaviour {
         control.useRotToggle->setActive(choice.rotate);
         SliderScript::noOfPieces = choice.pieces.value_or(defaultPieces);
         control.SelectPuzzle();
+    }
+
+    void playSquare(MainMenuControl& control) {
+        const bool isContinue = !choice.pieces && PuzzleGeneratorQuad::HasSavedBoard(ownPicture);
+        MainMenuControl::useRot = choice.rotate || (isContinue && savedBoardIsTurned());
+        SliderScript::noOfPieces = choice.pieces.value_or(defaultPieces);
+        control.PlaySquareBoard(isContinue);
+    }
+
+    // A saved square board with a turned piece was cut with rotation on.
+    static bool savedBoardIsTurned() {
+        for (const SavedPiece& piece :
+             readPieceList(StoredValue(keys::lastDificultQuad, ownPicture).getString()))
+            if (piece.readable && piece.rotation != 0) return true;
+        return false;
     }
 
     const eng::Operations& operations() const override {

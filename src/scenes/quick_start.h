@@ -1,5 +1,5 @@
 #pragma once
-// Straight onto a board: `jigsaw --board PICTURE [--pieces N] [--rotate] [--quad]`.
+// Straight onto a board: `jigsaw --board PICTURE [--pieces N] [--rotate] [--quad | --square]`.
 #include <optional>
 #include <string>
 
@@ -11,11 +11,14 @@ struct QuickStart {
     std::optional<int> pieces;
     bool rotate = false;
     bool quad = false;
+    // The square board of plain pieces instead of the jigsaw board.
+    bool square = false;
 };
 
 // Opens the main scene with the picture file in the own picture's place (40), cropped to its
 // centre square, and plays it at once, without the lock test, as the gallery plays a picture:
 // its snaps are saved, and a later quick start without a piece count continues it. False, with
 // a log line and the current scene kept, when the picture cannot be read or the piece count is
-// not one of the game's nine.
+// not one of the game's nine. The square board saves apart from the jigsaw board: a quick start
+// of either never touches the other's saved puzzle.
 bool quickStartBoard(eng::Engine& engine, const QuickStart& start);

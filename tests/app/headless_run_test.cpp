@@ -144,6 +144,9 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
     // The board's options mean nothing without the board.
     EXPECT_EQ(run({"--pieces", "9"}).exitCode, 2);
     EXPECT_EQ(run({"--rotate"}).exitCode, 2);
+    EXPECT_EQ(run({"--square"}).exitCode, 2);
+    // A square board has no jigsaw piece style.
+    EXPECT_EQ(run({"--board", "any.png", "--square", "--quad"}).exitCode, 2);
 }
 
 TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
@@ -360,6 +363,89 @@ TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
         EXPECT_EQ(atHome, placed.count(p.name) > 0) << p.name;
     }
     EXPECT_EQ(home, 4);
+}
+
+namespace {
+
+struct SquarePiece {
+    int number;
+    float x, y, z;
+};
+
+// The square pieces of a dumped board (one object a line), named by their running number.
+std::vector<SquarePiece> squarePiecesOf(const std::string& json) {
+    static const std::regex piece(
+        R"re("path": "gameMenu/Board/PuzzleGeneratorQuad/preview/([0-9]+)".*"position": \[([-0-9.e]+), ([-0-9.e]+), ([-0-9.e]+)\])re");
+    std::vector<SquarePiece> out;
+    std::istringstream lines(json);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, m, piece))
+            out.push_back({std::stoi(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4])});
+    return out;
+}
+
+} // namespace
+
+// A player solves a 16-piece square board with the mouse: every piece dragged home, topmost
+// first; the board ends finished with the completion menu, and the classic save of the same
+// place is never written.
+TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
+    const char* assets = std::getenv("JIGSAW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::string picture = std::string(assets) + "/Pictures/Set00/picture_04.jpg";
+    const std::vector<std::string> board{"--seed", "3",        "--square", "--board",
+                                         picture,  "--pieces", "16"};
+    auto withBoard = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), board.begin(), board.end());
+        return run(more);
+    };
+    const auto start = folder / "start.json", end = folder / "end.json";
+    ASSERT_EQ(withBoard({"--script", script("wait 0.5\ndump " + start.string() + "\n")}).exitCode,
+              0);
+    auto pieces = squarePiecesOf(readFile(start));
+    ASSERT_EQ(pieces.size(), 16u);
+
+    // The board camera sits at the origin with size 12; the picture is 1024 pixels square, so a
+    // cell is 2.56 units and piece k (from 1) lies in column (k - 1) / 4, row (k - 1) % 4.
+    const float w = 540, h = 960, size = 12, halfWidth = size * w / h;
+    auto pixel = [&](float x, float y) {
+        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
+               std::to_string(int(std::lround(h - (y / size + 1) / 2 * h)));
+    };
+    auto home = [](int number) {
+        const int x = (number - 1) / 4, y = (number - 1) % 4;
+        return std::pair{-5.12f + 2.56f * float(x) + 1.28f, -5.12f + 2.56f * float(y) + 1.28f};
+    };
+    std::string moves = "wait 0.5\n";
+    // Later pieces lie on top where scattered pieces overlap.
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const auto [x, y] = home(it->number);
+        moves += "drag " + pixel(it->x, it->y) + " " + pixel(x, y) + " 12\nwait 0.2\n";
+    }
+    moves += "wait 2.5\ndump " + end.string() + "\n";
+    const auto result = withBoard({"--script", script(moves)});
+    ASSERT_EQ(result.exitCode, 0);
+
+    const auto solved = squarePiecesOf(readFile(end));
+    ASSERT_EQ(solved.size(), 16u);
+    for (const SquarePiece& p : solved) {
+        SCOPED_TRACE(p.number);
+        const auto [x, y] = home(p.number);
+        EXPECT_NEAR(p.x, x, 1e-3);
+        EXPECT_NEAR(p.y, y, 1e-3);
+        EXPECT_EQ(p.z, 99) << "a placed square piece lies behind the loose ones";
+    }
+    // The completion menu is up, and the finished puzzle's record is dropped; the classic save
+    // of the same place was never written.
+    static const std::regex menu(
+        R"re("path": "MenuCanvas/puzzleDoneMenu",.*"activeInHierarchy": true)re");
+    EXPECT_TRUE(std::regex_search(readFile(end), menu));
+    auto store = eng::SettingsStore::open(folder / "data" / "settings.db");
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->hasKey("lastDificultQuad40"));
+    EXPECT_FALSE(store->hasKey("lastDificult40"));
+    EXPECT_EQ(store->getInt("checkCheckMark40"), 1);
 }
 
 // A player solves 9 pieces of a gallery picture by drags and sees the completion menu with the

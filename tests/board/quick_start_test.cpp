@@ -3,6 +3,7 @@
 
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
+#include "board/square/puzzle_generator_quad.h"
 #include "flow/main_menu_control.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -99,6 +100,61 @@ TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
     EXPECT_FALSE(quickStartBoard(engine, {(folder / "none.png").string(), 9, false, false}));
     EXPECT_TRUE(log.contains("Cannot open the picture"));
     EXPECT_EQ(engine.activeScene().name(), "Before");
+}
+
+// The square board plays the file in the same place, beside a classic save of that place that
+// it never touches; leaving drops only its own puzzle.
+TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
+    const std::string classic = "RRUA*(-1.0, -1.0, 0.0)*0/";
+    StoredValue(keys::lastDificult, 40).setString(classic);
+    StoredValue(keys::savedData, 40).setString("0/1");
+    StoredValue(keys::savedTime, 40).setInt(9);
+
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 16, true, false, true}));
+    step(2);
+    MainMenuControl& control = *MainMenuControl::Instance;
+    ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 16u);
+    EXPECT_TRUE(PieceGenerator::pieces.empty());
+    EXPECT_TRUE(PuzzleDragScript::useQuadRotation);
+    EXPECT_TRUE(control.gameMenu->activeInHierarchy());
+    EXPECT_TRUE(control.squareBoard->controls[1]->activeInHierarchy());
+    EXPECT_FALSE(control.squareBoard->otherControls[1]->activeInHierarchy());
+    PuzzleDragScript& first = *PuzzleGeneratorQuad::pieces.front();
+    first.transform().setLocalEulerAngles({0, 0, 0});
+    first.transform().setPosition(first.defaultPos + eng::Vec3{0.1f, 0, -100});
+    first.CheckIfInPlace(false);
+    step(70);
+    control.SaveProgress();
+    step();
+    EXPECT_TRUE(control.imgSelection->activeInHierarchy());
+    EXPECT_EQ(readPieceList(StoredValue(keys::lastDificultQuad, 40).getString()).size(), 16u);
+    // The clock ticks as it starts, then every second: 2 s after 72 frames.
+    EXPECT_EQ(StoredValue(keys::savedTimeQuad, 40).getInt(), 2);
+
+    // No count: the square puzzle comes back, with its placed piece and its clock.
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false, true}));
+    step(2);
+    ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 16u);
+    EXPECT_EQ(PuzzleDragScript::piecesInPlace, 1);
+    EXPECT_TRUE(PuzzleGeneratorQuad::pieces.front()->isinPlaceQ);
+    EXPECT_EQ(MainMenuControl::Instance->timerGameDisplay->text, "00:00:03");
+
+    // The own picture is left without the question, and only the square puzzle is dropped.
+    MainMenuControl::Instance->BackButton();
+    step();
+    EXPECT_TRUE(MainMenuControl::Instance->imgSelection->activeInHierarchy());
+    EXPECT_FALSE(StoredValue(keys::lastDificultQuad, 40).exists());
+    EXPECT_EQ(StoredValue(keys::lastDificult, 40).getString(), classic);
+    EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "0/1");
+    EXPECT_EQ(StoredValue(keys::savedTime, 40).getInt(), 9);
+
+    // A classic board afterwards has the play screen to itself.
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 9, false, false}));
+    step(2);
+    EXPECT_EQ(PieceGenerator::pieces.size(), 9u);
+    EXPECT_TRUE(PuzzleGeneratorQuad::pieces.empty());
+    EXPECT_FALSE(MainMenuControl::Instance->squareBoard->gameObject().activeInHierarchy());
+    EXPECT_TRUE(MainMenuControl::Instance->squareBoard->otherControls[1]->activeInHierarchy());
 }
 
 } // namespace

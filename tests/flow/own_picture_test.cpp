@@ -37,6 +37,7 @@ class OwnPictureTest : public HomeWorkFixture {
 TEST_F(OwnPictureTest, APickedPhotoIsCutToItsCentreSquareAndPlayedAsPicture40) {
     eng::settings().setString("lastDificult40", "an earlier photo's puzzle");
     eng::settings().setString("savedData40", "3/9");
+    eng::settings().setString("lastDificultQuad40", "an earlier photo's square puzzle");
     open();
     pick(40);
     ASSERT_EQ(host->count(HostMethod::pickImage), 1);
@@ -52,6 +53,7 @@ TEST_F(OwnPictureTest, APickedPhotoIsCutToItsCentreSquareAndPlayedAsPicture40) {
     EXPECT_EQ(MainMenuControl::teks, picture->texture);
     EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists()) << "not offered for a new photo";
     EXPECT_FALSE(onDisk("savedData40"));
+    EXPECT_FALSE(onDisk("lastDificultQuad40"));
     EXPECT_EQ(MainMenuControl::selectedImage, 40);
     EXPECT_TRUE(control().dificultPanel->activeSelf());
     EXPECT_EQ(control().dificultyImagePreview->sprite, picture);

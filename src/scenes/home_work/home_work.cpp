@@ -19,6 +19,7 @@
 #include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/picture_sets.h"
+#include "scenes/square_view.h"
 #include "shell/save_notice.h"
 
 namespace {
@@ -70,6 +71,9 @@ void buildHomeWork(eng::Scene& scene) {
     buildPlayOptionsPanel(*view.canvas, control);
     buildGameOptionsPanel(*view.canvas, control);
     buildRestartPanel(*view.canvas, control);
+    PuzzleGeneratorQuad& squareBoard = buildSquareBoard(view);
+    control.squareBoard = &squareBoard;
+    buildSquareControls(*view.canvas, control, squareBoard);
     buildSaveProgressPanel(*view.canvas, control);
     buildPuzzleDoneEffect(*view.canvas, control);
     // The board shows once a puzzle starts.

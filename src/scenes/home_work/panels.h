@@ -8,6 +8,7 @@ class SceneObject;
 }
 class MainMenuControl;
 class PieceGenerator;
+class PuzzleGeneratorQuad;
 struct Set;
 
 // On the menu canvas, in this order (later ones draw over earlier ones):
@@ -57,5 +58,8 @@ void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
 void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // saveProgressPanel: the question asked when a puzzle is left.
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// squareControls: the square board's filters, hint and finish, at the foot of the screen.
+void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
+                         PuzzleGeneratorQuad& board);
 // puzzleDoneEffect: the burst over the finished board.
 void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& control);

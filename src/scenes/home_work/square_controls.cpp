@@ -1,0 +1,74 @@
+// The square board's own buttons, in the places the jigsaw board's have: the hint at the right
+// end of the top bar, and along the bottom bar the three filters and the finish. They show while
+// the square board does, and the jigsaw board's hint button and options bar hide meanwhile.
+#include <iterator>
+
+#include "board/square/puzzle_generator_quad.h"
+#include "flow/main_menu_control.h"
+#include "scenes/home_work/panels.h"
+#include "scenes/home_work/play_screen_look.h"
+#include "scenes/home_work/widgets.h"
+
+namespace {
+
+constexpr eng::Vec2 hintSize{200, 96};
+constexpr float edgeInset = 30;
+constexpr eng::Vec2 buttonSize{238, 104};
+constexpr float buttonGap = 14;
+
+struct Control {
+    const char* name;
+    const char* key;
+    const char* operation;
+};
+constexpr Control barControls[] = {
+    {"EdgesButton", "EDGES ONLY", "ShowOnlyEdges"},
+    {"CornersButton", "CORNERS ONLY", "ShowOnlyCorners"},
+    {"AllButton", "ALL PIECES", "ShowAllPieces"},
+    {"FinishButton", "SOLVE", "FinishPuzzle"},
+};
+
+eng::Button& boardButton(eng::SceneObject& o, MainMenuControl& control, PuzzleGeneratorQuad& board,
+                         const char* operation) {
+    auto& button = o.addComponent<eng::Button>();
+    button.onClick.push_back({&control, "PlayClickAudio", {}});
+    button.onClick.push_back({&board, operation, {}});
+    return button;
+}
+
+} // namespace
+
+void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
+                         PuzzleGeneratorQuad& board) {
+    eng::SceneObject& topBar = *gameCanvas.find("TopBar");
+    eng::SceneObject& hint = topBar.addChild("squareHintButton");
+    eng::RectTransform& hintRect = kit::rectOf(hint);
+    hintRect.anchorMin = hintRect.anchorMax = {1, 0.5f};
+    hintRect.anchoredPosition = {-edgeInset - hintSize.x / 2, 0};
+    hintRect.sizeDelta = hintSize;
+    kit::image(hint, kit::panelSprite(hintSize, int(hintSize.y / 2), kit::accent), true);
+    boardButton(hint, control, board, "UseHintForPuzzle");
+    kit::label(hint, "Label", "HINT", {0, 0}, hintSize, 42, kit::darkText, true);
+
+    eng::SceneObject& bar = gameCanvas.addChild("squareControls");
+    eng::RectTransform& barRect = kit::rectOf(bar);
+    barRect.anchorMin = {0, 0};
+    barRect.anchorMax = {1, 0};
+    barRect.pivot = {0.5f, 0};
+    barRect.sizeDelta = {0, playscreen::bottomBarHeight};
+    kit::image(bar, nullptr, true).color = playscreen::barShade;
+    const float count = float(std::size(barControls));
+    float x = -(count - 1) / 2 * (buttonSize.x + buttonGap);
+    for (const Control& c : barControls) {
+        eng::SceneObject& o = kit::node(bar, c.name, {x, 0}, buttonSize);
+        kit::image(o, kit::panelSprite(buttonSize, 30, kit::cardFill, 3, kit::cardBorder), true);
+        boardButton(o, control, board, c.operation);
+        kit::label(o, "Label", c.key, {0, 0}, buttonSize - eng::Vec2{16, 8}, 34, kit::textColour);
+        x += buttonSize.x + buttonGap;
+    }
+
+    board.controls = {&hint, &bar};
+    board.otherControls = {topBar.find("hintButton"), gameCanvas.find("OptionsBar")};
+    hint.setActive(false);
+    bar.setActive(false);
+}

@@ -1,0 +1,65 @@
+#include "scenes/square_view.h"
+
+#include <memory>
+
+#include "board/square/puzzle_drag_script.h"
+#include "board/square/puzzle_generator_quad.h"
+#include "platform/camera.h"
+#include "platform/renderers.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+
+namespace {
+
+// World depths (the camera looks towards increasing depth): the pieces lie between -1.x and 99,
+// the picture guide just behind the placed pieces, the board's ground behind everything.
+constexpr float previewDepth = 100, backdropDepth = 200;
+// The whole picture under the pieces is a faint guide, not the answer.
+constexpr eng::Color previewTint{1, 1, 1, 0.12f};
+constexpr int looseSortingOrder = 30;
+// The ground is a soft vertical shade; at the smallest backdrop scale of the screen shapes
+// (1.13) it still covers a board camera of size 12.
+constexpr int groundPixels = 256;
+constexpr float groundUnits = 21.3f;
+constexpr eng::Color groundTop{0.20f, 0.23f, 0.30f, 1}, groundBottom{0.11f, 0.12f, 0.17f, 1};
+
+std::shared_ptr<eng::Sprite> groundSprite() {
+    auto texture = std::make_shared<eng::Texture>(groundPixels, groundPixels);
+    for (int y = 0; y < groundPixels; ++y) {
+        const float t = float(y) / float(groundPixels - 1);
+        const eng::Color c{groundBottom.r + (groundTop.r - groundBottom.r) * t,
+                           groundBottom.g + (groundTop.g - groundBottom.g) * t,
+                           groundBottom.b + (groundTop.b - groundBottom.b) * t, 1};
+        for (int x = 0; x < groundPixels; ++x)
+            texture->setPixel(x, y, c);
+    }
+    texture->name = "squareBoardGround";
+    return eng::Sprite::whole(texture, {0.5f, 0.5f}, float(groundPixels) / groundUnits);
+}
+
+} // namespace
+
+PuzzleGeneratorQuad& buildSquareBoard(const GameView& view) {
+    eng::SceneObject& object = view.board->addChild("PuzzleGeneratorQuad");
+    object.setActive(false);
+    auto& board = object.addComponent<PuzzleGeneratorQuad>();
+    board.gameCam = view.gameMenu->getComponent<eng::Camera>();
+
+    eng::SceneObject& ground = object.addChild("bgRend");
+    ground.transform().setLocalPosition({0, 0, backdropDepth});
+    auto& groundRenderer = ground.addComponent<eng::SpriteRenderer>();
+    groundRenderer.sprite = groundSprite();
+    board.bgRend = &groundRenderer;
+
+    eng::SceneObject& preview = object.addChild("preview");
+    preview.transform().setLocalPosition({0, 0, previewDepth});
+    preview.addComponent<eng::SpriteRenderer>().color = previewTint;
+    board.preview = &preview.transform();
+
+    eng::SceneObject& piece = object.addChild("piecePrefab");
+    piece.addComponent<eng::SpriteRenderer>().sortingOrder = looseSortingOrder;
+    board.piecePrefab = &piece.addComponent<PuzzleDragScript>();
+    piece.setActive(false);
+    return board;
+}
