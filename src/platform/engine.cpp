@@ -429,7 +429,8 @@ void Engine::step(double deltaSeconds) {
     dt = deltaSeconds * timeScaleFactor;
     now += dt;
     unscaledNow += rawDt;
-    if (wakeAt >= 0 && unscaledNow + timeSlack >= wakeAt) wakeAt = -1;
+    dueWorkRan = wakeAt >= 0 && unscaledNow + timeSlack >= wakeAt;
+    if (dueWorkRan) wakeAt = -1;
     ++frame;
     deliverMessages();
     runStarts();
@@ -589,6 +590,7 @@ void Engine::runDelayedCalls() {
         if (!delayed[i].over && delayed[i].due <= now + timeSlack)
             due.emplace_back(delayed[i].due, i);
     std::sort(due.begin(), due.end());
+    if (!due.empty()) dueWorkRan = true;
     for (auto [when, i] : due) {
         if (delayed[i].over) continue; // cancelled by an earlier call
         Handle<Behaviour> target = delayed[i].target;
@@ -652,8 +654,8 @@ void Engine::runRoutines(bool endOfFrame) {
             go = r->wait == Wait::EndOfFrame;
         else if (r->wait == Wait::NextFrame)
             go = r->since < frame;
-        else if (r->wait == Wait::Seconds)
-            go = r->since < frame && now + timeSlack >= r->until;
+        else if (r->wait == Wait::Seconds && r->since < frame && now + timeSlack >= r->until)
+            go = dueWorkRan = true;
         if (go) ready.push_back(r);
     }
     for (auto& r : ready)

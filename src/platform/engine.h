@@ -114,6 +114,9 @@ class Engine {
     // first delayed call or routine wait that falls due, or to a frame asked
     // for with wakeWithin. Game time held by a time scale of 0 never falls due.
     double idleTime(double limit) const;
+    // The last step ran work that fell due at its time: a delayed call, a
+    // routine waiting for seconds, a frame asked for with wakeWithin.
+    bool ranDueWork() const { return dueWorkRan; }
     // For changes an every-frame hook makes at a time of its own (a countdown
     // showing whole seconds): a frame comes within this many seconds of the
     // caller's clock, even in a loop that waits.
@@ -221,6 +224,7 @@ class Engine {
     long long sceneSwitches = 0;
     int suppressHooks = 0;
     bool stepping = false;
+    bool dueWorkRan = false;
     bool quitAsked = false;
 };
 

@@ -20,11 +20,14 @@ class FramePacer {
 
     // True when `list` differs from the picture on screen or the screen lost
     // it; the caller then draws it, and it becomes the picture on screen.
+    // Called from the engine's draw stage.
     bool needsDrawing(const DrawList& list);
     // The window's pixels are gone or stale (exposed, resized).
     void invalidate() { shownValid = false; }
     // Seconds the loop may wait for an event before stepping again: 0 right
-    // after a frame that drew something, as an animation may be under way.
+    // after a frame that drew something, as an animation may be under way,
+    // unless only work that fell due (a clock tick) changed a resting
+    // screen: nothing runs every frame then, so the loop sleeps on.
     double idleWait(const Engine& engine) const;
 
     long long framesDrawn() const { return drawn; }
@@ -33,6 +36,9 @@ class FramePacer {
     uint64_t shown = 0;
     bool shownValid = false;
     bool lastDrew = true;
+    // The last frame drew nothing, or only what work that fell due changed
+    // on a screen already at rest: nothing is moving from frame to frame.
+    bool atRest = false;
     long long drawn = 0;
 };
 

@@ -18,6 +18,7 @@ struct Input {
     struct State {
         Vec2 position;
         bool held = false, wentDown = false, wentUp = false, back = false;
+        bool anyEvent = false; // any pointer, wheel or key event came this frame
     };
     static State& state();
 };

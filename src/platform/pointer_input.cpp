@@ -123,6 +123,7 @@ void PointerInput::process() {
     state.wentDown = state.wentUp = state.back = false;
     auto events = std::move(queue);
     queue.clear();
+    state.anyEvent = !events.empty();
     for (const Event& e : events) {
         switch (e.kind) {
         case Kind::Press:

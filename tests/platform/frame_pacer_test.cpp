@@ -18,7 +18,19 @@ constexpr double frame = 1.0 / 60;
 class Ticker : public Behaviour {
   public:
     int ticks = 0;
-    void Tick() { ++ticks; }
+    Text* clock = nullptr;      // shows the ticks, as the board's clock does
+    bool animateOnTick = false; // each tick starts a routine running every frame
+    void Tick() {
+        ++ticks;
+        if (clock) clock->text = std::to_string(ticks);
+        if (animateOnTick) startRoutine(Flash(), "Flash");
+    }
+    Routine Flash() {
+        for (int i = 0; i < 3; ++i) {
+            transform().setLocalPosition({float(i), 0, 0});
+            co_await nextFrame();
+        }
+    }
     Routine Wait(double s) { co_await seconds(s); }
     Routine Spin() {
         for (;;)
@@ -132,5 +144,40 @@ TEST_F(FramePacerTest, AnIdleLoopSleepsUntilTheNextWorkIsDue) {
     engine.setWakeHook([&] { ++wakes; });
     engine.postMessage("piece", "Tick", "");
     EXPECT_EQ(wakes, 1);
+    EXPECT_EQ(pacer.idleWait(engine), 0);
+}
+
+TEST_F(FramePacerTest, AClockTickOnARestingScreenWakesTheLoopOnceASecond) {
+    ticker->clock = find("label")->getComponent<Text>();
+    ticker->invokeRepeating("Tick", 1, 1);
+    frames(2);
+    // Asleep to each tick; the tick's new text is drawn, and the loop sleeps
+    // straight on to the next one without a frame to look for an animation.
+    for (int tick = 1; tick <= 3; ++tick) {
+        const long long drawnBefore = pacer.framesDrawn();
+        engine.step(pacer.idleWait(engine));
+        EXPECT_EQ(ticker->ticks, tick);
+        EXPECT_EQ(pacer.framesDrawn(), drawnBefore + 1);
+        EXPECT_NEAR(pacer.idleWait(engine), 1.0, 1e-9) << "tick " << tick;
+    }
+
+    // A tick that starts an animation keeps the loop stepping until it ends.
+    ticker->animateOnTick = true;
+    engine.step(pacer.idleWait(engine));
+    EXPECT_EQ(pacer.idleWait(engine), 0);
+    int steps = 0;
+    while (pacer.idleWait(engine) == 0 && steps < 10) {
+        engine.step(frame);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3) << "two more frames of the flash and one that sees it over";
+
+    // A tick while something else moves the picture (the frame before drew
+    // too) is followed by a frame that looks for more.
+    ticker->animateOnTick = false;
+    find("piece")->transform().setLocalPosition({5, 0, 0});
+    engine.step(frame);
+    engine.step(engine.idleTime(FramePacer::maxIdle));
+    EXPECT_EQ(ticker->ticks, 5);
     EXPECT_EQ(pacer.idleWait(engine), 0);
 }
