@@ -9,7 +9,7 @@ class Spinner : public eng::Behaviour {
   public:
     float angle = 0;
     void onStart() override { startRoutine(Spin(), "Spin"); }
-    void onUpdate() override { angle += eng::Time::deltaTime(); }
+    void onUpdate() override { angle += static_cast<float>(eng::engine().deltaTime()); }
     eng::Routine Spin() {
         for (;;) {
             transform().rotate({0, 0, 1});

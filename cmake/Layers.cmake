@@ -40,11 +40,19 @@ function(jigsaw_tests name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/strict_operations.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(${name} SYSTEM PRIVATE ${STB_INCLUDE_DIR})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets")
-  # One variable only: the discovered tests split a list into property names.
-  # scripts/test.sh sets SDL's off-screen drivers for the whole run.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_cases)
+  # The environment of every test case: the assets, and SDL's off-screen drivers, so plain ctest
+  # needs no display and no sound card. Set from a file CTest reads after the discovered cases,
+  # because the discovery would split the list of variables into property names.
+  set(environment "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets" SDL_VIDEODRIVER=offscreen
+    SDL_AUDIODRIVER=dummy)
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file} "if(${name}_cases)\n"
+    "  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

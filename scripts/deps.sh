@@ -2,22 +2,57 @@
 # Installs the Debian packages the game builds with, when any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libcurl4-openssl-dev libpugixml-dev libicu-dev libpng-dev libjpeg-dev libstb-dev libvorbis-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsqlite3-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libicu-dev libpng-dev
+  libjpeg-dev libstb-dev libvorbis-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core xdg-utils locales
   desktop-file-utils appstream dpkg-dev librsvg2-bin
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-echo "Installing: ${missing[*]}"
+
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+updated=""
+install() {
+  echo "Installing: $*"
+  if [ -z "$updated" ]; then
+    $sudo apt-get update -qq
+    updated=1
+  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@"
+}
+
+# The packages of the list that are not installed, asked of dpkg in one call.
+missing_of() {
+  local -A installed=()
+  local name status
+  while read -r name status; do
+    [ "$status" = "install ok installed" ] && installed["${name%%:*}"]=1
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true)
+  for p in "$@"; do
+    [ -n "${installed[$p]:-}" ] || echo "$p"
+  done
+}
+
+mapfile -t missing < <(missing_of "${packages[@]}")
+if [ ${#missing[@]} -gt 0 ]; then install "${missing[@]}"; fi
+
+# The sanitizer and fuzzer runtime of the clang that is installed, whatever its version. An
+# archive without it only costs the fuzzing stage of .ci/run, which then says so.
+clang_major="$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)"
+if [ -n "$clang_major" ]; then
+  runtime="libclang-rt-$clang_major-dev"
+  if [ -n "$(missing_of "$runtime")" ]; then
+    in_archive() { apt-cache policy "$runtime" 2>/dev/null | grep -q 'Candidate: [0-9]'; }
+    if ! in_archive && [ -z "$updated" ]; then
+      $sudo apt-get update -qq
+      updated=1
+    fi
+    if in_archive; then
+      install "$runtime"
+    else
+      echo "deps: no $runtime in the package archive; .ci/run will skip fuzzing"
+    fi
+  fi
+fi

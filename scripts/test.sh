@@ -4,6 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
-# No display or sound card is needed: SDL draws off screen and plays to nowhere.
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+# No display or sound card is needed: the tests set SDL's off-screen drivers themselves.
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "${JOBS:-$(nproc)}" --timeout 300

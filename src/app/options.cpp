@@ -94,6 +94,8 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.square = true; }},
         {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
          [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
+        {"--verbose", nullptr, "debug lines on the terminal too (they always go to jigsaw.log)",
+         [](Options& o, const std::string&) { o.verbose = true; }},
         {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };

@@ -29,6 +29,7 @@ struct Options {
     bool quad = false;
     // The --board as a square board: plain square pieces, no tabs.
     bool square = false;
+    bool verbose = false;
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;

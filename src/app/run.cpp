@@ -36,6 +36,8 @@ constexpr double headlessStep = 1.0 / 60;
 // A headless run with neither a limit nor a script shows this much.
 constexpr long long defaultHeadlessFrames = 60;
 constexpr const char* settingsFileName = "settings.db";
+// Every line the game logs, in the data folder; warnings and errors reach the terminal too.
+constexpr const char* logFileName = "jigsaw.log";
 constexpr const char* windowIconName = "window_icon.png";
 constexpr double backgroundWait = 0.25;
 
@@ -94,16 +96,18 @@ double refreshInterval() {
     return 1.0 / 60;
 }
 
-void useDataFolder(const Options& o, eng::Engine& engine) {
+void useDataFolder(const Options& o) {
     if (!o.dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(o.dataDir, ec);
         eng::setDataFolder(o.dataDir);
     }
-    engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
+    eng::setVerboseLog(o.verbose);
+    eng::logToFile(eng::dataFolder() / logFileName);
 }
 
 int play(const Options& o) {
+    useDataFolder(o);
     SdlRun sdlRun;
     if (o.seed) eng::Random::seed(*o.seed);
 
@@ -120,7 +124,7 @@ int play(const Options& o) {
     int exitCode = 0;
     {
         eng::Engine engine;
-        useDataFolder(o, engine);
+        engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
         if (!o.noHost) {
             auto host = std::make_unique<DesktopHost>();
             if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);

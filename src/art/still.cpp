@@ -727,7 +727,9 @@ void peacock(Canvas& cv, uint32_t seed) {
             feathers.push_back({a, 1.42f - float(layer) * 0.26f + rng.range(-0.04f, 0.04f)});
         }
         for (int pass = 0; pass < 2; ++pass) {
-            for (auto [angle, len] : feathers) {
+            for (const auto& feather : feathers) {
+                // Plain locals: the stroke lambdas below capture them.
+                const float angle = feather.first, len = feather.second;
                 Vec2 dir = polar(angle, 1.0f);
                 Vec2 side{-dir.y, dir.x};
                 Vec2 eye = root + dir * len;

@@ -1,7 +1,7 @@
 #pragma once
 // Analytics on a desktop: each event becomes one JSON line in a file of the
-// player's data folder, {"time": ..., "name": ..., "value": ...}. Nothing is
-// sent anywhere.
+// player's data folder, {"time": ..., "name": ..., "value": ...}; broken UTF-8
+// in a name or value is replaced, so every line stays valid JSON. Nothing is sent anywhere.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +22,3 @@ class AnalyticsLog {
   private:
     std::filesystem::path path;
 };
-
-// `text` as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
-std::string jsonString(std::string_view text);

@@ -129,7 +129,7 @@ void DesktopHost::showSavedPicture(std::span<const eng::HostArg> args) {
     const fs::path file = savedPicturePath(name);
     std::error_code error;
     if (name.empty() || !fs::is_regular_file(file, error)) {
-        eng::log("ShareMore: no picture was saved under \"" + name + "\"");
+        eng::logWarning("ShareMore: no picture was saved under \"" + name + "\"");
         return;
     }
     if (!eng::openLocalFile(fs::absolute(file.parent_path())))

@@ -83,7 +83,7 @@ bool PictureChooser::isOpen() const {
 bool PictureChooser::open(eng::Engine& engine) {
     std::vector<std::string> command = pictureChooserCommand();
     if (command.empty()) {
-        eng::log("pickImage: no file chooser is installed (zenity or kdialog)");
+        eng::logWarning("pickImage: no file chooser is installed (zenity or kdialog)");
         return false;
     }
     {

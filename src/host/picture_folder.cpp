@@ -1,6 +1,7 @@
 #include "host/picture_folder.h"
 
 #include "platform/data_folder.h"
+#include "platform/utf8.h"
 
 namespace {
 // Most file systems allow 255 bytes; room is left for ".png" and ".part".
@@ -11,7 +12,9 @@ std::filesystem::path savedPicturesFolder() {
     return eng::picturesFolder() / std::string(gameFolderName);
 }
 
-std::string safeFileName(std::string_view name) {
+std::string safeFileName(std::string_view original) {
+    // File names are UTF-8 on the desktop: broken sequences are replaced first.
+    const std::string name = eng::utf8::repaired(original);
     std::string safe;
     for (size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
@@ -26,10 +29,12 @@ std::string safeFileName(std::string_view name) {
     }
     if (!safe.empty() && safe.front() == '.') safe.front() = '_';
     if (safe.size() > maxNameBytes) {
-        size_t cut = maxNameBytes;
-        // Not in the middle of a UTF-8 character.
-        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80)
-            --cut;
+        // Cut between characters, never inside one.
+        size_t cut = 0;
+        for (const eng::utf8::CodePoint& c : eng::utf8::CodePoints(safe)) {
+            if (c.at + c.length > maxNameBytes) break;
+            cut = c.at + c.length;
+        }
         safe.resize(cut);
     }
     return safe.empty() ? "picture" : safe;

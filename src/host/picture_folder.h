@@ -11,7 +11,8 @@ std::filesystem::path savedPicturesFolder();
 
 // A file name made of `name` that stays inside its folder: path separators
 // and control characters become "_", as do ".." and a leading "." (no
-// hidden files); an empty name becomes "picture". Cut to fit the file system.
+// hidden files); broken UTF-8 becomes U+FFFD; an empty name becomes
+// "picture". Cut between characters to fit the file system.
 std::string safeFileName(std::string_view name);
 
 // The file a picture saved under `name` goes to: the folder above, the safe

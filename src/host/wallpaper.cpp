@@ -68,7 +68,7 @@ std::string fileUri(const std::filesystem::path& path) {
 bool applyWallpaper(const std::filesystem::path& picture) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(picture, error)) {
-        eng::log("Wallpaper: " + picture.string() + " is not a picture file");
+        eng::logWarning("Wallpaper: " + picture.string() + " is not a picture file");
         return false;
     }
     const std::filesystem::path file = std::filesystem::absolute(picture).lexically_normal();
@@ -77,7 +77,7 @@ bool applyWallpaper(const std::filesystem::path& picture) {
             eng::log("Wallpaper set to " + file.string());
             return true;
         }
-        eng::log("Wallpaper: gsettings refused " + file.string() + "; opening it instead");
+        eng::logWarning("Wallpaper: gsettings refused " + file.string() + "; opening it instead");
     }
     return eng::openLocalFile(file);
 }

@@ -29,7 +29,7 @@ std::shared_ptr<eng::Texture> loadPicture(std::string_view resource) {
     auto file = eng::Resources::find(resource, {".png", ".jpg"});
     if (!file) return nullptr;
     eng::ImageResult image = eng::loadImageFile(*file);
-    if (!image) eng::log("Jezici: " + std::string(resource) + ": " + image.error);
+    if (!image) eng::logWarning("Jezici: " + std::string(resource) + ": " + image.error);
     return image.texture;
 }
 

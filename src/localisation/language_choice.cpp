@@ -30,7 +30,7 @@ void LanguageChoice::onStart() {
 void LanguageChoice::Choose(int index) {
     const std::optional<Language> language = languageAt(index);
     if (!language) {
-        eng::log("LanguageChoice: no language " + std::to_string(index));
+        eng::logWarning("LanguageChoice: no language " + std::to_string(index));
         return;
     }
     StoredValue(keys::jezik).setString(std::string(language->code));

@@ -94,9 +94,9 @@ void Lokalizacija::fillSlots(const PageTable& page, const std::string& code) {
                     if (auto& other = slotLabel(resized)) other->characterSize = size;
     }
     if (missing > 0)
-        eng::log("Lokalizacija: " + code + " has no text for " + std::to_string(missing) +
-                 " labels of " + std::string(eng::engine().activeScene().name()) +
-                 "; they keep theirs");
+        eng::logWarning("Lokalizacija: " + code + " has no text for " + std::to_string(missing) +
+                        " labels of " + std::string(eng::engine().activeScene().name()) +
+                        "; they keep theirs");
 }
 
 void Lokalizacija::SrediArapski() {

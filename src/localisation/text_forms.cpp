@@ -3,6 +3,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <vector>
+
+#include "platform/utf8.h"
+
 std::string withLineBreaks(std::string_view text, std::string_view lineBreak) {
     std::string out;
     out.reserve(text.size());
@@ -18,20 +22,26 @@ std::string withLineBreaks(std::string_view text, std::string_view lineBreak) {
 }
 
 std::string upperCase(std::string_view text, std::string_view languageTag) {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString u;
+    for (const eng::utf8::CodePoint& c : eng::utf8::CodePoints(text))
+        u.append(static_cast<UChar32>(c.code));
     const icu::Locale locale = languageTag.empty() ? icu::Locale::getRoot()
                                                    : icu::Locale(std::string(languageTag).c_str());
+    u.toUpper(locale);
     std::string out;
-    u.toUpper(locale).toUTF8String(out);
+    out.reserve(text.size());
+    for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1))
+        eng::utf8::append(out, static_cast<char32_t>(u.char32At(i)));
     return out;
 }
 
 std::string reversedCodePoints(std::string_view text) {
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    // UnicodeString keeps surrogate pairs together when it reverses.
     std::string out;
-    u.reverse().toUTF8String(out);
+    out.reserve(text.size());
+    std::vector<char32_t> codes;
+    for (const eng::utf8::CodePoint& c : eng::utf8::CodePoints(text))
+        codes.push_back(c.code);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        eng::utf8::append(out, *it);
     return out;
 }

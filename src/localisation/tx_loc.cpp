@@ -16,6 +16,7 @@ void tx_LOC::onEnable() {
         label->text = std::move(text);
         return;
     }
-    eng::log("tx_LOC on " + gameObject().name + ": no " +
-             (textMeshbool ? "3D text label" : "interface text") + " to show \"" + STRING + "\"");
+    eng::logWarning("tx_LOC on " + gameObject().name + ": no " +
+                    (textMeshbool ? "3D text label" : "interface text") + " to show \"" + STRING +
+                    "\"");
 }

@@ -27,7 +27,7 @@ void setAudioBackend(std::unique_ptr<AudioBackend> backend) {
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view relativePath) {
     auto file = Resources::find(relativePath, {".ogg", ".wav"});
     if (!file) {
-        log("Sound " + std::string(relativePath) + " was not found");
+        logWarning("Sound " + std::string(relativePath) + " was not found");
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>();

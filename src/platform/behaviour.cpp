@@ -33,12 +33,13 @@ const Operations& Behaviour::operations() const {
 bool Behaviour::call(std::string_view operation, const OpArg& arg) {
     const Operation* o = operations().find(operation);
     if (!o) {
-        log(std::string(typeName()) + " has no operation " + std::string(operation));
+        unknownOperation(operation, std::string(typeName()) + " on " + gameObject().name, "Call");
         return false;
     }
     OpArg converted;
     if (!convertArg(arg, o->kind, converted)) {
-        log(std::string(typeName()) + "." + std::string(operation) + ": the argument does not fit");
+        logWarning(std::string(typeName()) + "." + std::string(operation) +
+                   ": the argument does not fit");
         return false;
     }
     Engine::guarded(*this, o->name, [&] { o->call(*this, converted); });
@@ -51,7 +52,8 @@ void Behaviour::invoke(std::string_view operation, double delay) {
 
 void Behaviour::invokeRepeating(std::string_view operation, double delay, double every) {
     if (every <= 0) {
-        log("invokeRepeating " + std::string(operation) + ": the repeat time must be positive");
+        logWarning("invokeRepeating " + std::string(operation) +
+                   ": the repeat time must be positive");
         return;
     }
     Engine::current().addDelayedCall(*this, operation, delay, every);

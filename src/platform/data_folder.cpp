@@ -81,7 +81,7 @@ fs::path dataFolder() {
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) log("Cannot create the data folder " + folder.string() + ": " + ec.message());
+    if (ec) logWarning("Cannot create the data folder " + folder.string() + ": " + ec.message());
     return folder;
 }
 

@@ -376,7 +376,7 @@ class Hasher {
             mix(word);
         }
         uint64_t tail = 0;
-        std::memcpy(&tail, p, size);
+        if (size > 0) std::memcpy(&tail, p, size); // an empty vector's data() may be null
         mix(tail ^ (uint64_t(size) << 56));
     }
     template <class T> void add(const T& value) { add(&value, sizeof value); }

@@ -16,7 +16,7 @@ constexpr double timeSlack = 1e-6;
 } // namespace
 
 void logException(std::string_view what, const char* message) {
-    log("Exception in " + std::string(what) + ": " + message);
+    logError("Exception in " + std::string(what) + ": " + message);
 }
 
 Engine::Engine() {
@@ -61,7 +61,7 @@ bool Engine::hasScene(std::string_view name) const {
 std::unique_ptr<Scene> Engine::build(std::string_view name) {
     auto it = builders.find(std::string(name));
     if (it == builders.end()) {
-        log("Scene " + std::string(name) + " is not known");
+        logWarning("Scene " + std::string(name) + " is not known");
         return nullptr;
     }
     auto scene = std::make_unique<Scene>(std::string(name));
@@ -71,7 +71,7 @@ std::unique_ptr<Scene> Engine::build(std::string_view name) {
 
 void Engine::loadScene(std::string_view name) {
     if (!hasScene(name)) {
-        log("Scene " + std::string(name) + " is not known");
+        logWarning("Scene " + std::string(name) + " is not known");
         return;
     }
     if (stepping) {
@@ -85,7 +85,7 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = std::string(name);
     if (!hasScene(name)) {
-        log("Scene " + std::string(name) + " is not known");
+        logWarning("Scene " + std::string(name) + " is not known");
         load->isDone = true;
         return load;
     }
@@ -251,7 +251,8 @@ SceneObject* Engine::cloneInto(const SceneObject& original, Scene& scene, SceneO
     ctx.mapped(&original.place, &copy->place);
     for (const auto& part : original.parts) {
         if (!part->cloner) {
-            log("A component of " + original.name + " cannot be copied; the clone goes without it");
+            logWarning("A component of " + original.name +
+                       " cannot be copied; the clone goes without it");
             continue;
         }
         Component& c = copy->attach(part->cloner(*part));
@@ -509,8 +510,8 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view operation
                          const OpArg& arg) {
     SceneObject* o = find(objectName);
     if (!o) {
-        log("SendMessage " + std::string(operation) + ": no active object named " +
-            std::string(objectName));
+        logWarning("SendMessage " + std::string(operation) + ": no active object named " +
+                   std::string(objectName));
         return false;
     }
     return o->sendMessage(operation, arg);
@@ -520,8 +521,8 @@ bool Engine::sendMessage(std::string_view objectName, std::string_view operation
 
 void Engine::addDelayedCall(Behaviour& b, std::string_view op, double delay, double every) {
     if (!b.operations().find(op)) {
-        log("Trying to invoke " + std::string(b.typeName()) + "." + std::string(op) +
-            ", which is not an operation of it");
+        unknownOperation(op, std::string(b.typeName()) + " on " + b.gameObject().name,
+                         "Delayed call");
         return;
     }
     delayed.push_back({Handle<Behaviour>(&b), std::string(op), now + std::max(0.0, delay), every});
@@ -565,8 +566,8 @@ RoutineHandle Engine::start(Behaviour& b, Routine routine, std::string_view name
     auto state = routine.state();
     if (!state || !state->handle) return {};
     if (!b.gameObject().activeInHierarchy() || b.destroyed) {
-        log("Routine " + std::string(name) + " of " + b.gameObject().name +
-            " cannot start: the object is inactive");
+        logWarning("Routine " + std::string(name) + " of " + b.gameObject().name +
+                   " cannot start: the object is inactive");
         return {};
     }
     state->owner = &b;

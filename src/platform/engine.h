@@ -236,12 +236,9 @@ inline HostActivity* host() {
     return engine().host();
 }
 
+// The game's frame step, as its routines read it.
 struct Time {
     static float deltaTime() { return static_cast<float>(engine().deltaTime()); }
-    static float unscaledDeltaTime() { return static_cast<float>(engine().unscaledDeltaTime()); }
-    static float time() { return static_cast<float>(engine().time()); }
-    static double timeAsDouble() { return engine().time(); }
-    static long long frameCount() { return engine().frameCount(); }
 };
 
 void logException(std::string_view what, const char* message);

@@ -100,7 +100,7 @@ ImageResult loadImageFileWhenDrawn(const fs::path& file) {
     auto texture = Texture::painted(width, height, [bytes, where, width, height](uint8_t* out) {
         ImageResult image = decodeImage(*bytes);
         if (!image || image.texture->width() != width || image.texture->height() != height) {
-            log(where + (image ? "its size changed" : image.error));
+            logWarning(where + (image ? "its size changed" : image.error));
             return; // left clear
         }
         const auto& pixels = image.texture->pixels();
@@ -129,7 +129,7 @@ ImageResult loadImageAddress(std::string_view address) {
 bool savePng(const Texture& texture, const fs::path& file) {
     const std::vector<uint8_t> png = encodePng(texture);
     if (png.empty()) {
-        log("cannot save picture \"" + file.string() + "\": the texture has no pixels");
+        logWarning("cannot save picture \"" + file.string() + "\": the texture has no pixels");
         return false;
     }
     fs::path temporary = file;
@@ -141,7 +141,7 @@ bool savePng(const Texture& texture, const fs::path& file) {
         if (!out) {
             std::error_code ignored;
             fs::remove(temporary, ignored);
-            log("cannot save picture \"" + file.string() + "\": writing failed");
+            logWarning("cannot save picture \"" + file.string() + "\": writing failed");
             return false;
         }
     }
@@ -150,7 +150,7 @@ bool savePng(const Texture& texture, const fs::path& file) {
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        log("cannot save picture \"" + file.string() + "\": " + ec.message());
+        logWarning("cannot save picture \"" + file.string() + "\": " + ec.message());
         return false;
     }
     return true;

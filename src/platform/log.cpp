@@ -3,44 +3,109 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 
 namespace eng {
 
+namespace fs = std::filesystem;
+
+enum class Level { Debug, Warning, Error };
+
+struct LogSink {
+    LogCapture* capture = nullptr;
+    bool verbose = false;
+    fs::path path;
+    std::uintmax_t maxBytes = 0;
+    std::uintmax_t written = 0;
+    std::ofstream file;
+    // Worker threads (file choosers, programs that run long) log too.
+    std::mutex lock;
+
+    void open() {
+        std::error_code ec;
+        written = fs::file_size(path, ec);
+        if (ec) written = 0;
+        if (written >= maxBytes) rotate();
+        file.open(path, std::ios::app | std::ios::binary);
+    }
+
+    void rotate() {
+        file.close();
+        std::error_code ec;
+        fs::rename(path, fs::path(path).concat(".1"), ec);
+        written = 0;
+    }
+
+    void write(Level level, std::string_view line) {
+        std::lock_guard guard(lock);
+        bool toStderr = level != Level::Debug || verbose;
+        if (capture) {
+            capture->captured.emplace_back(line);
+            toStderr = capture->echo;
+        }
+        if (toStderr) {
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fputc('\n', stderr);
+        }
+        if (!file.is_open()) return;
+        const char* mark = level == Level::Error     ? "error: "
+                           : level == Level::Warning ? "warning: "
+                                                     : "";
+        file << mark << line << '\n';
+        file.flush();
+        written += std::char_traits<char>::length(mark) + line.size() + 1;
+        if (written >= maxBytes) {
+            rotate();
+            file.open(path, std::ios::app | std::ios::binary);
+        }
+    }
+};
+
 namespace {
-LogCapture* activeCapture = nullptr;
-std::ofstream logFile;
-// Worker threads (file choosers, programs that run long) log too.
-std::mutex logLock;
+// Never destroyed: objects torn down at exit may still log.
+LogSink& sink() {
+    static LogSink* s = new LogSink;
+    return *s;
+}
 } // namespace
 
 void log(std::string_view line) {
-    std::lock_guard lock(logLock);
-    bool toStderr = true;
-    if (activeCapture) {
-        activeCapture->captured.emplace_back(line);
-        toStderr = activeCapture->echo;
-    }
-    if (toStderr) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
-    }
-    if (logFile.is_open()) {
-        logFile << line << '\n';
-        logFile.flush();
-    }
+    sink().write(Level::Debug, line);
 }
 
-void logToFile(const std::filesystem::path& file) {
-    if (logFile.is_open()) logFile.close();
-    if (!file.empty()) logFile.open(file, std::ios::app);
+void logWarning(std::string_view line) {
+    sink().write(Level::Warning, line);
 }
 
-LogCapture::LogCapture(bool echo) : echo(echo), previous(activeCapture) {
-    activeCapture = this;
+void logError(std::string_view line) {
+    sink().write(Level::Error, line);
+}
+
+void setVerboseLog(bool verbose) {
+    std::lock_guard guard(sink().lock);
+    sink().verbose = verbose;
+}
+
+void logToFile(const fs::path& file, std::uintmax_t maxBytes) {
+    LogSink& s = sink();
+    std::lock_guard guard(s.lock);
+    if (s.file.is_open()) s.file.close();
+    s.path = file;
+    s.maxBytes = maxBytes;
+    if (!file.empty()) s.open();
+}
+
+LogCapture::LogCapture(bool echoed) : echo(echoed) {
+    LogSink& s = sink();
+    std::lock_guard guard(s.lock);
+    previous = s.capture;
+    s.capture = this;
 }
 
 LogCapture::~LogCapture() {
-    activeCapture = previous;
+    LogSink& s = sink();
+    std::lock_guard guard(s.lock);
+    s.capture = previous;
 }
 
 bool LogCapture::contains(std::string_view text) const {

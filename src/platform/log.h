@@ -1,6 +1,11 @@
 #pragma once
-// The game's log: plain lines without levels, to standard error and, when
-// asked, to a file. Tests capture the lines to check what was said.
+// The game's log: plain lines at three levels.
+//   log()         what the game says as it goes (the design's debug lines)
+//   logWarning()  something failed and the game goes on without it
+//   logError()    a fault in the game itself (an exception, a mistake in its wiring)
+// Every line goes to the log file when one is open; warnings and errors also go to standard
+// error, debug lines only when verbose. Tests capture the lines of every level.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,9 +14,16 @@
 namespace eng {
 
 void log(std::string_view line);
+void logWarning(std::string_view line);
+void logError(std::string_view line);
 
-// Also append every line to this file (empty path: stop).
-void logToFile(const std::filesystem::path& file);
+// Debug lines to standard error too (--verbose).
+void setVerboseLog(bool verbose);
+
+// Also append every line to `file` (empty path: stop). When the file grows past `maxBytes`
+// it is moved to "<file>.1", replacing the one before, and a new one is begun: the log never
+// takes more than twice that.
+void logToFile(const std::filesystem::path& file, std::uintmax_t maxBytes = 1 << 20);
 
 // While alive, collects every logged line; the lines still go to standard
 // error only when `echo` is true.
@@ -28,7 +40,7 @@ class LogCapture {
     void clear() { captured.clear(); }
 
   private:
-    friend void log(std::string_view);
+    friend struct LogSink;
     std::vector<std::string> captured;
     bool echo;
     LogCapture* previous;

@@ -71,12 +71,12 @@ bool openableAddress(std::string_view address) {
 // Returns the child's id, or -1 with the reason logged.
 pid_t spawn(const std::vector<std::string>& argv, int outputFd) {
     if (argv.empty() || argv[0].empty()) {
-        log("Cannot start a program without a name");
+        logWarning("Cannot start a program without a name");
         return -1;
     }
     const std::optional<std::string> program = findProgram(argv[0]);
     if (!program) {
-        log("Cannot start " + argv[0] + ": no such program");
+        logWarning("Cannot start " + argv[0] + ": no such program");
         return -1;
     }
     std::vector<char*> args;
@@ -92,7 +92,7 @@ pid_t spawn(const std::vector<std::string>& argv, int outputFd) {
     const int rc = posix_spawn(&pid, program->c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        log("Cannot start " + argv[0] + ": " + std::strerror(rc));
+        logWarning("Cannot start " + argv[0] + ": " + std::strerror(rc));
         return -1;
     }
     return pid;
@@ -127,8 +127,8 @@ bool startOpener(const std::string& target) {
 
 bool openAddress(const std::string& address) {
     if (!openableAddress(address)) {
-        log("Refused to open the address \"" + address +
-            "\": only http, https and mailto addresses are opened");
+        logWarning("Refused to open the address \"" + address +
+                   "\": only http, https and mailto addresses are opened");
         return false;
     }
     return startOpener(address);
@@ -137,7 +137,8 @@ bool openAddress(const std::string& address) {
 bool openLocalFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!file.is_absolute() || !std::filesystem::exists(file, ec)) {
-        log("Refused to open \"" + file.string() + "\": not an absolute path of a file or folder");
+        logWarning("Refused to open \"" + file.string() +
+                   "\": not an absolute path of a file or folder");
         return false;
     }
     return startOpener(file.string());
@@ -147,7 +148,7 @@ ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSec
     ProgramResult result;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        log(std::string("Cannot make a pipe: ") + std::strerror(errno));
+        logWarning(std::string("Cannot make a pipe: ") + std::strerror(errno));
         return result;
     }
     const pid_t pid = spawn(argv, pipeFds[1]);
@@ -197,8 +198,8 @@ ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSec
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (timedOut)
-        log("Program " + argv[0] + " ran longer than " + std::to_string(timeoutSeconds) +
-            " s; stopped it");
+        logWarning("Program " + argv[0] + " ran longer than " + std::to_string(timeoutSeconds) +
+                   " s; stopped it");
     result.exitCode = timedOut ? -1 : exitCodeOf(status);
     return result;
 }

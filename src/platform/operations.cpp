@@ -1,8 +1,37 @@
 #include "platform/operations.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/format.h"
+#include "platform/log.h"
 
 namespace eng {
+
+namespace {
+#ifdef NDEBUG
+bool unknownIsFatal = false;
+#else
+bool unknownIsFatal = true;
+#endif
+} // namespace
+
+void setUnknownOperationsFatal(bool fatal) {
+    unknownIsFatal = fatal;
+}
+
+void unknownOperation(std::string_view operation, std::string_view target, std::string_view how) {
+    const std::string line = std::string(how) + ": " + std::string(target) +
+                             " has no operation \"" + std::string(operation) + "\"";
+    if (!unknownIsFatal) {
+        logError(line);
+        return;
+    }
+    std::fprintf(stderr, "Unknown operation, stopping: %s\n", line.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
 
 const Operation* Operations::find(std::string_view name) const {
     for (const Operation& o : list)

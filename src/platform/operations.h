@@ -44,6 +44,13 @@ class Operations {
     std::vector<Operation> list;
 };
 
+// A delayed call, message or control naming an operation that its target does not have is a
+// mistake in the game's wiring. Debug builds and test runs stop at once, naming the operation,
+// the target and the way it was named; release builds log it and go on.
+void unknownOperation(std::string_view operation, std::string_view target, std::string_view how);
+// On in debug builds; every test executable turns it on (tests/strict_operations.cpp).
+void setUnknownOperationsFatal(bool fatal);
+
 // Converts an argument to the kind an operation takes; a string is parsed
 // for int, float and bool operations. Returns false when it does not fit.
 bool convertArg(const OpArg& in, OpArgKind kind, OpArg& out);

@@ -38,12 +38,12 @@ bool acceptable(std::string_view relative) {
 template <typename Bytes> std::optional<Bytes> readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open()) {
-        log("Cannot open resource " + file.string());
+        logWarning("Cannot open resource " + file.string());
         return std::nullopt;
     }
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        log("Cannot read resource " + file.string());
+        logWarning("Cannot read resource " + file.string());
         return std::nullopt;
     }
     return bytes;
@@ -82,7 +82,7 @@ const fs::path& Resources::root() {
 std::optional<fs::path> Resources::find(std::string_view relative,
                                         std::initializer_list<std::string_view> extensions) {
     if (!acceptable(relative)) {
-        log("Refused resource path \"" + std::string(relative) + "\"");
+        logWarning("Refused resource path \"" + std::string(relative) + "\"");
         return std::nullopt;
     }
     std::error_code ec;

@@ -1,11 +1,11 @@
 #include "platform/scene_dump.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 
+#include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/renderers.h"
 #include "platform/scene_object.h"
@@ -16,170 +16,79 @@ namespace eng {
 
 namespace {
 
-void appendString(std::string& out, std::string_view s) {
-    out += '"';
-    for (char ch : s) {
-        auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            } else {
-                out += ch;
-            }
-        }
-    }
-    out += '"';
+Json vec(Vec3 v) {
+    return Json::array({jsonNumber(v.x), jsonNumber(v.y), jsonNumber(v.z)});
 }
 
-// The shortest text that reads back as the same float; JSON has no NaN.
-void appendNumber(std::string& out, float v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    if (v == 0) v = 0; // no "-0"
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    out.append(buffer, ec == std::errc() ? end : buffer);
-}
-
-void appendVec(std::string& out, Vec3 v) {
-    out += '[';
-    appendNumber(out, v.x);
-    out += ", ";
-    appendNumber(out, v.y);
-    out += ", ";
-    appendNumber(out, v.z);
-    out += ']';
-}
-
-struct Writer {
-    std::string out;
-    bool firstField = true;
-
-    void key(std::string_view k) {
-        if (!firstField) out += ", ";
-        firstField = false;
-        appendString(out, k);
-        out += ": ";
-    }
-    void field(std::string_view k, std::string_view v) {
-        key(k);
-        appendString(out, v);
-    }
-    void field(std::string_view k, bool v) {
-        key(k);
-        out += v ? "true" : "false";
-    }
-    void field(std::string_view k, Vec3 v) {
-        key(k);
-        appendVec(out, v);
-    }
-    void field(std::string_view k, float v) {
-        key(k);
-        appendNumber(out, v);
-    }
-};
-
-void dumpObject(Writer& w, const SceneObject& o, const std::string& path, bool& firstObject) {
-    if (!firstObject) w.out += ",\n";
-    firstObject = false;
-    w.out += "    {";
-    w.firstField = true;
-    w.field("path", path);
-    w.field("name", o.name);
-    w.field("tag", o.tag);
-    w.field("activeSelf", o.activeSelf());
-    w.field("activeInHierarchy", o.activeInHierarchy());
-    w.field("position", o.transform().position());
-    w.field("eulerAngles", o.transform().eulerAngles());
-    w.field("localScale", o.transform().localScale());
+Json describe(const SceneObject& o, const std::string& path) {
+    Json d{{"path", path},
+           {"name", o.name},
+           {"tag", o.tag},
+           {"activeSelf", o.activeSelf()},
+           {"activeInHierarchy", o.activeInHierarchy()},
+           {"position", vec(o.transform().position())},
+           {"eulerAngles", vec(o.transform().eulerAngles())},
+           {"localScale", vec(o.transform().localScale())}};
     if (auto* text = o.getComponent<Text>())
-        w.field("text", text->text);
+        d["text"] = text->text;
     else if (auto* label = o.getComponent<TextMesh>())
-        w.field("text", label->text);
-    w.key("behaviours");
-    w.out += '[';
-    bool firstBehaviour = true;
-    for (const Behaviour* b : o.getComponents<Behaviour>()) {
-        if (!firstBehaviour) w.out += ", ";
-        firstBehaviour = false;
-        appendString(w.out, b->typeName());
-    }
-    w.out += ']';
+        d["text"] = label->text;
+    Json& behaviours = d["behaviours"] = Json::array();
+    for (const Behaviour* b : o.getComponents<Behaviour>())
+        behaviours.push_back(b->typeName());
     std::shared_ptr<Sprite> shown;
     if (auto* image = o.getComponent<Image>()) {
-        w.field("fillAmount", image->fillAmount);
+        d["fillAmount"] = jsonNumber(image->fillAmount);
         shown = image->sprite;
     } else if (auto* sr = o.getComponent<SpriteRenderer>()) {
         shown = sr->sprite;
     }
     if (shown) {
-        w.field("sprite", shown->name);
-        if (shown->texture) w.field("texture", shown->texture->name);
+        d["sprite"] = shown->name;
+        if (shown->texture) d["texture"] = shown->texture->name;
     }
     if (auto* mr = o.getComponent<MeshRenderer>();
         mr && mr->sharedMaterial && mr->sharedMaterial->mainTexture)
-        w.field("texture", mr->sharedMaterial->mainTexture->name);
-    if (auto* camera = o.getComponent<Camera>()) {
-        w.key("camera");
-        w.out += "{";
-        w.firstField = true;
-        w.field("orthographicSize", camera->orthographicSize);
-        w.field("depth", camera->depth);
-        w.field("enabled", camera->enabled);
-        w.field("position", o.transform().position());
-        w.out += "}";
-        w.firstField = false;
-    }
-    w.out += "}";
+        d["texture"] = mr->sharedMaterial->mainTexture->name;
+    if (auto* camera = o.getComponent<Camera>())
+        d["camera"] = Json{{"orthographicSize", jsonNumber(camera->orthographicSize)},
+                           {"depth", jsonNumber(camera->depth)},
+                           {"enabled", camera->enabled},
+                           {"position", vec(o.transform().position())}};
+    return d;
+}
+
+// One object a line, depth first in child order.
+void dumpObject(std::string& out, const SceneObject& o, const std::string& path,
+                bool& firstObject) {
+    out += firstObject ? "    " : ",\n    ";
+    firstObject = false;
+    out += jsonLine(describe(o, path));
     for (int i = 0; i < o.childCount(); ++i) {
         const SceneObject& c = *o.child(i);
-        dumpObject(w, c, path + "/" + c.name, firstObject);
+        dumpObject(out, c, path + "/" + c.name, firstObject);
     }
 }
 
 } // namespace
 
 std::string dumpScenes() {
-    Writer w;
-    w.out = "{\n  \"window\": {\"width\": " + std::to_string(Screen::width()) +
-            ", \"height\": " + std::to_string(Screen::height()) + "},\n  \"activeScene\": ";
-    appendString(w.out, engine().activeScene().name());
-    w.out += ",\n  \"scenes\": [";
+    const Json window{{"width", Screen::width()}, {"height", Screen::height()}};
+    std::string out = "{\n  \"window\": " + jsonLine(window) +
+                      ",\n  \"activeScene\": " + jsonLine(engine().activeScene().name()) +
+                      ",\n  \"scenes\": [";
     auto scenes = engine().liveScenes();
     for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
         Scene& s = **it;
-        w.out += it == scenes.rbegin() ? "\n" : ",\n";
-        w.out += "   {\"name\": ";
-        appendString(w.out, s.name());
-        w.out += ", \"objects\": [\n";
+        out += it == scenes.rbegin() ? "\n" : ",\n";
+        out += "   {\"name\": " + jsonLine(s.name()) + ", \"objects\": [\n";
         bool firstObject = true;
         for (int i = 0; i < s.rootCount(); ++i)
-            dumpObject(w, *s.root(i), s.root(i)->name, firstObject);
-        w.out += "\n   ]}";
+            dumpObject(out, *s.root(i), s.root(i)->name, firstObject);
+        out += "\n   ]}";
     }
-    w.out += "\n  ]\n}\n";
-    return w.out;
+    out += "\n  ]\n}\n";
+    return out;
 }
 
 bool dumpScenesToFile(const std::filesystem::path& file) {
@@ -187,7 +96,7 @@ bool dumpScenesToFile(const std::filesystem::path& file) {
     out << dumpScenes();
     out.close();
     if (!out) {
-        log("Cannot write the scene dump to " + file.string());
+        logWarning("Cannot write the scene dump to " + file.string());
         return false;
     }
     return true;

@@ -94,7 +94,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {
     if (newParent == parentObject) return;
     for (SceneObject* p = newParent; p; p = p->parentObject)
         if (p == this) {
-            log("setParent: " + name + " cannot become a child of its own subtree");
+            logWarning("setParent: " + name + " cannot become a child of its own subtree");
             return;
         }
     bool was = activeInHierarchy();
@@ -163,7 +163,7 @@ bool SceneObject::sendMessage(std::string_view operation, const OpArg& arg) {
         any = true;
         b->call(operation, arg);
     }
-    if (!any) log("SendMessage " + std::string(operation) + " has no receiver on " + name);
+    if (!any) unknownOperation(operation, name, "SendMessage");
     return any;
 }
 

@@ -166,8 +166,8 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
         if (found == Found::unreadable)
             found = store->attach(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (found == Found::unreadable) {
-            log("Settings store " + store->name + " cannot be opened (" + store->openProblem +
-                "); settings will not be saved");
+            logWarning("Settings store " + store->name + " cannot be opened (" +
+                       store->openProblem + "); settings will not be saved");
             store->keepInMemory(cannotWrite);
             return store;
         }
@@ -178,8 +178,8 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
     if (found == Found::ours) {
         if (cannotWrite.empty() && store->prepareWrites()) return store;
         if (cannotWrite.empty()) cannotWrite = store->problem;
-        log("Settings store " + store->name + " can be read but not written (" +
-            store->openProblem + "); changes are kept in memory only");
+        logWarning("Settings store " + store->name + " can be read but not written (" +
+                   store->openProblem + "); changes are kept in memory only");
         store->keepInMemory(cannotWrite);
         return store;
     }
@@ -189,18 +189,18 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
     const std::string what = found == Found::damaged ? "is damaged" : "is not a settings store";
     auto target = cannotWrite.empty() ? moveAside(file) : std::nullopt;
     if (!target) {
-        log("Settings store " + store->name + " " + what + " (" + reason +
-            ") and could not be moved aside; kept " + std::to_string(salvaged.size()) +
-            " rows in memory, settings will not be saved");
+        logWarning("Settings store " + store->name + " " + what + " (" + reason +
+                   ") and could not be moved aside; kept " + std::to_string(salvaged.size()) +
+                   " rows in memory, settings will not be saved");
         store->values = std::move(salvaged);
         store->keepInMemory(found == Found::damaged
                                 ? "the settings file is damaged and cannot be replaced"
                                 : "the settings file is another program's and cannot be replaced");
         return store;
     }
-    log("Settings store " + store->name + " " + what + " (" + reason + "); moved it to " +
-        target->string() + " and saved " + std::to_string(salvaged.size()) +
-        " rows that could still be read");
+    logWarning("Settings store " + store->name + " " + what + " (" + reason + "); moved it to " +
+               target->string() + " and saved " + std::to_string(salvaged.size()) +
+               " rows that could still be read");
     store->openFresh(file);
     for (auto& [key, value] : salvaged)
         store->put(key, std::move(value));
@@ -213,7 +213,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
     store->name = ":memory:";
     if (store->attach(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != Found::ours ||
         !store->prepareWrites()) {
-        log("Settings store in memory cannot be opened: " + store->openProblem);
+        logWarning("Settings store in memory cannot be opened: " + store->openProblem);
         store->keepInMemory(store->problem);
     }
     return store;
@@ -235,8 +235,8 @@ SettingsStore::~SettingsStore() {
 void SettingsStore::openFresh(const fs::path& file) {
     const Found found = attach(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (found == Found::ours && prepareWrites()) return;
-    log("Settings store " + name + " cannot be made anew (" + openProblem +
-        "); settings will not be saved");
+    logWarning("Settings store " + name + " cannot be made anew (" + openProblem +
+               "); settings will not be saved");
     keepInMemory(problem.empty() ? "the settings file cannot be written" : problem);
 }
 
@@ -316,8 +316,8 @@ SettingsStore::Found SettingsStore::inspect() {
         if (auto read = readRow(row, 0))
             values.insert_or_assign(std::move(read->first), std::move(read->second));
         else
-            log("Settings store " + name + ": skipped key \"" + columnText(row, 0) +
-                "\" of unknown type \"" + columnText(row, 1) + "\"");
+            logWarning("Settings store " + name + ": skipped key \"" + columnText(row, 0) +
+                       "\" of unknown type \"" + columnText(row, 1) + "\"");
     });
     if (rc != SQLITE_DONE) return failed(rc);
     return Found::ours;
@@ -499,8 +499,8 @@ bool SettingsStore::writePending() {
 bool SettingsStore::flush() {
     if (!hasPending()) return true;
     if (!writable) {
-        log("Settings store " + name + " cannot be written (" + problem + "); " +
-            std::to_string(pending.size()) + " changes are kept in memory only");
+        logWarning("Settings store " + name + " cannot be written (" + problem + "); " +
+                   std::to_string(pending.size()) + " changes are kept in memory only");
         return false;
     }
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -510,8 +510,8 @@ bool SettingsStore::flush() {
         const std::string reason = sqlite3_errmsg(db);
         problem = playerReason(db, rc);
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        log("Settings store " + name + ": flush failed (" + reason +
-            "); the changes are kept for the next flush");
+        logWarning("Settings store " + name + ": flush failed (" + reason +
+                   "); the changes are kept for the next flush");
         return false;
     }
     pending.clear();

@@ -11,9 +11,11 @@
 
 namespace {
 
-constexpr char entrySplit = '/';
-constexpr char fieldSplit = '*';
-constexpr char coordinateSplit = ',';
+// The record's separators, kept here only: between entries, between an entry's fields, and
+// between a position's coordinates.
+constexpr char puzzleDataSplit = '/';
+constexpr char pieceDataSplit = '*';
+constexpr char posDataSplit = ',';
 constexpr std::size_t codeLength = 4;
 // Log lines quote at most this much of a damaged entry.
 constexpr std::size_t quotedLength = 60;
@@ -46,8 +48,8 @@ bool readNumber(std::string_view text, float& out) {
 bool readEntry(std::string_view entry, SavedPiece& piece) {
     std::array<std::string_view, 3> fields;
     std::array<std::string_view, 3> coordinates;
-    if (!splitExactly(entry, fieldSplit, fields) ||
-        !splitExactly(fields[1], coordinateSplit, coordinates))
+    if (!splitExactly(entry, pieceDataSplit, fields) ||
+        !splitExactly(fields[1], posDataSplit, coordinates))
         return false;
     eng::Vec3 position;
     float rotation = 0;
@@ -63,7 +65,7 @@ bool readEntry(std::string_view entry, SavedPiece& piece) {
 // The entries readPieceList would find, without reading them.
 std::size_t countEntries(std::string_view record) {
     std::size_t count = 0;
-    forEachPart(record, entrySplit, [&](std::string_view entry) {
+    forEachPart(record, puzzleDataSplit, [&](std::string_view entry) {
         count += entry.find_first_not_of("()") != std::string_view::npos;
     });
     return count;
@@ -85,19 +87,20 @@ void setAside(int picture, const std::string& record, const std::string& problem
     StoredValue(keys::lastDificult, picture).erase();
     StoredValue(keys::savedData, picture).erase();
     flushSettings();
-    eng::log("Saved puzzle of picture " + std::to_string(picture) + " cannot be continued (" +
-             problem + "); it is kept under " + aside.name() + " and a new game is offered");
+    eng::logWarning("Saved puzzle of picture " + std::to_string(picture) +
+                    " cannot be continued (" + problem + "); it is kept under " + aside.name() +
+                    " and a new game is offered");
 }
 
 } // namespace
 
 std::string pieceEntry(std::string_view name, eng::Vec3 position, float rotation) {
     std::string entry(name);
-    entry += fieldSplit;
+    entry += pieceDataSplit;
     entry += eng::formatVec3(position);
-    entry += fieldSplit;
+    entry += pieceDataSplit;
     entry += eng::formatGeneral(rotation);
-    entry += entrySplit;
+    entry += puzzleDataSplit;
     return entry;
 }
 
@@ -106,13 +109,14 @@ std::vector<SavedPiece> readPieceList(std::string_view record) {
     std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
 
     std::vector<SavedPiece> pieces;
-    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), entrySplit)) + 1);
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), puzzleDataSplit)) +
+                   1);
     std::size_t unreadable = 0;
     std::string firstUnreadable;
-    forEachPart(text, entrySplit, [&](std::string_view entry) {
+    forEachPart(text, puzzleDataSplit, [&](std::string_view entry) {
         SavedPiece piece;
         if (!readEntry(entry, piece)) {
-            piece.name = entry.substr(0, entry.find(fieldSplit));
+            piece.name = entry.substr(0, entry.find(pieceDataSplit));
             piece.readable = false;
             if (unreadable++ == 0)
                 firstUnreadable =
@@ -121,7 +125,7 @@ std::vector<SavedPiece> readPieceList(std::string_view record) {
         pieces.push_back(std::move(piece));
     });
     if (unreadable > 0)
-        eng::log(
+        eng::logWarning(
             "Saved record: " + std::to_string(unreadable) + " of " + std::to_string(pieces.size()) +
             " entries cannot be read (first: " + firstUnreadable + "); those pieces start loose");
     return pieces;

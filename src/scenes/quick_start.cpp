@@ -82,13 +82,13 @@ class QuickStartPlay : public eng::Behaviour {
 bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
     if (start.pieces &&
         std::find(pieceCounts.begin(), pieceCounts.end(), *start.pieces) == pieceCounts.end()) {
-        eng::log("--pieces must be one of 9, 16, 25, 49, 81, 121, 144, 196, 256, not " +
-                 std::to_string(*start.pieces));
+        eng::logError("--pieces must be one of 9, 16, 25, 49, 81, 121, 144, 196, 256, not " +
+                      std::to_string(*start.pieces));
         return false;
     }
     eng::ImageResult image = eng::loadImageFile(start.picture);
     if (!image) {
-        eng::log("Cannot open the picture " + start.picture + ": " + image.error);
+        eng::logError("Cannot open the picture " + start.picture + ": " + image.error);
         return false;
     }
     std::shared_ptr<eng::Sprite> picture = eng::Sprite::whole(squarePicture(*image.texture));

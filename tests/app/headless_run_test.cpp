@@ -112,6 +112,25 @@ TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
+// The game's debug lines go to the log file in the data folder; the terminal shows them only
+// with --verbose.
+TEST_F(HeadlessRun, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+    // The terminal's output, through a shell that joins standard error to standard output.
+    auto terminal = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", JIGSAW_EXE,
+                                   "--headless", "--data-dir", (folder / "data").string()});
+        return eng::runProgram(args, timeoutSeconds);
+    };
+    const auto quiet = terminal({"--frames", "40"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("DoStart"), std::string::npos) << quiet.output;
+    EXPECT_NE(readFile(folder / "data" / "jigsaw.log").find("DoStart\n"), std::string::npos);
+
+    const auto verbose = terminal({"--frames", "40", "--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0);
+    EXPECT_NE(verbose.output.find("DoStart\n"), std::string::npos) << verbose.output;
+}
+
 TEST_F(HeadlessRun, TheTextPagesOpenByName) {
     for (const char* page : {"GamePage", "GalleryPage"}) {
         auto shot = folder / (std::string(page) + ".png");

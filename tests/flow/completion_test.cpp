@@ -60,6 +60,11 @@ TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt
     stepSeconds(1.05);
     EXPECT_TRUE(shown(c.puzzleDoneEffect));
     EXPECT_FALSE(c.puzzleDoneMenu->activeSelf());
+    // The whole picture over the placed pieces, the board's size: no seam shows.
+    const auto* picture =
+        object("gameMenu/Board/FinishedPicture").getComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(picture->sprite, PieceGenerator::tex);
+    EXPECT_NEAR(picture->bounds().size().x, 3 * PieceGenerator::pomozi, 1e-4);
     stepSeconds(1);
     EXPECT_FALSE(c.puzzleDoneEffect->activeSelf());
     ASSERT_TRUE(shown(c.puzzleDoneMenu));

@@ -10,6 +10,8 @@ class ToggleCounter : public MainMenuControl {
   public:
     int toggles = 0;
     void onCreate() override { Instance = this; }
+    // Only the toggle is listed, so the controller's start-up and its delayed calls stay out.
+    void onStart() override {}
     void Toggle() { ++toggles; }
     const eng::Operations& operations() const override {
         static const eng::Operations ops{eng::op("ToggleSlidingPreview", &ToggleCounter::Toggle)};

@@ -24,6 +24,7 @@
 #include "host/wallpaper.h"
 #include "platform/data_folder.h"
 #include "platform/engine.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/pointer_input.h"
 #include "platform/scene_object.h"
@@ -31,6 +32,7 @@
 #include "platform/temp_folder.h"
 #include "platform/texture.h"
 #include "platform/ui.h"
+#include "platform/utf8.h"
 #include "scenes/host_objects.h"
 
 namespace fs = std::filesystem;
@@ -268,17 +270,17 @@ TEST_F(DesktopHostTest, AnalyticsEventsBecomeJsonLinesInTheDataFolder) {
     }
 }
 
-TEST(JsonString, EscapesWhatJsonNeedsAndRepairsBrokenUtf8) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain", "\"plain\""},
-        {"a\"b\\c", R"("a\"b\\c")"},
-        {"tab\there\nline", R"("tab\u0009here\u000aline")"},
-        {"Ödül 奖励", "\"Ödül 奖励\""},
-        {"bad\xFF\xC3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""},
-        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // a lone surrogate
-    };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(jsonString(in), out) << in;
+// Event names and values come from the game's texts and from pictures' names: broken UTF-8 and
+// control characters still give lines that any JSON reader takes.
+TEST_F(DesktopHostTest, AnalyticsLinesStayValidJsonWhateverTheTextsHold) {
+    AdManager::FlurryStackedEvent("Bad \xFF\xC0\xAF name", "tab\tline\nbell\x07 \xED\xA0\x80");
+    const auto lines = linesOf(readFile(eng::dataFolder() / AnalyticsLog::fileName));
+    ASSERT_EQ(lines.size(), 1u);
+    eng::Json event;
+    ASSERT_NO_THROW(event = eng::Json::parse(lines[0])) << lines[0];
+    EXPECT_EQ(event["name"], "Bad \uFFFD\uFFFD\uFFFD name");
+    EXPECT_EQ(event["value"], "tab\tline\nbell\x07 \uFFFD\uFFFD\uFFFD");
+    EXPECT_TRUE(event["time"].is_string());
 }
 
 TEST_F(DesktopHostTest, ASavedPictureIsAPngInTheGamesPicturesFolder) {
@@ -324,13 +326,24 @@ TEST(SafeFileName, KeepsOrdinaryNamesAndDefusesTheRest) {
         {".hidden", "_hidden"},
         {"line\nbreak", "line_break"},
         {"", "picture"},
+        {"bad\xFF\xC0\xAF", "bad\uFFFD\uFFFD\uFFFD"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(safeFileName(in), out) << in;
     EXPECT_EQ(safeFileName(std::string(300, 'a')).size(), 200u);
     // A long name is not cut inside a character.
-    const std::string cut = safeFileName("a" + std::string(150, '\xC5') + std::string(150, '\xBD'));
-    EXPECT_LE(cut.size(), 200u);
+    for (const std::string& name : {"a" + std::string(150, '\xC5') + std::string(150, '\xBD'),
+                                    "a" + std::string(100, 'x') + [] {
+                                        std::string s;
+                                        for (int i = 0; i < 80; ++i)
+                                            s += "\xC5\xBD";
+                                        return s;
+                                    }()}) {
+        const std::string cut = safeFileName(name);
+        EXPECT_LE(cut.size(), 200u);
+        EXPECT_GE(cut.size(), 198u);
+        EXPECT_TRUE(eng::utf8::isValid(cut));
+    }
 }
 
 TEST_F(DesktopHostTest, SavingWithoutABitmapFailsTheCall) {

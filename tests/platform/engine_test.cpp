@@ -17,7 +17,7 @@ class Clock : public Behaviour {
     float lastFloat = 0;
     void Tick() {
         ++ticks;
-        journal.push_back(gameObject().name + ".Tick@" + std::to_string(Time::frameCount()));
+        journal.push_back(gameObject().name + ".Tick@" + std::to_string(engine().frameCount()));
     }
     void Other() { journal.push_back(gameObject().name + ".Other"); }
     void SetSpeed(float f) { lastFloat = f; }
@@ -103,7 +103,18 @@ TEST_F(EngineTest, DelayedCallsGoOnWhileInactiveAndEndWithTheObject) {
     EXPECT_EQ(ticksOnly(), (std::vector<std::string>{"a.Tick@6"}));
 }
 
-TEST_F(EngineTest, UnknownNamesAndFailingOperationsAreLoggedNotFatal) {
+// A name that is not an operation of its target is a mistake in the game's wiring: tests (and
+// debug builds) stop at once with the name and the target.
+TEST_F(EngineTest, AnUnknownOperationNameStopsATestRunWithTheNameAndTheTarget) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(a->invoke("Nope", 0.1), "Delayed call: Clock on a has no operation \"Nope\"");
+    EXPECT_DEATH(engine.sendMessage("a", "Nope"), "SendMessage: a has no operation \"Nope\"");
+    EXPECT_DEATH(a->call("Nope"), "Call: Clock on a has no operation \"Nope\"");
+}
+
+// A release build logs the same mistakes and goes on, as it does after a failing operation.
+TEST_F(EngineTest, UnknownNamesAndFailingOperationsAreLoggedNotFatalInARelease) {
+    setUnknownOperationsFatal(false);
     LogCapture log;
     a->invoke("Nope", 0.1);
     EXPECT_FALSE(a->isInvoking("Nope"));
@@ -112,7 +123,8 @@ TEST_F(EngineTest, UnknownNamesAndFailingOperationsAreLoggedNotFatal) {
     a->invoke("Fail", 0);
     a->invoke("Tick", 0);
     frames(1);
-    EXPECT_TRUE(log.contains("Nope"));
+    EXPECT_TRUE(log.contains("Delayed call: Clock on a has no operation \"Nope\""));
+    EXPECT_TRUE(log.contains("SendMessage: a has no operation \"Nope\""));
     EXPECT_TRUE(log.contains("nobody"));
     EXPECT_TRUE(log.contains("Exception in Clock.Fail: boom"));
     EXPECT_EQ(a->ticks, 1) << "the frame goes on after a failing call";
@@ -147,13 +159,13 @@ class Walker : public Behaviour {
   public:
     std::vector<std::string> steps;
     Routine Walk() {
-        steps.push_back("first@" + std::to_string(Time::frameCount()));
+        steps.push_back("first@" + std::to_string(engine().frameCount()));
         co_await nextFrame();
-        steps.push_back("next@" + std::to_string(Time::frameCount()));
+        steps.push_back("next@" + std::to_string(engine().frameCount()));
         co_await seconds(0.2);
-        steps.push_back("after0.2@" + std::to_string(Time::frameCount()));
+        steps.push_back("after0.2@" + std::to_string(engine().frameCount()));
         co_await endOfFrame();
-        steps.push_back("end@" + std::to_string(Time::frameCount()));
+        steps.push_back("end@" + std::to_string(engine().frameCount()));
     }
     Routine Forever() {
         for (;;) {

@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/json.h"
 #include "platform/renderers.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
@@ -90,6 +91,25 @@ TEST(SceneDump, ListsEveryObjectInChildOrderWithWhatItShows) {
     EXPECT_NE(objectLine(dump, "Bar/Fill")
                   .find("\"behaviours\": [\"Image\", \"Button\"], \"fillAmount\": 0.25"),
               std::string::npos);
+}
+
+// Names and texts come from pictures, language files and players: broken UTF-8 and control
+// characters in them must not make the dump unreadable.
+TEST(SceneDump, StaysValidJsonWhateverTheTextsHold) {
+    Screen::setSize(540, 960);
+    Engine engine;
+    engine.openScene("HomeWork", [](Scene& s) {
+        s.create("Bad \xFF\xC3 name").addComponent<Text>().text = "line\nbreak\x01 \xED\xA0\x80";
+        s.create("Overlong \xC0\xAF").addComponent<TextMesh>().text = "cut \xF0\x9F\x98";
+    });
+    Json dump;
+    ASSERT_NO_THROW(dump = Json::parse(dumpScenes()));
+    const Json& objects = dump["scenes"].back()["objects"];
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["name"], "Bad \uFFFD\uFFFD name");
+    EXPECT_EQ(objects[0]["text"], "line\nbreak\x01 \uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(objects[1]["path"], "Overlong \uFFFD\uFFFD");
+    EXPECT_EQ(objects[1]["text"], "cut \uFFFD");
 }
 
 } // namespace

@@ -33,7 +33,7 @@ class Listener : public Behaviour {
     std::string_view typeName() const override { return "Listener"; }
 
   private:
-    static std::string frame() { return std::to_string(Time::frameCount()); }
+    static std::string frame() { return std::to_string(engine().frameCount()); }
     void note(const char* what, Vec2 p) {
         journal.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
                           std::to_string(int(p.y)) + " @" + frame());

@@ -170,6 +170,28 @@ TEST_F(RendererTest, TextsAreDrawnInsideTheirBox) {
     EXPECT_EQ(renderer.texts().cachedStrings(), 2u);
 }
 
+// Broken UTF-8 (an overlong slash, a surrogate) is drawn as the replacement characters the rest
+// of the game reads in its place, never as the characters it would spell if decoded loosely.
+TEST_F(RendererTest, BrokenUtf8IsDrawnAsReplacementCharacters) {
+    auto frameOf = [&](std::string s) {
+        auto l = list();
+        DrawItem t;
+        t.kind = DrawKind::Text;
+        t.text = std::move(s);
+        t.fontPixels = 60;
+        t.color = Color::white();
+        t.alignment = TextAnchor::MiddleCenter;
+        t.box = {0, 400, 540, 160};
+        l.items.push_back(t);
+        renderer.draw(l);
+        return renderer.readPixels()->pixels();
+    };
+    const auto broken = frameOf("a\xC0\xAF\xED\xA0\x80"
+                                "b");
+    EXPECT_EQ(broken, frameOf("a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb"));
+    EXPECT_NE(broken, frameOf("a/b"));
+}
+
 TEST_F(RendererTest, ScreenshotsArePngFilesOfTheFrame) {
     TempFolder folder;
     auto l = list();

@@ -238,9 +238,9 @@ void PieceGenerator::RestoreBoard(const std::vector<SavedPiece>& saved) {
         }
     }
     if (outOfView > 0)
-        eng::log("Saved record: " + std::to_string(outOfView) + " of " +
-                 std::to_string(saved.size()) +
-                 " pieces were saved off the screen; those pieces start loose");
+        eng::logWarning("Saved record: " + std::to_string(outOfView) + " of " +
+                        std::to_string(saved.size()) +
+                        " pieces were saved off the screen; those pieces start loose");
 }
 
 PeiceScript& PieceGenerator::ClonePiece(const std::string& name, const std::string& tag) {

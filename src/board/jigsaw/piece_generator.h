@@ -72,9 +72,6 @@ class PieceGenerator : public eng::Behaviour {
     // Every piece of the board, bottom row first, left to right.
     static std::vector<eng::Handle<PeiceScript>> pieces;
     static eng::Handle<eng::Camera> gameCam;
-    static constexpr char puzzleDataSplit[] = {'/'};
-    static constexpr char pieceDataSplit[] = {'*'};
-    static constexpr char posDataSplit[] = {','};
     // Side letters of the piece being built.
     static std::string top, bot, left, right;
     static std::string pieceTag;

@@ -59,7 +59,8 @@ FontChain::FontChain() {
         faces.push_back({c.script, c.regular, fs::path(exists(c.bold) ? c.bold : c.regular)});
     }
     if (faces.empty())
-        log("No font found (install fonts-dejavu-core and fonts-noto-core); texts will not be "
+        logWarning(
+            "No font found (install fonts-dejavu-core and fonts-noto-core); texts will not be "
             "drawn");
 }
 
@@ -80,7 +81,7 @@ TTF_Font* FontChain::font(int face, bool bold, int pixels) {
     const Face& f = faces[static_cast<size_t>(face)];
     const fs::path& file = bold ? f.bold : f.regular;
     TTF_Font* opened = TTF_OpenFont(file.c_str(), pixels);
-    if (!opened) log("Cannot open font " + file.string() + ": " + TTF_GetError());
+    if (!opened) logWarning("Cannot open font " + file.string() + ": " + TTF_GetError());
     // Devanagari vowel signs move before their consonant only when the shaper
     // is told the script; Arabic comes already joined, the others need no rules.
     if (opened && f.script == Script::Devanagari) TTF_SetFontScriptName(opened, "Deva");

@@ -28,12 +28,12 @@ std::unique_ptr<MixerAudio> MixerAudio::open(bool headless) {
     bool opened = !headless && openDevice(nullptr);
     if (!opened) {
         if (!headless)
-            log(std::string("No sound device (") + SDL_GetError() +
-                "); sound goes to SDL's dummy driver");
+            logWarning(std::string("No sound device (") + SDL_GetError() +
+                       "); sound goes to SDL's dummy driver");
         opened = openDevice("dummy");
     }
     if (!opened) {
-        log(std::string("Sound is off: ") + Mix_GetError());
+        logWarning(std::string("Sound is off: ") + Mix_GetError());
         return nullptr;
     }
     std::unique_ptr<MixerAudio> audio(new MixerAudio);
@@ -53,7 +53,7 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
     if (auto it = chunks.find(clip.path); it != chunks.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
-    if (!c) log("Cannot load sound " + clip.path + ": " + Mix_GetError());
+    if (!c) logWarning("Cannot load sound " + clip.path + ": " + Mix_GetError());
     chunks[clip.path] = c; // a failure too, so it is reported once
     return c;
 }

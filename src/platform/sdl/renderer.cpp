@@ -55,8 +55,8 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
         u.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                       pixels->width(), pixels->height());
         if (!u.texture) {
-            log("Cannot make a texture of " + std::to_string(pixels->width()) + "x" +
-                std::to_string(pixels->height()) + ": " + SDL_GetError());
+            logWarning("Cannot make a texture of " + std::to_string(pixels->width()) + "x" +
+                       std::to_string(pixels->height()) + ": " + SDL_GetError());
             cache.erase(t.get());
             return nullptr;
         }
@@ -136,7 +136,7 @@ std::shared_ptr<Texture> Renderer::readPixels() const {
     if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w < 1 || h < 1) return nullptr;
     std::vector<uint8_t> top(static_cast<size_t>(w) * h * 4);
     if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) {
-        log(std::string("Cannot read the picture back: ") + SDL_GetError());
+        logWarning(std::string("Cannot read the picture back: ") + SDL_GetError());
         return nullptr;
     }
     auto out = std::make_shared<Texture>(w, h);

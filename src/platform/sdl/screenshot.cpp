@@ -9,7 +9,7 @@ bool saveScreenshot(Renderer& renderer, const DrawList& list, const std::filesys
     renderer.draw(list);
     auto pixels = renderer.readPixels();
     if (!pixels) {
-        log("Cannot take a screenshot for " + file.string());
+        logWarning("Cannot take a screenshot for " + file.string());
         return false;
     }
     return savePng(*pixels, file);

@@ -43,7 +43,7 @@ int pixelsOf(const DrawItem& item) {
 
 TextRenderer::TextRenderer(SDL_Renderer* r) : renderer(r) {
     if (TTF_Init() != 0) {
-        log(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+        logWarning(std::string("SDL_ttf cannot start: ") + TTF_GetError());
         return;
     }
     ttfStarted = true;

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "platform/utf8.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -94,8 +96,10 @@ std::vector<icu::UnicodeString> wrapped(const icu::UnicodeString& paragraph, int
 
 std::vector<std::u32string> displayLines(std::string_view utf8, TextOrder order, int wrapWidth,
                                          const LineWidth& width) {
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    // Read as the rest of the game reads it: each broken sequence is one U+FFFD.
+    icu::UnicodeString text;
+    for (const utf8::CodePoint& c : utf8::CodePoints(utf8))
+        text.append(static_cast<UChar32>(c.code));
     std::vector<std::u32string> lines;
     int32_t start = 0;
     while (start <= text.length()) {
@@ -117,9 +121,9 @@ std::vector<std::u32string> displayLines(std::string_view utf8, TextOrder order,
 
 std::string toUtf8(std::u32string_view text) {
     std::string out;
-    icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
-                                  static_cast<int32_t>(text.size()))
-        .toUTF8String(out);
+    out.reserve(text.size());
+    for (char32_t c : text)
+        utf8::append(out, c);
     return out;
 }
 

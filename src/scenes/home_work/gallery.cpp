@@ -123,8 +123,14 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     control.vremena.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
     badge.setActive(false);
 
-    if (ownPicture)
-        kit::label(frame, "Caption", "YOUR PHOTO", {0, -100}, {270, 60}, 36, kit::mutedText);
+    // On a pill where the badge sits, so it reads over a photo; a best time covers it.
+    if (ownPicture) {
+        eng::SceneObject& caption =
+            corner(frame, "Caption", {0.5f, 0}, {0, 14}, {badgeWidth, badgeHeight});
+        kit::image(caption, art.badge, false);
+        kit::label(caption, "Label", "YOUR PHOTO", {0, 0}, {badgeWidth - 16, badgeHeight}, 28,
+                   kit::textColour);
+    }
 
     auto& view = tile.addComponent<TileView>();
     // The own picture's place shows its plain card until a photo is picked.

@@ -1,14 +1,17 @@
-// The completion effect over the finished board: a burst of light behind a "Puzzle complete!"
-// banner and confetti thrown up from the middle of the screen, falling as the second runs out.
-// The controller only shows and hides it; the burst starts again each time it is shown.
+// The completion effect over the finished board: the whole picture fades in over the pieces so
+// no seam shows, a burst of light behind a "Puzzle complete!" banner, and confetti thrown up
+// from the middle of the screen, falling as the second runs out. The controller only shows and
+// hides it; the burst starts again each time it is shown.
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
 #include "platform/engine.h"
+#include "platform/renderers.h"
 #include "platform/routine.h"
 #include "platform/texture.h"
 #include "scenes/home_work/panels.h"
@@ -22,6 +25,9 @@ constexpr float gravity = -2600; // canvas units per second squared
 constexpr float launchSpeedMin = 900, launchSpeedMax = 2100;
 // The effect is on screen this long (the controller hides it then).
 constexpr double burstSeconds = 1;
+constexpr double pictureFadeSeconds = 0.35;
+// In front of the placed pieces, which lie at depth 0.
+constexpr float pictureDepth = -0.5f;
 constexpr eng::Color confettiColours[] = {
     {0.98f, 0.62f, 0.22f, 1}, {0.99f, 0.86f, 0.3f, 1},  {0.36f, 0.8f, 0.52f, 1},
     {0.35f, 0.62f, 0.98f, 1}, {0.93f, 0.38f, 0.55f, 1}, {0.72f, 0.5f, 0.95f, 1},
@@ -55,11 +61,31 @@ class CompletionBurst : public eng::Behaviour {
     };
     std::vector<Flake> flakes;
     eng::Handle<eng::SceneObject> glow, banner;
+    // On the board, the size of the board: the finished picture in one piece.
+    eng::Handle<eng::SpriteRenderer> picture;
 
-    void onEnable() override { startRoutine(Burst(), "Burst"); }
+    void onEnable() override {
+        showPicture();
+        startRoutine(Burst(), "Burst");
+    }
+    void onDisable() override {
+        if (picture) picture->gameObject().setActive(false);
+    }
     std::string_view typeName() const override { return "CompletionBurst"; }
 
   private:
+    void showPicture() {
+        const auto& tex = PieceGenerator::tex;
+        if (!picture || !tex || tex->size().x <= 0 || PieceGenerator::cols < 1) return;
+        picture->sprite = tex;
+        picture->color.a = 0;
+        const float side = float(PieceGenerator::cols) * PieceGenerator::pomozi / tex->size().x;
+        eng::Transform& t = picture->transform();
+        t.setLocalPosition({0, 0, pictureDepth});
+        t.setLocalScale({side, side, 1});
+        picture->gameObject().setActive(true);
+    }
+
     eng::Routine Burst() {
         std::minstd_rand random(20240611);
         std::uniform_real_distribution<float> unit(0, 1);
@@ -75,6 +101,7 @@ class CompletionBurst : public eng::Behaviour {
             const float dt = float(eng::engine().deltaTime());
             t += dt;
             const float share = float(std::min(t / burstSeconds, 1.0));
+            if (picture) picture->color.a = float(std::min(t / pictureFadeSeconds, 1.0));
             for (Flake& f : flakes) {
                 if (!f.rect) continue;
                 f.velocity.y += gravity * dt;
@@ -126,5 +153,11 @@ void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& contro
     kit::image(banner, kit::panelSprite({900, 200}, 100, kit::accent), false);
     kit::label(banner, "Title", "PUZZLE COMPLETE!", {0, 0}, {860, 160}, 74, kit::darkText, true);
     burst.banner = &banner;
+
+    if (eng::SceneObject* board = control.gameMenu ? control.gameMenu->find("Board") : nullptr) {
+        eng::SceneObject& finished = board->addChild("FinishedPicture");
+        burst.picture = &finished.addComponent<eng::SpriteRenderer>();
+        finished.setActive(false);
+    }
     effect.setActive(false);
 }
