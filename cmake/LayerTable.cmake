@@ -13,7 +13,7 @@ set(JIGSAW_LAYER_TABLE
   "progress: platform"
   "localisation: platform progress"
   "host: platform progress localisation"
-  "shell: platform"
+  "shell: platform host"
   "catalogue: platform host"
   "board: platform progress host shell"
   "flow: platform progress localisation host shell catalogue board"

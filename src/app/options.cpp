@@ -80,6 +80,13 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.noHost = true; }},
         {"--pick-image", "PATH", "the picture the desktop host picks (headless runs)",
          [](Options& o, const std::string& v) { o.pickImage = nonEmpty("--pick-image", v); }},
+        {"--loading", "SCREEN",
+         "the loading screen: splash (the title puzzle, default) or counting (a percentage)",
+         [](Options& o, const std::string& v) {
+             if (v != "splash" && v != "counting")
+                 throw OptionError("--loading wants splash or counting, not \"" + v + "\"");
+             o.countingScreen = v == "counting";
+         }},
         {"--board", "PICTURE", "open straight onto a board of this picture file",
          [](Options& o, const std::string& v) { o.board = nonEmpty("--board", v); }},
         {"--pieces", "N",
@@ -92,7 +99,9 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.quad = true; }},
         {"--square", nullptr, "the --board as a board of plain square pieces",
          [](Options& o, const std::string&) { o.square = true; }},
-        {"--scene", "NAME", "open this scene first (HomeWork, GamePage or GalleryPage)",
+        {"--scene", "NAME",
+         "open this scene first: HomeWork (no loading screen), SplashScreen, LoadingScreen, "
+         "GamePage or GalleryPage",
          [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
         {"--verbose", nullptr, "debug lines on the terminal too (they always go to jigsaw.log)",
          [](Options& o, const std::string&) { o.verbose = true; }},

@@ -21,15 +21,17 @@ struct Options {
     bool noHost = false;
     // Headless runs: the file the desktop host answers "pickImage" with.
     std::string pickImage;
+    // The game opens on the counting loading screen instead of the splash screen.
+    bool countingScreen = false;
     // The quick start straight onto a board of this picture.
     std::string board;
     // Not given: the file's saved puzzle is continued, else 49 pieces.
     std::optional<int> pieces;
     bool rotate = false;
     bool quad = false;
+    bool verbose = false;
     // The --board as a square board: plain square pieces, no tabs.
     bool square = false;
-    bool verbose = false;
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;

@@ -38,6 +38,9 @@ constexpr long long defaultHeadlessFrames = 60;
 constexpr const char* settingsFileName = "settings.db";
 // Every line the game logs, in the data folder; warnings and errors reach the terminal too.
 constexpr const char* logFileName = "jigsaw.log";
+// A real window gives a background load this much of each frame; headless runs give it one
+// step a frame, so they repeat exactly.
+constexpr double windowLoadBudget = 0.008;
 constexpr const char* windowIconName = "window_icon.png";
 constexpr double backgroundWait = 0.25;
 
@@ -131,6 +134,7 @@ int play(const Options& o) {
             engine.setHost(std::move(host));
         }
         input.install(engine);
+        if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
         // A window draws only what changed and sleeps while nothing does; a
         // headless run, a script or a fixed step draws every frame, as before.
         const bool paced = !o.headless && o.script.empty() && !o.step;
@@ -159,7 +163,9 @@ int play(const Options& o) {
         if (!o.board.empty())
             started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
         else
-            engine.loadScene(o.scene.empty() ? firstScene() : o.scene);
+            engine.loadScene(o.scene.empty() ? firstScene(o.countingScreen ? FirstScreen::Counting
+                                                                           : FirstScreen::Splash)
+                                             : o.scene);
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;

@@ -1,10 +1,13 @@
 #include "board/board_host.h"
 
+#include "platform/engine.h"
+
 int BoardHost::selectedImage = 0;
 bool BoardHost::useRot = false;
 bool BoardHost::save = false;
 eng::Handle<eng::Behaviour> BoardHost::owner;
 BoardHost* BoardHost::host = nullptr;
+long long BoardHost::backKeyFrame = -1;
 
 BoardHost* BoardHost::current() {
     return owner ? host : nullptr;
@@ -13,6 +16,13 @@ BoardHost* BoardHost::current() {
 void BoardHost::attach(eng::Behaviour& behaviour, BoardHost& boardHost) {
     owner = &behaviour;
     host = &boardHost;
+}
+
+bool BoardHost::takeBackKey() {
+    const long long frame = eng::Time::frameCount();
+    if (frame == backKeyFrame) return false;
+    backKeyFrame = frame;
+    return true;
 }
 
 void BoardHost::invokeOnHost(std::string_view operation, double delay) {

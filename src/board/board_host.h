@@ -43,6 +43,10 @@ class BoardHost {
     virtual void ShowPuzzleDoneEffect() = 0;
     virtual void ShowPuzzleDoneMenu() = 0;
     virtual void BackButton() = 0;
+    // The back key went down: true for the first of its listeners to ask in a frame (the board
+    // during play, the menus' ESc otherwise), so one press closes one thing, whichever screens
+    // are showing.
+    static bool takeBackKey();
     // The backdrop follows the board camera's size.
     virtual void ScaleBgRend(float camScale) = 0;
 
@@ -51,5 +55,6 @@ class BoardHost {
 
   private:
     static eng::Handle<eng::Behaviour> owner;
+    static long long backKeyFrame;
     static BoardHost* host;
 };

@@ -89,17 +89,31 @@ std::vector<SetEntry> readSetList() {
 }
 
 Set loadSet(const SetEntry& entry, PicturePainter painter) {
+    Set set = setWithoutDecoding(entry, std::move(painter));
+    set.splash = decodeSetSplash(entry);
+    for (int index = 0; index < picturesPerSet; ++index)
+        set.setIcons[size_t(index)] = decodeSetIcon(entry, index);
+    return set;
+}
+
+Set setWithoutDecoding(const SetEntry& entry, PicturePainter painter) {
     Set set;
     set.setID = entry.index;
     set.setName = entry.setName;
-    set.splash = decodeAsset(inSet(entry, "splash.jpg"));
     for (int index = 0; index < picturesPerSet; ++index) {
-        set.setIcons.push_back(
-            eng::Sprite::whole(decodeAsset(inSet(entry, numbered("icon", index)))));
+        set.setIcons.push_back(std::make_shared<eng::Sprite>());
         set.setImages.push_back(pictureOf(entry, index, painter));
     }
     set.setImages.resize(picturesPerSet + ownPicturePlaces);
     return set;
+}
+
+std::shared_ptr<eng::Texture> decodeSetSplash(const SetEntry& entry) {
+    return decodeAsset(inSet(entry, "splash.jpg"));
+}
+
+std::shared_ptr<eng::Sprite> decodeSetIcon(const SetEntry& entry, int index) {
+    return eng::Sprite::whole(decodeAsset(inSet(entry, numbered("icon", index))));
 }
 
 std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size) {

@@ -36,5 +36,13 @@ using PicturePainter = std::function<std::vector<uint8_t>(int pictureIndex, int 
 // damaged, or a picture that has neither a file nor a painter.
 Set loadSet(const SetEntry& entry, PicturePainter painter = {});
 
+// loadSet in parts, for a load spread over frames: the set with its pictures in
+// place and nothing decoded, then each decode on its own. setIcons holds an
+// empty sprite per thumbnail, to be filled in place, so what is wired to a
+// thumbnail before its decode shows it after. The same errors as loadSet.
+Set setWithoutDecoding(const SetEntry& entry, PicturePainter painter = {});
+std::shared_ptr<eng::Texture> decodeSetSplash(const SetEntry& entry);
+std::shared_ptr<eng::Sprite> decodeSetIcon(const SetEntry& entry, int index);
+
 // A texture of RGB rows from the top, as painters give them.
 std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size);

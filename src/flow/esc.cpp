@@ -6,6 +6,7 @@
 
 void ESc::onUpdate() {
     if (!eng::Input::backKeyDown()) return;
-    if (MainMenuControl* control = MainMenuControl::Instance.get()) control->BackButton();
+    if (MainMenuControl* control = MainMenuControl::Instance.get())
+        if (MainMenuControl::takeBackKey()) control->BackButton();
     eng::log("Escape");
 }

@@ -5,6 +5,7 @@
 
 #include "board/jigsaw/piece_generator.h"
 #include "catalogue/assets_holder.h"
+#include "flow/main_menu_item.h"
 #include "flow/scene_wiring.h"
 #include "flow/sound_settings.h"
 #include "host/ad_manager.h"
@@ -42,6 +43,7 @@ constexpr AspectScale previewScales[] = {
 void MainMenuControl::onCreate() {
     Instance = this;
     attach(*this, *this);
+    if (mainMenu) MainMenuItem::Init(&mainMenu->transform());
     invoke("proveraLockGo", firstLockRefresh);
     AdManager::CheckIfVideoAvailable();
     eng::log("CheckIfVideoAvailable");
@@ -135,29 +137,56 @@ std::shared_ptr<eng::Sprite> MainMenuControl::selectedPicture() {
     return picture;
 }
 
-// The back key closes the top-most open thing. The difficulty panel counts only while it is
-// on screen: during play it is still active behind the hidden menu canvas.
+// The back key closes the top-most open thing: the first row that holds, and only that one.
+// The difficulty panel counts only while it is on screen: during play it is still active
+// behind the hidden menu canvas.
 void MainMenuControl::BackButton() {
-    if (isActive(exitMenu)) {
+    if (isShown(InfoTab)) {
+        if (isShown(dificultPanel)) {
+            show(backButton, true);
+            show(InfoTab, false);
+            show(InfoBtn, true);
+        } else {
+            show(backButton, false);
+            show(InfoTab, false);
+            show(InfoBtn, true);
+            show(InfoSttings, true);
+        }
+    } else if (isShown(restartPanel)) {
+        CloseRestartPanel();
+    } else if (isShown(languagePanel)) {
+        // The chooser opens over the gallery's panels, so it closes before them.
+        show(languagePanel, false);
+    } else if (isActive(exitMenu)) {
         show(exitMenu, false);
     } else if (isActive(rateMenu)) {
         show(rateMenu, false);
     } else if (isActive(pictureNotice)) {
         ClosePictureNotice();
-    } else if (isActive(puzzleDoneMenu)) {
-        ClosePuzzleDoneMenu();
     } else if (isActive(watchVideoPanel)) {
         show(watchVideoPanel, false);
     } else if (isActive(continuePuzzleMenu)) {
         show(backButton, false);
         CloseContinuePuzzleMenu();
+    } else if (isActive(puzzleDoneMenu)) {
+        ClosePuzzleDoneMenu();
     } else if (isShown(dificultPanel)) {
         show(backButton, false);
         CloseSelectDificultPanel();
+    } else if (isActive(settingsMenu)) {
+        if (isShown(helpSettings)) {
+            show(backButton, true);
+            show(helpSettings, false);
+            show(settingsMain, true);
+            show(InfoTab, false);
+            show(InfoSttings, true);
+        } else {
+            CloseSettingsMenu();
+            show(InfoBtn, true);
+            show(InfoSttings, true);
+        }
     } else if (isActive(saveProgressPanel)) {
         CloseSaveProgressMenu();
-    } else if (isShown(restartPanel)) {
-        CloseRestartPanel();
     } else if (isActive(gameMenu)) {
         ShowSaveProgressMenu();
     } else if (gameObject().activeSelf()) {
@@ -217,6 +246,21 @@ const eng::Operations& MainMenuControl::operations() const {
         eng::op("WallpaperFromPicture", &MainMenuControl::WallpaperFromPicture),
         eng::op("ClosePictureNotice", &MainMenuControl::ClosePictureNotice),
         eng::op("BackButton", &MainMenuControl::BackButton),
+        eng::op("ShowSettingsMenu", &MainMenuControl::ShowSettingsMenu),
+        eng::op("CloseSettingsMenu", &MainMenuControl::CloseSettingsMenu),
+        eng::op("ShowHelp", &MainMenuControl::ShowHelp),
+        eng::op("CloseHelp", &MainMenuControl::CloseHelp),
+        eng::op("OpenInfo", &MainMenuControl::OpenInfo),
+        eng::op("RateApp", &MainMenuControl::RateApp),
+        eng::op("RateLater", &MainMenuControl::RateLater),
+        eng::op("DontRateEver", &MainMenuControl::DontRateEver),
+        eng::op("ShareApp", &MainMenuControl::ShareApp),
+        eng::op("QuitGame", &MainMenuControl::QuitGame),
+        eng::op("OpenFacebook", &MainMenuControl::OpenFacebook),
+        eng::op("FaceBook", &MainMenuControl::FaceBook),
+        eng::op("OpenPrivacyPolicy", &MainMenuControl::OpenPrivacyPolicy),
+        eng::op("MoreGames", &MainMenuControl::MoreGames),
+        eng::op("OpenOtherApp", &MainMenuControl::OpenOtherApp),
         eng::op("ChangeBgTexture", &MainMenuControl::ChangeBgTexture),
         eng::op("ToggleGameOptionsPanel", &MainMenuControl::ToggleGameOptionsPanel),
         eng::op("TogglePlayOptionsPanel", &MainMenuControl::TogglePlayOptionsPanel),

@@ -9,6 +9,8 @@
 //   main_menu_control_video.cpp    the watch-video panel's looks and the connectivity check
 //   main_menu_control_save.cpp     the save question, leaving a puzzle, the autosave
 //   main_menu_control_sound.cpp    the music and sound-effect switches
+//   main_menu_control_menus.cpp    the settings menu, help and information, the rating
+//                                  prompt, sharing, quitting, the outside links
 //   main_menu_control_options.cpp  the play screen's options: backdrops, filters, preview,
 //                                  the option panels and the restart question
 //   main_menu_control_square.cpp   playing the square board
@@ -126,6 +128,13 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     // Without a host, the stand-by for a photo from the device's gallery.
     std::shared_ptr<eng::Texture> test;
     eng::Handle<eng::SceneObject> rateMenu, exitMenu;
+    // The settings menu's main page and its help page.
+    eng::Handle<eng::SceneObject> settingsMain, helpSettings;
+    // The information tab; InfoBtn is shown again when it closes; InfoSttings is shown with
+    // the settings menu.
+    eng::Handle<eng::SceneObject> InfoTab, InfoBtn, InfoSttings;
+    // The language chooser, closed by the back key before anything under it.
+    eng::Handle<eng::SceneObject> languagePanel;
 
     // The gallery: the lock overlay and the best-time text of each picture, and the content
     // that holds the tiles.
@@ -214,6 +223,28 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     void CheckRemoveLocks();
     void RefreshHintsDisplay();
 
+    // --- menus (main_menu_control_menus.cpp)
+    // From the gallery, or from the play screen, which it hides while the clock stands still.
+    void ShowSettingsMenu(bool isFromGame);
+    void CloseSettingsMenu();
+    void ShowHelp();
+    void CloseHelp();
+    void OpenInfo();
+    // The rating prompt's answers; RateApp needs a host, without one it fails after hiding
+    // the prompt.
+    void RateApp();
+    void RateLater();
+    void DontRateEver();
+    void ShareApp();
+    // Behind the exit question.
+    void QuitGame();
+    void OpenFacebook();
+    void FaceBook();
+    void OpenPrivacyPolicy();
+    void MoreGames();
+    // The store page of the maker's other app number `app`, 0 to 11.
+    void OpenOtherApp(int app);
+
     // --- the end of a puzzle (main_menu_control_completion.cpp)
     void ClosePuzzleDoneMenu();
     void NextPuzzleDone();
@@ -273,6 +304,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
     std::string_view typeName() const override { return "MainMenuControl"; }
 
   private:
+    bool isSettingsOpenedFromGame = false;
+
     // The stored backdrop (taken round the list when it lies beyond it) on the play screen.
     void showStoredBackdrop();
     void showBackdrop(int index);

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/host.h"
 #include "platform/log.h"
@@ -34,6 +35,7 @@ Engine::~Engine() {
     delayed.clear();
     sceneList.clear();
     loaded.clear();
+    loadShares.clear();
     hostActivity.reset();
     store.reset();
     currentEngine = nullptr;
@@ -78,7 +80,23 @@ void Engine::loadScene(std::string_view name) {
         pendingScene = std::string(name);
         return;
     }
-    if (auto scene = build(name)) switchTo(std::move(scene));
+    if (auto scene = build(name)) {
+        runAllLoadSteps(*scene);
+        switchTo(std::move(scene));
+    }
+}
+
+bool Engine::runLoadStep(Scene& scene) {
+    if (scene.loadSteps.empty()) return false;
+    std::function<void()> step = std::move(scene.loadSteps.front());
+    scene.loadSteps.pop_front();
+    guarded("loading scene " + scene.name(), step);
+    return !scene.loadSteps.empty();
+}
+
+void Engine::runAllLoadSteps(Scene& scene) {
+    while (runLoadStep(scene)) {
+    }
 }
 
 std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name) {
@@ -96,6 +114,7 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(std::string_view name) {
 Scene& Engine::openScene(std::string name, const SceneBuilder& buildFn) {
     auto scene = std::make_unique<Scene>(std::move(name));
     buildFn(*scene);
+    runAllLoadSteps(*scene);
     Scene& s = *scene;
     switchTo(std::move(scene));
     return s;
@@ -114,6 +133,7 @@ std::vector<Scene*> Engine::liveScenes() const {
 }
 
 void Engine::switchTo(std::unique_ptr<Scene> scene) {
+    ++sceneSwitches;
     while (sceneList.size() > 1) {
         Scene& old = *sceneList.back();
         for (int i = old.rootCount() - 1; i >= 0; --i)
@@ -141,24 +161,40 @@ void Engine::markPersistent(SceneObject& object) {
 }
 
 void Engine::advanceLoads() {
+    using Clock = std::chrono::steady_clock;
+    // Shares of the held-back load: the build itself, then one a step.
+    constexpr float heldBack = 0.9f;
     for (auto it = loads.begin(); it != loads.end();) {
         SceneLoad& l = **it;
-        if (!loaded.count(&l)) {
-            loaded[&l] = build(l.sceneName);
-            l.progress = 0.9f;
-            if (!loaded[&l]) {
+        auto found = loaded.find(&l);
+        if (found == loaded.end()) {
+            std::unique_ptr<Scene> scene = build(l.sceneName);
+            if (!scene) {
                 l.isDone = true;
-                loaded.erase(&l);
                 it = loads.erase(it);
                 continue;
             }
-            ++it; // switched to no sooner than the next frame
+            loadShares[&l] = scene->pendingLoadSteps() + 1;
+            l.progress = heldBack / float(loadShares[&l]);
+            loaded[&l] = std::move(scene);
+            ++it; // its steps start, and it is switched to, no sooner than the next frame
+            continue;
+        }
+        Scene& scene = *found->second;
+        if (scene.pendingLoadSteps() > 0) {
+            const auto until = Clock::now() + std::chrono::duration<double>(loadBudget);
+            while (runLoadStep(scene) && loadBudget > 0 && Clock::now() < until) {
+            }
+            const size_t shares = loadShares[&l];
+            l.progress = heldBack * float(shares - scene.pendingLoadSteps()) / float(shares);
+            ++it; // the last step's frame shows the full bar before the switch
             continue;
         }
         if (l.allowSceneActivation && pendingScene.empty()) {
-            auto scene = std::move(loaded[&l]);
-            loaded.erase(&l);
-            switchTo(std::move(scene));
+            auto ready = std::move(found->second);
+            loaded.erase(found);
+            loadShares.erase(&l);
+            switchTo(std::move(ready));
             l.progress = 1;
             l.isDone = true;
             it = loads.erase(it);
@@ -404,14 +440,20 @@ void Engine::step(double deltaSeconds) {
     runRoutines(true);
     runDestruction();
     stepping = false;
+    const long long switchesBefore = sceneSwitches;
     if (!pendingScene.empty()) {
         std::string name = std::move(pendingScene);
         pendingScene.clear();
-        if (auto scene = build(name)) switchTo(std::move(scene));
+        if (auto scene = build(name)) {
+            runAllLoadSteps(*scene);
+            switchTo(std::move(scene));
+        }
     }
     advanceLoads();
     runDestruction();
-    if (drawStage) guarded("draw", drawStage);
+    // A new scene is first drawn once its behaviours have started, so panels that its start
+    // hides never flash; until then the screen keeps the old scene's last picture.
+    if (drawStage && sceneSwitches == switchesBefore) guarded("draw", drawStage);
 }
 
 void Engine::runStarts() {

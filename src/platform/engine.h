@@ -12,7 +12,8 @@
 //   6. delayed calls that are due, in the order they fell due
 //   7. routines waiting for the end of the frame
 //   8. deferred destruction and scene changes
-//   9. the draw stage
+//   9. the draw stage, except in a frame that changed scenes: a new scene is
+//      first drawn in its first frame, after its start hooks
 // Time is advanced by the caller: the desktop passes real frame times, tests
 // and headless runs pass fixed steps, so a run repeats exactly.
 //
@@ -33,8 +34,11 @@ namespace eng {
 class SettingsStore;
 class HostActivity;
 
-// A scene being loaded in the background. Its progress climbs to 0.9 while
-// it is built; it is switched to once allowSceneActivation is true.
+// A scene being loaded in the background: built in its first frame, then
+// its load steps (Scene::addLoadStep) run over the following frames. Its
+// progress climbs to 0.9 as they are done, in equal shares; it is switched
+// to once allowSceneActivation is true and every step has run, and then
+// reads 1 with isDone set.
 struct SceneLoad {
     std::string sceneName;
     float progress = 0;
@@ -60,6 +64,10 @@ class Engine {
     // happens at its end; outside, at once.
     void loadScene(std::string_view name);
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    // Wall-clock time a frame may give a background load's steps; at least
+    // one step runs a frame. 0 (the default): exactly one step a frame, so a
+    // run with a fixed clock repeats exactly.
+    void setLoadBudget(double seconds) { loadBudget = seconds < 0 ? 0 : seconds; }
     // Builds a scene with `build` and makes it the active scene at once
     // (tests and tools: wiring is complete before any hook runs).
     Scene& openScene(std::string name, const SceneBuilder& build);
@@ -178,6 +186,9 @@ class Engine {
     void advanceLoads();
     void switchTo(std::unique_ptr<Scene> scene);
     std::unique_ptr<Scene> build(std::string_view name);
+    // False once the scene has no steps left.
+    bool runLoadStep(Scene& scene);
+    void runAllLoadSteps(Scene& scene);
     SceneObject* cloneInto(const SceneObject& original, Scene& scene, SceneObject* parent,
                            CloneContext& ctx);
 
@@ -186,6 +197,7 @@ class Engine {
     std::string pendingScene;
     std::vector<std::shared_ptr<SceneLoad>> loads;
     std::unordered_map<SceneLoad*, std::unique_ptr<Scene>> loaded;
+    std::unordered_map<SceneLoad*, size_t> loadShares;
 
     std::vector<Handle<Behaviour>> behaviours;
     std::vector<Handle<Behaviour>> startQueue;
@@ -204,7 +216,9 @@ class Engine {
     double unscaledNow = 0;
     double wakeAt = -1; // unscaled; < 0: none asked for
     double timeScaleFactor = 1;
+    double loadBudget = 0;
     long long frame = 0;
+    long long sceneSwitches = 0;
     int suppressHooks = 0;
     bool stepping = false;
     bool quitAsked = false;
@@ -239,6 +253,10 @@ inline HostActivity* host() {
 // The game's frame step, as its routines read it.
 struct Time {
     static float deltaTime() { return static_cast<float>(engine().deltaTime()); }
+    static float unscaledDeltaTime() { return static_cast<float>(engine().unscaledDeltaTime()); }
+    static float time() { return static_cast<float>(engine().time()); }
+    static double timeAsDouble() { return engine().time(); }
+    static long long frameCount() { return engine().frameCount(); }
 };
 
 void logException(std::string_view what, const char* message);

@@ -17,6 +17,8 @@ constexpr int defaultDragSteps = 10;
 constexpr int maxDragSteps = 10000;
 // Waits compare times with this slack, so 60 steps of 1/60 s make 1 s.
 constexpr double timeSlack = 1e-6;
+// How long "await" lets the frames pass before it gives up.
+constexpr double awaitSeconds = 30;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -108,10 +110,11 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
         words();
         expectCount(c.args, 1, 1, "key Escape");
         if (c.args[0] != "Escape") throw std::invalid_argument("unknown key " + c.args[0]);
-    } else if (v == "click" || v == "screenshot" || v == "dump") {
+    } else if (v == "click" || v == "await" || v == "screenshot" || v == "dump") {
         std::string arg = restOfLine(rest);
         if (arg.empty())
-            throw std::invalid_argument("usage: " + v + (v == "click" ? " PATH" : " FILE"));
+            throw std::invalid_argument("usage: " + v +
+                                        (v == "click" || v == "await" ? " PATH" : " FILE"));
         c.args.push_back(std::move(arg));
     } else if (v == "send") {
         std::string object, operation;
@@ -193,9 +196,21 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
         if (clock + timeSlack < waitUntil) return true;
         waitUntil = -1;
     }
+    if (awaiting) {
+        if (!engine.find(awaiting->args[0])) {
+            if (clock + timeSlack >= awaitUntil)
+                fail(*awaiting, "no active object \"" + awaiting->args[0] + "\" after " +
+                                    std::to_string(int(awaitSeconds)) + " s");
+            return true;
+        }
+        // It came with a new scene: one frame more, so that scene has started (and been
+        // drawn) before the next command looks at it.
+        awaiting = nullptr;
+        return true;
+    }
     while (next < script.commands.size() && !quitAsked) {
         if (runCommand(engine, script.commands[next++])) return beforeFrame(engine);
-        if (waitUntil >= 0) return true;
+        if (waitUntil >= 0 || awaiting) return true;
     }
     return false;
 }
@@ -238,6 +253,11 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
         if (!rt) fail(c, "\"" + a[0] + "\" is not an interface object");
         Vec2 centre = rt->screenRect().center();
         pending = {{Kind::Press, centre}, {Kind::Release, centre}};
+    } else if (c.verb == "await") {
+        if (!engine.find(a[0])) {
+            awaiting = &c;
+            awaitUntil = clock + awaitSeconds;
+        }
     } else if (c.verb == "send") {
         engine.postMessage(a[0], a[1], a[2]);
     } else if (c.verb == "screenshot") {

@@ -11,6 +11,10 @@
 //                                 (positive: away from the player, up the list)
 //   key Escape                    the back key
 //   click PATH                    tap the centre of an interface object
+//   await PATH                    let frames pass until an active object of
+//                                 that name or path exists (a scene that is
+//                                 still loading), then one more; fails after
+//                                 30 s of frames
 //   send OBJECT OPERATION [TEXT]  a message, as the host sends them
 //   screenshot FILE | dump FILE   the current picture (PNG) or scenes (JSON)
 //   quit
@@ -92,6 +96,8 @@ class ScriptRunner {
     double clock = 0; // the steps run since the script began
     long long lastFrame = -1;
     double waitUntil = -1;
+    const ScriptCommand* awaiting = nullptr;
+    double awaitUntil = 0;
     bool quitAsked = false;
 };
 

@@ -33,5 +33,10 @@ AudioManager& addAudioObjects(eng::Scene& scene) {
     manager.puzzleDoneSound = eng::AudioClip::load("Sounds/puzzle_done");
     manager.timerTick = eng::AudioClip::load("Sounds/timer_tick");
     manager.wheelSnap = eng::AudioClip::load("Sounds/wheel_snap");
+    // Decoded while the scene loads, so the first click is not late.
+    for (const auto* clip : {&music.clip, &manager.clickSound, &manager.puzzleSelectedSound,
+                             &manager.puzzleInPlaceSound, &manager.puzzleDoneSound,
+                             &manager.timerTick, &manager.wheelSnap})
+        if (*clip) scene.addLoadStep([sound = *clip] { eng::audio().preload(*sound); });
     return manager;
 }

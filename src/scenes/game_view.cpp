@@ -90,6 +90,14 @@ eng::SceneObject& addPieceTemplate(eng::SceneObject& board,
 
 } // namespace
 
+void addEdgeTemplates(eng::SceneObject& parent, PieceGenerator& generator) {
+    eng::SceneObject& templates = parent.addChild("EdgeTemplates");
+    addFamily(templates, true);
+    addFamily(templates, false);
+    for (const TemplateSlot& slot : templateSlots)
+        generator.*slot.field = templates.find(slot.name);
+}
+
 GameView buildGameView(eng::Scene& scene) {
     GameView view;
     eng::SceneObject& gameMenu = scene.create("gameMenu");
@@ -102,11 +110,7 @@ GameView buildGameView(eng::Scene& scene) {
     eng::SceneObject& board = gameMenu.addChild("Board");
     board.transform().setLocalPosition({0, 0, -cameraDepth});
 
-    eng::SceneObject& templates = board.addChild("EdgeTemplates");
-    addFamily(templates, true);
-    addFamily(templates, false);
-    for (const TemplateSlot& slot : templateSlots)
-        generator.*slot.field = templates.find(slot.name);
+    addEdgeTemplates(board, generator);
 
     generator.sourceMat = std::make_shared<eng::Material>();
     generator.piecePrefab = &addPieceTemplate(board, generator.sourceMat);

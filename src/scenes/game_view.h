@@ -23,3 +23,6 @@ struct GameView {
 
 // Builds the game view as roots and children of `scene`, wired and ready for GeneratePuzzle.
 GameView buildGameView(eng::Scene& scene);
+
+// The 24 edge templates of both piece styles under `parent`, set in `generator`.
+void addEdgeTemplates(eng::SceneObject& parent, PieceGenerator& generator);

@@ -106,6 +106,23 @@ std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int
     });
 }
 
+std::shared_ptr<eng::Sprite> switchSprite(int width, int height, bool on, eng::Color track,
+                                          eng::Color offTrack, eng::Color knob) {
+    const float h = float(height), r = h / 2;
+    const float inset = 0.12f * h;
+    const float knobX = on ? float(width) - r : r;
+    const eng::Color trackColour = on ? track : offTrack;
+    return paint(width, height, [=](float x, float y) {
+        // The track: a pill; the knob: a circle inside its end.
+        const float ax = std::clamp(x, r, float(width) - r);
+        const float dTrack = std::hypot(x - ax, y - r) - r;
+        const float dKnob = std::hypot(x - knobX, y - r) - (r - inset);
+        eng::Color c = mix(trackColour, knob, clamp01(0.5f - dKnob));
+        c.a *= clamp01(0.5f - dTrack);
+        return c;
+    });
+}
+
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour) {
     const float s = float(side);
     const float halfStroke = 0.07f * s;

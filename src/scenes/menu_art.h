@@ -11,6 +11,11 @@
 std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng::Color fill,
                                           int border = 0, eng::Color borderColour = {});
 
+// An on/off switch: a pill track with a round knob, at the right in `track` when on, at the
+// left in `offTrack` when off.
+std::shared_ptr<eng::Sprite> switchSprite(int width, int height, bool on, eng::Color track,
+                                          eng::Color offTrack, eng::Color knob);
+
 // A rounded outline over a picture: clear inside, the border along the edge,
 // and the corners outside the rounding filled with `outside`, so a square
 // picture under it shows with round corners.

@@ -3,5 +3,20 @@
 // as files are painted by the game's own painter when they are first played.
 #include "catalogue/set.h"
 
+#include "catalogue/set_files.h"
+
+namespace eng {
+class Scene;
+}
+
+// The set the game plays.
+inline constexpr int playedPictureSet = 0;
+
 // Throws std::runtime_error when the set is not listed or its files are missing.
 Set loadPictureSet(int setIndex);
+// The same set filled in by load steps of `scene`, one picture decoded a step
+// (a failing decode is logged by the load and leaves its place empty). `into`
+// must live as long as the scene: a field of one of its components.
+void loadPictureSetInSteps(eng::Scene& scene, int setIndex, Set& into);
+// Throws as loadPictureSet.
+SetEntry pictureSetEntry(int setIndex);

@@ -5,6 +5,8 @@
 #include "scenes/gallery_page.h"
 #include "scenes/game_page.h"
 #include "scenes/home_work/home_work.h"
+#include "scenes/loading/loading_screens.h"
+#include "shell/main_scene.h"
 
 namespace {
 
@@ -14,7 +16,9 @@ struct NamedScene {
 };
 
 constexpr std::array scenes{
-    NamedScene{"HomeWork", buildHomeWork},
+    NamedScene{mainSceneName, buildHomeWork},
+    NamedScene{splashScreenScene, buildSplashScreen},
+    NamedScene{countingScreenScene, buildCountingScreen},
     NamedScene{"GamePage", buildGamePage},
     NamedScene{"GalleryPage", buildGalleryPage},
 };
@@ -33,6 +37,6 @@ std::vector<std::string_view> sceneNames() {
     return names;
 }
 
-std::string firstScene() {
-    return "HomeWork";
+std::string firstScene(FirstScreen screen) {
+    return std::string(screen == FirstScreen::Splash ? splashScreenScene : countingScreenScene);
 }

@@ -9,5 +9,7 @@
 void registerScenes(eng::Engine& engine);
 // The names registerScenes registers, in a fixed order.
 std::vector<std::string_view> sceneNames();
-// The scene a run opens with.
-std::string firstScene();
+
+// The loading screen a run opens with; the main scene opens from it.
+enum class FirstScreen { Splash, Counting };
+std::string firstScene(FirstScreen screen = FirstScreen::Splash);

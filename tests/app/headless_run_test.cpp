@@ -35,7 +35,8 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     auto dump = folder / "scene.json";
     auto shot = folder / "end.png";
     auto result = run({"--script",
-                       script("click MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\n"
+                       script("await MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\n"
+                              "click MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\n"
                               "click MenuCanvas/dificultPanel/StartButton\nwait 1.5\ndump " +
                               dump.string() + "\n"),
                        "--screenshot", shot.string()});
@@ -55,13 +56,64 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     EXPECT_GT(colours.size(), 50u) << "the picture looks blank";
 }
 
+// The game as a player starts it: the loading screen, its bar moving as the
+// main scene's pictures and sounds are decoded, then the gallery.
+TEST_F(HeadlessRun, TheGameOpensOnTheLoadingScreenAndReachesTheGallery) {
+    std::string lines;
+    constexpr int looks = 80;
+    for (int k = 0; k < looks; ++k)
+        lines += "dump " + (folder / ("frame" + std::to_string(k) + ".json")).string() +
+                 "\nwait 0.0167\n";
+    lines += "await MenuCanvas/imgSelection/Viewport/contentPuzzle/1/1\ndump " +
+             (folder / "gallery.json").string() + "\n";
+    ASSERT_EQ(run({"--script", script(lines)}).exitCode, 0);
+
+    static const std::regex bar(R"re("name": "LoadingProgress".*"fillAmount": ([0-9.e-]+))re");
+    std::set<std::string> fills;
+    int firstWithoutBar = -1;
+    for (int k = 0; k < looks; ++k) {
+        const std::string json = readFile(folder / ("frame" + std::to_string(k) + ".json"));
+        std::smatch m;
+        if (std::regex_search(json, m, bar))
+            fills.insert(m[1]);
+        else if (firstWithoutBar < 0)
+            firstWithoutBar = k;
+    }
+    EXPECT_GE(fills.size(), 3u);
+    EXPECT_NE(fills.count("0"), 0u) << "the bar starts empty";
+    EXPECT_GT(firstWithoutBar, 0) << "the loading screen came first, then went";
+    const std::string gallery = readFile(folder / "gallery.json");
+    EXPECT_EQ(gallery.find("LoadingProgress"), std::string::npos);
+    EXPECT_NE(gallery.find("\"path\": \"MenuCanvas/imgSelection\""), std::string::npos);
+}
+
+// Escape in the gallery asks; Quit ends the run at once, with what the game wrote kept.
+TEST_F(HeadlessRun, QuittingFromTheExitQuestionEndsTheRunAndKeepsTheSettings) {
+    const auto never = folder / "never.json";
+    const auto result = run({"--script", script("await MenuCanvas/downMenu/SettingsButton\n"
+                                                "click MenuCanvas/downMenu/SettingsButton\n"
+                                                "click MenuCanvas/settingsMenu/Card/settingsMain/"
+                                                "SoundSwitch\n"
+                                                "key Escape\nkey Escape\n"
+                                                "click MenuCanvas/exitMenu/Card/QuitButton\n"
+                                                "wait 1\ndump " +
+                                                never.string() + "\n")});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(never)) << "the run went on after Quit";
+    auto store = eng::SettingsStore::open(folder / "data" / "settings.db");
+    EXPECT_EQ(store->getInt("SoundOn"), 1);
+    EXPECT_EQ(store->getInt("brUlaza"), 1);
+}
+
 // Opening a picture's panel drops the slider's entries of that picture without a flush of its
 // own; the end of the run writes it all the same.
 TEST_F(HeadlessRun, QuittingWritesWhatTheGameHadNotFlushedYet) {
     const auto store = folder / "data" / "settings.db";
     std::filesystem::create_directories(store.parent_path());
     eng::SettingsStore::open(store)->setFloat("SliderValue3", 40);
-    ASSERT_EQ(run({"--script", script("wait 0.8\n"
+    ASSERT_EQ(run({"--script", script("await MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
+                                      "await MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
+                                      "wait 0.8\n"
                                       "click MenuCanvas/imgSelection/Viewport/contentPuzzle/3/1\n"
                                       "wait 0.2\n")})
                   .exitCode,
@@ -121,12 +173,13 @@ TEST_F(HeadlessRun, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
                                    "--headless", "--data-dir", (folder / "data").string()});
         return eng::runProgram(args, timeoutSeconds);
     };
-    const auto quiet = terminal({"--frames", "40"});
+    // The main scene at once: its start-up writes "DoStart".
+    const auto quiet = terminal({"--scene", "HomeWork", "--frames", "40"});
     ASSERT_EQ(quiet.exitCode, 0) << quiet.output;
     EXPECT_EQ(quiet.output.find("DoStart"), std::string::npos) << quiet.output;
     EXPECT_NE(readFile(folder / "data" / "jigsaw.log").find("DoStart\n"), std::string::npos);
 
-    const auto verbose = terminal({"--frames", "40", "--verbose"});
+    const auto verbose = terminal({"--scene", "HomeWork", "--frames", "40", "--verbose"});
     ASSERT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.output.find("DoStart\n"), std::string::npos) << verbose.output;
 }
@@ -164,12 +217,13 @@ TEST_F(HeadlessRun, MemoryStaysFlatOverManyFrames) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     ScopedEnv noQuarantine(
         "ASAN_OPTIONS", ((asan ? std::string(asan) + ":" : "") + "quarantine_size_mb=0").c_str());
-    ASSERT_EQ(run({"--frames", "60"}).exitCode, 0);
+    // Both runs end well past the loading screen, on the gallery.
+    ASSERT_EQ(run({"--frames", "120"}).exitCode, 0);
     const long shortRun = largestChild();
     ASSERT_EQ(run({"--frames", "900"}).exitCode, 0);
     const long longRun = largestChild();
     EXPECT_LT(longRun, shortRun + shortRun / 4)
-        << "60 frames: " << shortRun << " KB, 900 frames: " << longRun << " KB";
+        << "120 frames: " << shortRun << " KB, 900 frames: " << longRun << " KB";
 }
 
 namespace {
@@ -247,7 +301,9 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesABoardWithTheMouse) {
 // A player picks a picture by its tile, places 4 of 9 pieces, leaves with saving, picks the
 // picture again and continues: the continue menu says 4/9 and the same 4 pieces are in place.
 TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
-    const std::string start = "wait 0.8\n"
+    const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "tap 66 611\n" // the slider's left end: 9 pieces
                               "click MenuCanvas/dificultPanel/StartButton\n"
@@ -395,7 +451,8 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
 // A player solves 9 pieces of a gallery picture by drags and sees the completion menu with the
 // time; closing it, the picture's tile carries the check mark and the badge with that time.
 TEST_F(HeadlessRun, ASolvedPuzzleShowsItsTimeAndMarksItsTile) {
-    const std::string start = "wait 0.8\n"
+    const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
+                              "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "tap 66 611\n" // the slider's left end: 9 pieces
                               "click MenuCanvas/dificultPanel/StartButton\n"

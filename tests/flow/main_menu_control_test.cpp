@@ -173,18 +173,23 @@ TEST_F(HomeWorkTest, TheSwitchesTurnMusicAndEffectsOnAndOffAndKeepTheChoice) {
     open();
     AudioManager& audio = *AudioManager::Instance;
     ASSERT_FALSE(audio.musicAsrc->isPlaying()) << "music starts off on a fresh install";
-    eng::SceneObject& music = object("MenuCanvas/downMenu/SoundSwitch");
-    eng::SceneObject& effects = object("MenuCanvas/downMenu/EffectsSwitch");
-    EXPECT_EQ(imageOf(music), control().soundOffSprite);
-    EXPECT_EQ(imageOf(effects), control().effectsOnSprite);
+    // The switches are in the settings menu.
+    tap(object("MenuCanvas/downMenu/SettingsButton"));
+    const std::string page = "MenuCanvas/settingsMenu/Card/settingsMain/";
+    eng::SceneObject& music = object(page + "SoundSwitch");
+    eng::SceneObject& effects = object(page + "EffectsSwitch");
+    eng::SceneObject& musicLook = object(page + "SoundSwitch/Switch");
+    eng::SceneObject& effectsLook = object(page + "EffectsSwitch/Switch");
+    EXPECT_EQ(imageOf(musicLook), control().soundOffSprite);
+    EXPECT_EQ(imageOf(effectsLook), control().effectsOnSprite);
 
     tap(music);
     EXPECT_TRUE(audio.musicAsrc->isPlaying());
-    EXPECT_EQ(imageOf(music), control().soundOnSprite);
+    EXPECT_EQ(imageOf(musicLook), control().soundOnSprite);
     EXPECT_TRUE(onDisk("SoundOn", 1));
 
     tap(effects);
-    EXPECT_EQ(imageOf(effects), control().effectsOffSprite);
+    EXPECT_EQ(imageOf(effectsLook), control().effectsOffSprite);
     EXPECT_TRUE(onDisk("EffectsOn", 1));
     const int clicks = sounds->count("click");
     tap(music);

@@ -3,6 +3,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
+#include <stdexcept>
+#include <vector>
+
 using namespace eng;
 
 namespace {
@@ -68,6 +71,75 @@ TEST_F(SceneLoadTest, HeldBackLoadReportsProgressThenReplacesTheScene) {
     EXPECT_EQ(creations, 2);
     EXPECT_EQ(engine.findObjectsOfType<Survivor>().size(), 1u);
     EXPECT_EQ(Survivor::Instance->gameObject().scene(), &engine.persistentScene());
+}
+
+// A build with four steps: the wiring frame and each step are a fifth of the held-back 0.9.
+TEST_F(SceneLoadTest, LoadStepsRunOneAFrameAndMoveTheProgress) {
+    std::vector<int> ran;
+    engine.registerScene("Stepped", [&ran](Scene& s) {
+        s.create("wired");
+        for (int k = 0; k < 4; ++k)
+            s.addLoadStep([&ran, k] {
+                ran.push_back(k);
+                if (k == 2) throw std::runtime_error("a picture is damaged");
+            });
+    });
+    LogCapture capture;
+    auto load = engine.loadSceneAsync("Stepped");
+    std::vector<float> seen;
+    for (int i = 0; i < 7; ++i) {
+        frame();
+        seen.push_back(load->progress);
+        if (i == 5) load->allowSceneActivation = true;
+        if (i < 5) load->allowSceneActivation = false;
+    }
+    const std::vector<float> expected{0.18f, 0.36f, 0.54f, 0.72f, 0.9f, 0.9f, 1};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t k = 0; k < seen.size(); ++k)
+        EXPECT_NEAR(seen[k], expected[k], 1e-5) << "frame " << k;
+    // A failing step is logged; the others still run, in order.
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(capture.contains("a picture is damaged"));
+    EXPECT_EQ(engine.activeScene().name(), "Stepped");
+}
+
+TEST_F(SceneLoadTest, ASceneLoadedAtOnceRunsItsStepsBeforeItsHooks) {
+    struct Reader : Behaviour {
+        int* seenAtCreate = nullptr;
+        int* value = nullptr;
+        void onCreate() override { *seenAtCreate = *value; }
+    };
+    int value = 0, seenAtCreate = -1;
+    engine.registerScene("Stepped", [&](Scene& s) {
+        auto& r = s.create("reader").addComponent<Reader>();
+        r.seenAtCreate = &seenAtCreate;
+        r.value = &value;
+        s.addLoadStep([&value] { value = 7; });
+    });
+    engine.loadScene("Stepped");
+    EXPECT_EQ(seenAtCreate, 7);
+}
+
+// The main scene's start hides its panels: drawing it before then would flash them.
+TEST_F(SceneLoadTest, ANewSceneIsFirstDrawnAfterItsStartHooks) {
+    struct Starter : Behaviour {
+        bool* started = nullptr;
+        void onStart() override { *started = true; }
+    };
+    bool started = false;
+    std::vector<bool> drawnAfterStart;
+    engine.registerScene("Next", [&started](Scene& s) {
+        s.create("starter").addComponent<Starter>().started = &started;
+    });
+    engine.setDrawStage([&] {
+        if (engine.activeScene().name() == "Next") drawnAfterStart.push_back(started);
+    });
+    engine.loadSceneAsync("Next");
+    for (int i = 0; i < 4; ++i)
+        frame();
+    ASSERT_FALSE(drawnAfterStart.empty());
+    EXPECT_EQ(drawnAfterStart.front(), true);
+    EXPECT_EQ(drawnAfterStart.size(), 2u) << "the frame that switched drew nothing";
 }
 
 TEST_F(SceneLoadTest, AnUnknownSceneIsDoneAtOnceAndSaysSo) {

@@ -137,6 +137,30 @@ TEST_F(ScriptTest, ClickTapsAnInterfaceObjectByPath) {
     EXPECT_THROW(run("click piece"), ScriptError); // not an interface object
 }
 
+// A scene still loading: the button turns up in frame 5.
+TEST_F(ScriptTest, AwaitLetsFramesPassUntilTheObjectIsThere) {
+    struct LateButton : Behaviour {
+        Handle<SceneObject> button;
+        void onUpdate() override {
+            if (Time::frameCount() == 5) button->setActive(true);
+        }
+    };
+    SceneObject* button = find("Canvas/Play Button");
+    button->setActive(false);
+    find("piece")->addComponent<LateButton>().button = button;
+    run("await Canvas/Play Button\nclick Canvas/Play Button");
+    // Shown in frame 5, one frame more, then the click's press and release.
+    EXPECT_EQ(journal, (Lines{"click @8"}));
+    const double before = Time::timeAsDouble();
+    try {
+        run("await Canvas/Nothing");
+        ADD_FAILURE();
+    } catch (const ScriptError& e) {
+        EXPECT_STREQ(e.what(), "script:1: await: no active object \"Canvas/Nothing\" after 30 s");
+        EXPECT_NEAR(Time::timeAsDouble() - before, 30, 0.02);
+    }
+}
+
 TEST_F(ScriptTest, MessagesArriveAtTheNextFrame) {
     run("send piece Hello the world\ntap 269 479");
     EXPECT_EQ(journal, (Lines{"hello the world @1", "down 269,480 @1", "up 269,480 @2"}));

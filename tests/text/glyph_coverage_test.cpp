@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "flow/main_menu_control.h"
 #include "localisation/language_choice.h"
 #include "localisation/languages.h"
 #include "localisation/text_manager.h"
@@ -69,6 +70,16 @@ TEST_F(GlyphCoverageTest, EveryLanguageHasItsLettersOnTheFirstScreensAndThePages
 
         engine.loadScene(firstScene());
         engine.step(1.0 / 60);
+        int loadingTexts = 0;
+        EXPECT_EQ(missing(loadingTexts), "") << "the loading screen";
+
+        engine.loadScene("HomeWork");
+        engine.step(1.0 / 60);
+        MainMenuControl::Instance->ShowSettingsMenu(false);
+        engine.step(1.0 / 60);
+        int settingsTexts = 0;
+        EXPECT_EQ(missing(settingsTexts), "") << "the settings menu";
+        MainMenuControl::Instance->CloseSettingsMenu();
         engine.findObjectOfType<LanguageChoice>()->OpenChooser();
         engine.step(1.0 / 60);
         int texts = 0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/board_host.h"
+#include "board/jigsaw/board_scale.h"
 #include "board/jigsaw/peice_script.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -35,29 +36,6 @@ constexpr float createdDepth = 1;
 constexpr float backdropScalePerCell = 0.09765f;
 constexpr eng::Vec3 backdropPosition{0, 0.02f, 464.54f};
 
-// The board scale for the screen's shape, or nothing for shapes the game has no layout for.
-bool boardScaleFor(double aspect, float& scale) {
-    if (aspect > 0.55 && aspect <= 0.7)
-        scale = 1.1f;
-    else if (aspect > 0.7 && aspect < 0.77)
-        scale = 1.3f;
-    else if (aspect > 0.49 && aspect <= 0.55)
-        scale = 0.96f;
-    else if (aspect > 0.45 && aspect <= 0.49)
-        scale = 0.94f;
-    else
-        return false;
-    return true;
-}
-
-// The letters of one piece style.
-struct Letters {
-    char flat, tab, blank;
-};
-Letters lettersOf(bool quad) {
-    return quad ? Letters{'B', 'A', 'C'} : Letters{'R', 'I', 'U'};
-}
-
 // A saved code's character as the restore reads it: the two connector letters of the style,
 // anything else the flat border side.
 char restoredLetter(const Letters& style, const std::string& code, size_t at) {
@@ -74,7 +52,7 @@ void PieceGenerator::onCreate() {
 void PieceGenerator::onUpdate() {
     if (!eng::Input::backKeyDown()) return;
     BoardHost* host = BoardHost::current();
-    if (!host) return;
+    if (!host || !BoardHost::takeBackKey()) return;
     for (eng::SceneObject* panel : host->hintVideoPanels()) {
         if (panel && panel->activeInHierarchy()) {
             panel->setActive(false);
@@ -153,38 +131,14 @@ void PieceGenerator::Generate(bool _isContinue) {
 
 void PieceGenerator::BuildNewBoard() {
     const Letters style = lettersOf(puzzleQuad);
-    const std::string flat(1, style.flat), tab(1, style.tab), blank(1, style.blank);
     for (int y = 0; y < cols; ++y) {
         for (int x = 0; x < rows; ++x) {
-            pieceTag = untagged;
-            if (x == 0) {
-                left = flat;
-                pieceTag = edgeTag;
-            } else {
-                left = rightConnector.at(x - 1, y) ? blank : tab;
-            }
-            if (x < rows - 1) {
-                const bool blankHere = eng::Random::range(0, 2) == 1;
-                right = blankHere ? blank : tab;
-                rightConnector.set(x, y, !blankHere);
-            } else {
-                right = flat;
-                pieceTag = edgeTag;
-            }
-            if (y < cols - 1) {
-                const bool blankHere = eng::Random::range(0, 2) == 1;
-                top = blankHere ? blank : tab;
-                topConnector.set(x, y, !blankHere);
-            } else {
-                top = flat;
-                pieceTag = edgeTag;
-            }
-            if (y == 0) {
-                bot = flat;
-                pieceTag = edgeTag;
-            } else {
-                bot = topConnector.at(x, y - 1) ? blank : tab;
-            }
+            const CellLetters c = planCell(style, rightConnector, topConnector, x, y, rows, cols);
+            left = std::string(1, c.left);
+            right = std::string(1, c.right);
+            top = std::string(1, c.top);
+            bot = std::string(1, c.bot);
+            pieceTag = c.border ? edgeTag : untagged;
             leftMesh = &EdgeTemplate(Side::Left, left[0]);
             rightMesh = &EdgeTemplate(Side::Right, right[0]);
             topMesh = &EdgeTemplate(Side::Top, top[0]);
@@ -293,16 +247,7 @@ void PieceGenerator::CombineMeshes(const eng::SceneObject& top, const eng::Scene
     auto mesh = std::make_shared<eng::Mesh>(JoinOf(top, right, bot, left));
     target.mesh = mesh;
     target.transform().setLocalScale(eng::Vec3::one() * pomozi);
-
-    const float n = float(cols), m = float(rows);
-    const float u0 = uvOffset + float(posX) / n;
-    const float v0 = float(posY + 1) / m - uvOffset;
-    const size_t count = mesh->vertices.size();
-    mesh->uv.resize(count);
-    const eng::Vec3* p = mesh->vertices.data();
-    eng::Vec2* uv = mesh->uv.data();
-    for (size_t k = 0; k < count; ++k)
-        uv[k] = {u0 + p[k].x / n, v0 + p[k].y / m};
+    mapPieceUv(*mesh, cols, rows, uvOffset, posX, posY);
 }
 
 const eng::Mesh& PieceGenerator::JoinOf(const eng::SceneObject& top, const eng::SceneObject& right,
@@ -339,4 +284,13 @@ void PieceGenerator::DestroyAllPiecesStatic() {
         piece->gameObject().setActive(false);
     }
     pieces.clear();
+}
+
+// The hint button names UseGeneralHint; the loading screen's set-up may name GenerateSplash.
+const eng::Operations& PieceGenerator::operations() const {
+    static const eng::Operations ops{
+        eng::op("UseGeneralHint", &PieceGenerator::UseGeneralHint),
+        eng::op("GenerateSplash", &PieceGenerator::GenerateSplash),
+    };
+    return ops;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/jigsaw/edge_shapes.h"
+#include "board/jigsaw/seam_plan.h"
 #include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/mesh.h"
@@ -19,20 +20,6 @@
 
 class PeiceScript;
 struct SavedPiece;
-
-// One seam choice per cell, indexed [x, y] over rows x cols.
-class ConnectorPlan {
-  public:
-    ConnectorPlan() = default;
-    ConnectorPlan(int rows, int cols) : cols(cols), cells(size_t(rows) * size_t(cols), 0) {}
-    bool at(int x, int y) const { return cells[index(x, y)] != 0; }
-    void set(int x, int y, bool value) { cells[index(x, y)] = value ? 1 : 0; }
-
-  private:
-    size_t index(int x, int y) const { return size_t(x) * size_t(cols) + size_t(y); }
-    int cols = 0;
-    std::vector<uint8_t> cells;
-};
 
 class PieceGenerator : public eng::Behaviour {
   public:
@@ -46,6 +33,12 @@ class PieceGenerator : public eng::Behaviour {
     eng::Handle<eng::SceneObject> topA, topB, topC, rightA, rightB, rightC;
     eng::Handle<eng::SceneObject> botA, botB, botC, leftA, leftB, leftC;
     eng::Handle<eng::SceneObject> piecePrefab;
+    // The title puzzle: the template of one title piece (a mesh holder and a SplashPieceScript,
+    // drawn with the title picture) and the object its pieces go under.
+    eng::Handle<eng::SceneObject> splashPiecePrefab;
+    eng::Handle<eng::SceneObject> splashParent;
+    // The title piece being built.
+    eng::Handle<eng::SceneObject> newSplashPiece;
 
     // The board being built.
     eng::Handle<PeiceScript> newPiece;
@@ -85,6 +78,9 @@ class PieceGenerator : public eng::Behaviour {
     void onUpdate() override;
 
     void GeneratePuzzle(int i, std::shared_ptr<eng::Sprite> _tex, bool _isContinue);
+    // The 10 x 10 title puzzle under splashParent, cut like a new board. It keeps its plan to
+    // itself: a board in play, its statics and its piece list stay as they are.
+    void GenerateSplash();
     void DestroyAllPieces();
     static void DestroyAllPiecesStatic();
     static eng::Camera* GetGameCam();

@@ -68,10 +68,3 @@ void PieceGenerator::UseHint() {
     chosen->gameObject().setActive(true);
     chosen->UseHint();
 }
-
-const eng::Operations& PieceGenerator::operations() const {
-    static const eng::Operations ops{
-        eng::op("UseGeneralHint", &PieceGenerator::UseGeneralHint),
-    };
-    return ops;
-}

@@ -30,6 +30,7 @@ class MixerAudio : public AudioBackend {
     void setMute(const AudioSource& source, bool muted) override;
     bool isPlaying(const AudioSource& source) const override;
     void forget(const AudioSource& source) override;
+    void preload(const AudioClip& clip) override { chunk(clip); }
 
     const std::string& driver() const { return driverName; }
 

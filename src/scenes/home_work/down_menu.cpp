@@ -1,5 +1,5 @@
-// The gallery's bottom bar: the music and sound-effect switches (and, between them, the
-// language chooser's button).
+// The gallery's bottom bar: the settings menu and sharing the game, and between them the
+// language chooser's button.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
@@ -7,9 +7,10 @@
 namespace {
 
 constexpr float barHeight = 170;
-constexpr eng::Vec2 switchSize{300, 104};
-// The language chooser's button sits between the two switches.
-constexpr float switchX = 340;
+// The language chooser's button sits between the two.
+constexpr eng::Vec2 buttonSize{300, 110};
+constexpr float settingsX = -340;
+constexpr float shareX = 340;
 
 } // namespace
 
@@ -24,23 +25,10 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::image(bar, nullptr, true).color = kit::barFill;
     control.downMenu = &bar;
 
-    control.soundOnSprite = control.effectsOnSprite =
-        kit::panelSprite(switchSize, int(switchSize.y / 2), kit::chosenFill, 4, kit::accent);
-    control.soundOffSprite = control.effectsOffSprite =
-        kit::panelSprite(switchSize, int(switchSize.y / 2), kit::cardFill, 3, kit::cardBorder);
-    const struct {
-        const char* name;
-        float x;
-        const char* key;
-        const char* operation;
-        eng::Handle<eng::Image> MainMenuControl::*image;
-    } switches[] = {
-        {"SoundSwitch", -switchX, "MUSIC", "ToggleAudio", &MainMenuControl::soundImage},
-        {"EffectsSwitch", switchX, "SOUNDS", "ToggleEffects", &MainMenuControl::effectsImage}};
-    for (const auto& s : switches) {
-        eng::SceneObject& o = kit::node(bar, s.name, {s.x, 0}, switchSize);
-        control.*s.image = &kit::image(o, control.soundOffSprite, true);
-        kit::button(o, control, s.operation);
-        kit::label(o, "Label", s.key, {0, 0}, switchSize, 40, kit::textColour);
-    }
+    const kit::ButtonLook look{buttonSize, kit::cardFill, kit::textColour, 42, false, true};
+    eng::SceneObject& settings = kit::labelledButton(
+        bar, "SettingsButton", "SETTINGS", {settingsX, 0}, look, control, "ShowSettingsMenu");
+    // From the gallery: isFromGame is false.
+    settings.getComponent<eng::Button>()->onClick.back().arg = false;
+    kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, look, control, "ShareApp");
 }

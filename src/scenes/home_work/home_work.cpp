@@ -51,7 +51,7 @@ void buildHomeWork(eng::Scene& scene) {
     addHostObjects(scene);
     addAudioObjects(scene);
     AssetsHolder& holder = scene.create("AssetsHolder").addComponent<AssetsHolder>();
-    holder.importedSet = loadPictureSet(playedSet);
+    loadPictureSetInSteps(scene, playedSet, holder.importedSet);
 
     eng::SceneObject& controllerObject = scene.create(std::string(HostReceiver::mainMenuControl));
     buildGalleryTiles(controllerObject);
@@ -66,6 +66,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildTopBar(*view.canvas, control);
     buildHintButton(*view.canvas->find("TopBar"), *view.generator, control);
     buildOptionsBar(*view.canvas, control);
+    buildPlaySettingsButton(*view.canvas, control);
     buildSlidingPreview(*view.canvas, control);
     buildPlayOptionsPanel(*view.canvas, control);
     buildGameOptionsPanel(*view.canvas, control);
@@ -84,6 +85,10 @@ void buildHomeWork(eng::Scene& scene) {
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
+    buildSettingsMenu(menuCanvas, control);
+    buildInfoTab(menuCanvas, control);
+    buildRateMenu(menuCanvas, control);
+    buildExitMenu(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
     buildPuzzleDoneMenu(menuCanvas, control);
     buildPictureNotice(menuCanvas, control);

@@ -82,6 +82,7 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 
     kit::Modal modal = kit::modalPanel(menuCanvas, "languagePanel", cardSize);
     choice.panel = modal.root;
+    control.languagePanel = modal.root;
     kit::label(*modal.card, "Title", "LANGUAGE", {0, titleY}, {900, 100}, 60, kit::textColour,
                true);
     addLanguages(*modal.card, control, choice);

@@ -14,7 +14,7 @@ struct Set;
 // On the menu canvas, in this order (later ones draw over earlier ones):
 // imgSelection: the scrolling gallery of the set's pictures and the own-picture place.
 void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const Set& set);
-// downMenu: the gallery's bottom bar.
+// downMenu: the gallery's bottom bar, with the settings and share buttons.
 void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // dificultPanel: picture, piece count, rotation, piece style, start.
 void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
@@ -22,6 +22,15 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // watchVideoPanel: a locked picture's offer of a rewarded video.
 void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// settingsMenu: settingsMain (sound switches, help, InfoSttings with InfoBtn, outside links) and
+// helpSettings.
+void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// InfoTab: name, version, licences and the data folder.
+void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// rateMenu: the rating prompt.
+void buildRateMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// exitMenu: the exit question.
+void buildExitMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // puzzleDoneMenu: the finished picture, its times, and the ways on.
 void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // pictureNotice: a message about a photo or a saved picture, over every other menu.
@@ -37,6 +46,8 @@ void buildHintButton(eng::SceneObject& topBar, PieceGenerator& generator, MainMe
 // The bottom bar: the filters button with the lights EdgledPrev, CorledPrev and ledPrev, and the
 // options button.
 void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// OptionsBar/SettingsButton: opens the settings menu from play.
+void buildPlaySettingsButton(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // slidingPreview and its marker: the picture in a panel to drag and size.
 void buildSlidingPreview(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // playOptionsPanel: the edge and corner filters and the picture preview, with their ticks.

@@ -1,0 +1,48 @@
+#include "board/jigsaw/splash_piece_script.h"
+
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/transform.h"
+
+bool SplashPieceScript::doAnimate = false;
+
+namespace {
+
+constexpr float stepLength = 2;
+constexpr float shortestStep = 1e-5f;
+constexpr float widestTurn = 270;
+constexpr float slowestTurn = 10, fastestTurn = 50;
+constexpr float timerRate = 0.025f;
+// The outward step was made to look right frame by frame at this rate; it is
+// applied per second, so the burst looks the same at any frame rate.
+constexpr float tunedFrameRate = 60;
+
+} // namespace
+
+void SplashPieceScript::StartAnim() {
+    doAnimate = true;
+}
+
+void SplashPieceScript::onStart() {
+    eng::Vec3 away = transform().position();
+    away.z = 0;
+    const float length = away.magnitude();
+    moveVector = length > shortestStep ? away / length * stepLength : eng::Vec3{};
+    targetRot = {0, 0, eng::Random::range(0.f, widestTurn)};
+    rotSpeed = eng::Random::range(slowestTurn, fastestTurn);
+}
+
+void SplashPieceScript::onUpdate() {
+    if (!doAnimate) return;
+    const float dt = eng::Time::deltaTime();
+    eng::Transform& t = transform();
+    t.setLocalEulerAngles(eng::moveTowards(t.localEulerAngles(), targetRot, rotSpeed * dt));
+    timer += dt * timerRate;
+    t.setPosition(t.position() + moveVector * timer * dt * tunedFrameRate);
+}
+
+const eng::Operations& SplashPieceScript::operations() const {
+    static const eng::Operations ops{eng::op("StartAnim", &SplashPieceScript::StartAnim)};
+    return ops;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A menu item that grows as it comes nearer to the menu camera: drawn at 1.3
+// within 10.4133 of it, at 0.95 from 10.7633 on, linearly between, and always
+// turned to the menu's tilt.
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/transform.h"
+
+class MainMenuItem : public eng::Behaviour {
+  public:
+    // The menu camera's transform, given by the controller as it is created.
+    static eng::Handle<eng::Transform> menuCam;
+    static constexpr eng::Vec3 defaultRot{10, 0, 0};
+    static constexpr float distanceAtStart = 10.2133f;
+
+    float scale = 1;
+
+    static void Init(eng::Transform* cam);
+    void onUpdate() override;
+    std::string_view typeName() const override { return "MainMenuItem"; }
+};

@@ -1,0 +1,68 @@
+// The information tab: the game's name and version, the libraries and fonts it ships with
+// their licences, and where the player's data is kept.
+#include <string>
+
+#include "flow/main_menu_control.h"
+#include "platform/data_folder.h"
+#include "scenes/home_work/panels.h"
+#include "scenes/home_work/widgets.h"
+#include "scenes/loading/loading_look.h"
+
+namespace {
+
+using eng::Vec2;
+
+constexpr Vec2 cardSize{900, 1500};
+constexpr float textWidth = 760;
+
+#ifndef JIGSAW_VERSION
+#define JIGSAW_VERSION "development build"
+#endif
+
+// What the game is built with and ships, one line each, with its licence.
+constexpr const char* shipped[] = {
+    "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer: zlib licence",
+    "FreeType: FreeType licence",
+    "libvorbis, libogg: BSD licence",
+    "libpng: libpng licence",
+    "libjpeg-turbo: IJG and BSD licences",
+    "SQLite: public domain",
+    "libcurl: curl licence",
+    "pugixml: MIT licence",
+    "stb_image: public domain or MIT",
+    "DejaVu fonts: Bitstream Vera and public domain",
+    "Noto Sans CJK: SIL Open Font Licence 1.1",
+};
+
+eng::Text& paragraph(eng::SceneObject& card, const char* name, std::string shown, float y,
+                     float height, int size, eng::Color colour) {
+    eng::Text& t = kit::text(kit::node(card, name, {0, y}, {textWidth, height}), std::move(shown),
+                             size, colour);
+    t.alignment = eng::TextAnchor::UpperLeft;
+    return t;
+}
+
+} // namespace
+
+void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control) {
+    kit::Modal panel = kit::modalPanel(menuCanvas, "InfoTab", cardSize);
+    control.InfoTab = panel.root;
+    eng::SceneObject& card = *panel.card;
+    kit::text(kit::node(card, "GameName", {0, 620}, {700, 130}), loading::gameName, 96,
+              kit::textColour, true);
+    kit::text(kit::node(card, "Version", {0, 520}, {700, 60}),
+              std::string("Version ") + JIGSAW_VERSION, 38, kit::mutedText);
+
+    kit::label(card, "MadeWith", "MADE WITH", {0, 420}, {textWidth, 60}, 42, kit::accent, true);
+    std::string lines;
+    for (const char* line : shipped)
+        lines += std::string(lines.empty() ? "" : "\n") + line;
+    paragraph(card, "Licences", lines, 100, 560, 34, kit::textColour);
+
+    kit::label(card, "DataLabel", "YOUR DATA", {0, -250}, {textWidth, 60}, 42, kit::accent, true);
+    paragraph(card, "DataFolder", eng::dataFolder().string(), -370, 160, 34, kit::textColour);
+
+    kit::labelledButton(card, "CloseInfoButton", "BACK", {0, -620}, kit::primaryLook, control,
+                        "BackButton");
+    kit::closeButton(card, control, "BackButton");
+}

@@ -1,0 +1,50 @@
+#include <string>
+
+#include "host/host_contract.h"
+#include "platform/scene_object.h"
+#include "platform/sprite.h"
+#include "scenes/host_objects.h"
+#include "scenes/loading/loading_look.h"
+#include "scenes/loading/loading_screens.h"
+#include "scenes/menu_art.h"
+#include "scenes/picture_sets.h"
+#include "shell/load_scene.h"
+
+namespace {
+
+using eng::Vec2;
+using namespace loading;
+
+constexpr float pictureSide = 760;
+constexpr float frameWidth = 20;
+constexpr float pictureY = 100;
+constexpr float percentY = -500;
+constexpr eng::Color frameColour{0.15f, 0.18f, 0.28f, 1};
+
+} // namespace
+
+void buildCountingScreen(eng::Scene& scene) {
+    addHostObjects(scene);
+    addCamera(scene);
+    const SetEntry set = pictureSetEntry(playedPictureSet);
+
+    auto& loader = scene.create(std::string(HostReceiver::sceneLoader)).addComponent<LoadScene>();
+
+    eng::SceneObject& canvas = addCanvas(scene);
+    addTitle(canvas, set.title);
+    const float framed = pictureSide + 2 * frameWidth;
+    image(node(canvas, "PictureFrame", {0, pictureY}, {framed, framed}),
+          roundedPanel(int(framed), int(framed), 28, frameColour));
+    image(node(canvas, "TitlePicture", {0, pictureY}, {pictureSide, pictureSide}),
+          eng::Sprite::whole(decodeSetSplash(set)));
+
+    eng::SceneObject& shown = node(canvas, "LoadingGO", {0, percentY}, {600, 160});
+    loader.text = &label(shown, "1%", 110, textColour, true);
+    loader.LoadingGO = &shown;
+    loader.ContinueBtn = &addContinueButton(canvas, loader);
+
+    eng::SceneObject& cover = canvas.addChild("BlackScreen");
+    cover.addComponent<eng::RectTransform>().fill();
+    image(cover, nullptr).color = eng::Color{0, 0, 0, 1};
+    loader.BlackScreen = &cover;
+}

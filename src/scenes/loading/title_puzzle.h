@@ -1,0 +1,31 @@
+#pragma once
+// The title puzzle of the loading screen: the set's title picture cut into a
+// 10 x 10 jigsaw, put together when the screen is set up and flying apart once
+// the main scene has loaded.
+#include <memory>
+
+#include "board/jigsaw/peice_script.h"
+#include "board/jigsaw/piece_generator.h"
+#include "platform/behaviour.h"
+#include "platform/camera.h"
+#include "platform/scene.h"
+#include "platform/texture.h"
+#include "shell/splash_load.h"
+
+class TitlePuzzle : public eng::Behaviour {
+  public:
+    eng::Handle<PieceGenerator> generator;
+    eng::Handle<eng::Camera> view;
+    eng::Handle<SplashLoad> loader;
+
+    // Sizes the camera for the puzzle before the first frame is drawn.
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    std::string_view typeName() const override { return "TitlePuzzle"; }
+};
+
+// The generator with its edge templates, the title piece template drawn with
+// `picture`, and the puzzle's parent, under a root of `scene`.
+TitlePuzzle& addTitlePuzzle(eng::Scene& scene, std::shared_ptr<eng::Texture> picture,
+                            eng::Camera& view, SplashLoad& loader);
