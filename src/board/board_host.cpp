@@ -19,7 +19,7 @@ void BoardHost::attach(eng::Behaviour& behaviour, BoardHost& boardHost) {
 }
 
 bool BoardHost::takeBackKey() {
-    const long long frame = eng::Time::frameCount();
+    const long long frame = eng::engine().frameCount();
     if (frame == backKeyFrame) return false;
     backKeyFrame = frame;
     return true;

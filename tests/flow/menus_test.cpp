@@ -195,6 +195,18 @@ TEST_F(MenusTest, TheBackKeyClosesTheLanguageChooserAndNothingElse) {
     EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
 }
 
+// The settings menu's language row opens the same chooser, which then closes back onto the
+// settings menu.
+TEST_F(MenusTest, TheSettingsMenuOpensTheLanguageChooser) {
+    open();
+    tap("MenuCanvas/downMenu/SettingsButton");
+    tap("MenuCanvas/settingsMenu/Card/settingsMain/LanguageButton");
+    ASSERT_TRUE(shown("MenuCanvas/languagePanel"));
+    backKey();
+    EXPECT_FALSE(shown("MenuCanvas/languagePanel"));
+    EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
+}
+
 // The exit question sits above the rating prompt in the back key's order.
 TEST_F(MenusTest, WithTwoPanelsOpenTheBackKeyClosesTheHigherRowOnly) {
     open();

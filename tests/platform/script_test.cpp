@@ -142,7 +142,7 @@ TEST_F(ScriptTest, AwaitLetsFramesPassUntilTheObjectIsThere) {
     struct LateButton : Behaviour {
         Handle<SceneObject> button;
         void onUpdate() override {
-            if (Time::frameCount() == 5) button->setActive(true);
+            if (eng::engine().frameCount() == 5) button->setActive(true);
         }
     };
     SceneObject* button = find("Canvas/Play Button");
@@ -151,13 +151,13 @@ TEST_F(ScriptTest, AwaitLetsFramesPassUntilTheObjectIsThere) {
     run("await Canvas/Play Button\nclick Canvas/Play Button");
     // Shown in frame 5, one frame more, then the click's press and release.
     EXPECT_EQ(journal, (Lines{"click @8"}));
-    const double before = Time::timeAsDouble();
+    const double before = engine.time();
     try {
         run("await Canvas/Nothing");
         ADD_FAILURE();
     } catch (const ScriptError& e) {
         EXPECT_STREQ(e.what(), "script:1: await: no active object \"Canvas/Nothing\" after 30 s");
-        EXPECT_NEAR(Time::timeAsDouble() - before, 30, 0.02);
+        EXPECT_NEAR(engine.time() - before, 30, 0.02);
     }
 }
 

@@ -99,4 +99,11 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
     pressable(opener, control, choice, "OpenChooser");
     choice.chosenName = &kit::text(kit::node(opener, "Label", {0, 0}, openerSize - Vec2{16, 0}), "",
                                    40, kit::textColour);
+
+    // The settings menu opens it too, from its row between the sound switches and help.
+    if (control.settingsMain) {
+        eng::SceneObject& row =
+            settingsRow(*control.settingsMain, "LanguageButton", "LANGUAGE", settingsLanguageRowY);
+        pressable(row, control, choice, "OpenChooser");
+    }
 }

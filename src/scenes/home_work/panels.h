@@ -22,9 +22,13 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildContinuePuzzleMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // watchVideoPanel: a locked picture's offer of a rewarded video.
 void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
-// settingsMenu: settingsMain (sound switches, help, InfoSttings with InfoBtn, outside links) and
-// helpSettings.
+// settingsMenu: settingsMain (sound switches, the language row, help, InfoSttings with InfoBtn,
+// outside links) and helpSettings.
 void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// A row of settingsMain at height y with its caption on the left; the caller binds its press.
+eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y);
+// Where the language chooser puts its row on settingsMain.
+inline constexpr float settingsLanguageRowY = 200;
 // InfoTab: name, version, licences and the data folder.
 void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // rateMenu: the rating prompt.

@@ -9,23 +9,19 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 cardSize{900, 1400};
-constexpr float titleY = 590;
+constexpr Vec2 cardSize{900, 1560};
+constexpr float titleY = 670;
 constexpr Vec2 rowSize{760, 130};
 constexpr Vec2 switchSize{150, 80};
 constexpr Vec2 linkSize{370, 110};
 constexpr float linkX = 195;
 constexpr kit::ButtonLook rowLook{rowSize, kit::cardFill, kit::textColour, 46, false, true};
 
-// A row that runs its operation when pressed, its caption on the left.
+// A row that runs the controller's operation when pressed.
 eng::SceneObject& row(eng::SceneObject& page, const char* name, const char* key, float y,
                       MainMenuControl& control, const char* operation) {
-    eng::SceneObject& o = kit::node(page, name, {0, y}, rowSize);
-    kit::image(o, kit::panelSprite(rowSize, 30, kit::cardFill, 3, kit::cardBorder), true);
+    eng::SceneObject& o = settingsRow(page, name, key, y);
     kit::button(o, control, operation);
-    eng::Text& caption =
-        kit::label(o, "Label", key, {-60, 0}, {rowSize.x - 180, rowSize.y}, 46, kit::textColour);
-    caption.alignment = eng::TextAnchor::MiddleLeft;
     return o;
 }
 
@@ -43,8 +39,8 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
         const char* operation;
         eng::Handle<eng::Image> MainMenuControl::*image;
     } switches[] = {
-        {"SoundSwitch", "MUSIC", 420, "ToggleAudio", &MainMenuControl::soundImage},
-        {"EffectsSwitch", "SOUNDS", 270, "ToggleEffects", &MainMenuControl::effectsImage}};
+        {"SoundSwitch", "MUSIC", 500, "ToggleAudio", &MainMenuControl::soundImage},
+        {"EffectsSwitch", "SOUNDS", 350, "ToggleEffects", &MainMenuControl::effectsImage}};
     for (const auto& s : switches) {
         eng::SceneObject& o = row(page, s.name, s.key, s.y, control, s.operation);
         eng::SceneObject& knob =
@@ -53,24 +49,24 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
     }
 }
 
-// The language chooser takes its row between the switches and help when it comes.
+// The language chooser adds its row between the switches and help (settingsLanguageRowY).
 void addPages(eng::SceneObject& card, MainMenuControl& control) {
     eng::SceneObject& main = kit::fill(card, "settingsMain");
     control.settingsMain = &main;
     kit::label(main, "Title", "SETTINGS", {0, titleY}, {700, 100}, 64, kit::textColour, true);
     addSwitches(main, control);
-    eng::SceneObject& help = row(main, "HelpButton", "HELP", 120, control, "ShowHelp");
+    eng::SceneObject& help = row(main, "HelpButton", "HELP", 50, control, "ShowHelp");
     kit::text(kit::node(help, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "?", 50, kit::accent,
               true);
 
-    eng::SceneObject& info = kit::node(main, "InfoSttings", {0, -30}, rowSize);
+    eng::SceneObject& info = kit::node(main, "InfoSttings", {0, -100}, rowSize);
     control.InfoSttings = &info;
     eng::SceneObject& infoButton = row(info, "InfoBtn", "ABOUT", 0, control, "OpenInfo");
     kit::text(kit::node(infoButton, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "i", 50,
               kit::accent, true);
     control.InfoBtn = &infoButton;
 
-    kit::image(kit::node(main, "Rule", {0, -150}, {760, 4}), nullptr, false).color =
+    kit::image(kit::node(main, "Rule", {0, -220}, {760, 4}), nullptr, false).color =
         kit::cardBorder;
     const struct {
         const char* name;
@@ -78,11 +74,11 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         Vec2 at;
         const char* operation;
     } links[] = {
-        {"RateButton", "RATE US", {-linkX, -250}, "RateApp"},
-        {"ShareButton", "SHARE", {linkX, -250}, "ShareApp"},
-        {"MoreGamesButton", "MORE GAMES", {-linkX, -380}, "MoreGames"},
-        {"FollowButton", "FOLLOW US", {linkX, -380}, "OpenFacebook"},
-        {"PrivacyButton", "PRIVACY POLICY", {0, -510}, "OpenPrivacyPolicy"},
+        {"RateButton", "RATE US", {-linkX, -320}, "RateApp"},
+        {"ShareButton", "SHARE", {linkX, -320}, "ShareApp"},
+        {"MoreGamesButton", "MORE GAMES", {-linkX, -450}, "MoreGames"},
+        {"FollowButton", "FOLLOW US", {linkX, -450}, "OpenFacebook"},
+        {"PrivacyButton", "PRIVACY POLICY", {0, -580}, "OpenPrivacyPolicy"},
     };
     const kit::ButtonLook linkLook{linkSize, kit::cardFill, kit::textColour, 38, false, true};
     for (const auto& l : links)
@@ -104,6 +100,15 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
 }
 
 } // namespace
+
+eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y) {
+    eng::SceneObject& o = kit::node(page, name, {0, y}, rowSize);
+    kit::image(o, kit::panelSprite(rowSize, 30, kit::cardFill, 3, kit::cardBorder), true);
+    eng::Text& caption =
+        kit::label(o, "Label", key, {-60, 0}, {rowSize.x - 180, rowSize.y}, 46, kit::textColour);
+    caption.alignment = eng::TextAnchor::MiddleLeft;
+    return o;
+}
 
 void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal panel = kit::modalPanel(menuCanvas, "settingsMenu", cardSize);
