@@ -1,6 +1,7 @@
 // The play screen's options: the backdrops, the edge and corner filters, the picture preview,
 // the two option panels and the restart question.
 #include "board/jigsaw/piece_generator.h"
+#include "board/square/puzzle_drag_script.h"
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
 #include "platform/scene_object.h"
@@ -61,6 +62,8 @@ void MainMenuControl::TogglePlayOptionsPanel() {
 // The two filters are separate switches, and the last one used decides what is on the board:
 // switching the corners off shows every piece even while the edge tick is on.
 void MainMenuControl::ToggleEdges() {
+    // A square piece flying home as a hint keeps the board as it is.
+    if (PuzzleDragScript::usingHint) return;
     flip(edgesToggle);
     if (edgesToggle && edgesToggle->activeSelf())
         PieceGenerator::ShowOnlyEdges();

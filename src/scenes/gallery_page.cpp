@@ -12,25 +12,9 @@
 namespace {
 
 using eng::Vec2;
+using namespace page;
 
-constexpr float left = -1.75f, right = 1.75f;
-constexpr Vec2 chip{3.3f, 0.62f};
 constexpr Vec2 levelChip{2.2f, 0.56f};
-constexpr Vec2 wideCard{7.1f, 0};
-constexpr float small = 0.03f;
-// The two menu buttons hold the longest texts in capitals.
-constexpr float menuSize = 0.034f;
-
-struct Row {
-    const char* name;
-    Vec2 at;
-};
-
-void labels(eng::SceneObject& parent, std::initializer_list<Row> rows,
-            float characterSize = page::labelSize) {
-    for (const Row& r : rows)
-        page::label(parent, r.name, r.at, r.name, characterSize);
-}
 
 } // namespace
 
@@ -48,7 +32,7 @@ void buildGalleryPage(eng::Scene& scene) {
                {"facebookText", {right, 4.1f}},
                {"googleplayText", {right, 3.65f}},
                {"googleplusText", {right, 3.2f}}});
-    page::label(p, "heplText", {0, 2.85f}, "heplText", small, page::muted);
+    page::label(p, "heplText", {0, 2.85f}, "heplText", smallSize, page::muted);
 
     // The levels: three labels the scene gives the texts' tables itself.
     eng::TextMesh* levels[3];
@@ -63,15 +47,15 @@ void buildGalleryPage(eng::Scene& scene) {
                {"unlockPuzzle3", {0, 0.92f}}});
     page::chipLabel(p, "watchvideo1", {left, 0.42f}, chip, "watchvideo1");
     page::chipLabel(p, "watchvideo2", {right, 0.42f}, chip, "watchvideo2");
-    page::label(p, "unlockPuzzle", {left, -0.1f}, "unlockPuzzle", small, page::muted);
-    page::chipLabel(p, "TextYes", {0.6f, -0.1f}, {1.2f, 0.5f}, "TextYes", small);
-    page::chipLabel(p, "TextNo", {2.4f, -0.1f}, {1.2f, 0.5f}, "TextNo", small);
+    page::label(p, "unlockPuzzle", {left, -0.1f}, "unlockPuzzle", smallSize, page::muted);
+    page::chipLabel(p, "TextYes", {0.6f, -0.1f}, {1.2f, 0.5f}, "TextYes", smallSize);
+    page::chipLabel(p, "TextNo", {2.4f, -0.1f}, {1.2f, 0.5f}, "TextNo", smallSize);
 
     page::card(p, "TutorialCard", {0, -1.45f}, wideCard + Vec2{0, 1.7f});
     page::label(p, "tutrorailText", {0, -0.85f}, "tutrorailText", page::labelSize, page::accent);
     labels(p, {{"view1", {0, -1.25f}}, {"view2", {0, -1.6f}}, {"view3", {0, -1.95f}}}, 0.03f);
     labels(p, {{"edges", {-2.35f, -2.55f}}, {"corners", {0, -2.55f}}, {"hint", {2.35f, -2.55f}}},
-           small);
+           smallSize);
 
     Jezici& jezici = buildLanguageBoard(p, {0, -4.6f});
 

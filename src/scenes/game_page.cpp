@@ -9,26 +9,10 @@
 namespace {
 
 using eng::Vec2;
+using namespace page;
 
-constexpr float left = -1.75f, right = 1.75f;
-constexpr Vec2 chip{3.3f, 0.62f};
-constexpr Vec2 wideCard{7.1f, 0};
-constexpr float small = 0.03f;
-// The two menu buttons hold the longest texts in capitals.
-constexpr float menuSize = 0.034f;
 // Six rows of the side panels share little height.
 constexpr float toolSize = 0.036f;
-
-struct Row {
-    const char* name;
-    Vec2 at;
-};
-
-void labels(eng::SceneObject& parent, std::initializer_list<Row> rows,
-            float characterSize = page::labelSize) {
-    for (const Row& r : rows)
-        page::label(parent, r.name, r.at, r.name, characterSize);
-}
 
 } // namespace
 
@@ -37,8 +21,8 @@ void buildGamePage(eng::Scene& scene) {
     page::label(p, "GameName", {0, 5.85f}, "GameName", 0.06f, page::accent);
     page::chipLabel(p, "SettingText", {left, 5.05f}, chip, "SettingText", menuSize);
     page::chipLabel(p, "MoreText", {right, 5.05f}, chip, "MoreText", menuSize);
-    page::label(p, "SettingsDText", {left, 4.52f}, "SettingsDText", small, page::muted);
-    page::label(p, "MoreDText", {right, 4.52f}, "MoreDText", small, page::muted);
+    page::label(p, "SettingsDText", {left, 4.52f}, "SettingsDText", smallSize, page::muted);
+    page::label(p, "MoreDText", {right, 4.52f}, "MoreDText", smallSize, page::muted);
 
     page::card(p, "SettingsCard", {0, 3.42f}, wideCard + Vec2{0, 1.5f});
     labels(p, {{"sounds_text", {left, 3.85f}},
@@ -78,7 +62,7 @@ void buildGamePage(eng::Scene& scene) {
 
     page::card(p, "UnlockCard", {0, -5.375f}, wideCard + Vec2{0, 1.95f});
     labels(p, {{"unlockPuzzle", {0, -4.75f}}});
-    page::label(p, "heplText", {0, -5.15f}, "heplText", small, page::muted);
+    page::label(p, "heplText", {0, -5.15f}, "heplText", smallSize, page::muted);
     page::chipLabel(p, "TextYes", {left, -5.8f}, chip, "TextYes");
     page::chipLabel(p, "TextNo", {right, -5.8f}, chip, "TextNo");
 

@@ -70,6 +70,11 @@ eng::TextMesh& chipLabel(eng::SceneObject& parent, const std::string& name, eng:
     return label(parent, name, at, std::move(shown), characterSize);
 }
 
+void labels(eng::SceneObject& parent, std::initializer_list<Row> rows, float characterSize) {
+    for (const Row& r : rows)
+        label(parent, r.name, r.at, r.name, characterSize);
+}
+
 void backButton(eng::Scene& scene) {
     eng::SceneObject& canvas = scene.create("PageCanvas");
     canvas.addComponent<eng::Canvas>();

@@ -2,6 +2,7 @@
 // The parts the two text pages "GamePage" and "GalleryPage" are made of: a
 // camera over a page of world units, rounded cards, 3D text labels and a Back
 // button to the main scene.
+#include <initializer_list>
 #include <string>
 
 #include "platform/color.h"
@@ -29,6 +30,14 @@ inline constexpr eng::Color accent{0.98f, 0.62f, 0.22f, 1};
 inline constexpr eng::Color text{0.95f, 0.96f, 1, 1};
 inline constexpr eng::Color muted{0.64f, 0.69f, 0.83f, 1};
 
+// The layout both pages share: two columns, a chip on each, a card across the page.
+inline constexpr float left = -1.75f, right = 1.75f;
+inline constexpr eng::Vec2 chip{3.3f, 0.62f};
+inline constexpr eng::Vec2 wideCard{7.1f, 0};
+inline constexpr float smallSize = 0.03f;
+// The two menu buttons hold the longest texts in capitals.
+inline constexpr float menuSize = 0.034f;
+
 // The camera tagged "MainCamera" and the root the page's objects go under.
 eng::SceneObject& startPage(eng::Scene& scene);
 // A rounded card centred at `centre`, `size` in world units, behind the labels.
@@ -40,6 +49,13 @@ eng::TextMesh& label(eng::SceneObject& parent, const std::string& name, eng::Vec
 // A label on a chip: a smaller card of its own behind it.
 eng::TextMesh& chipLabel(eng::SceneObject& parent, const std::string& name, eng::Vec2 at,
                          eng::Vec2 size, std::string shown, float characterSize = labelSize);
+// Labels named after their slots, each showing its name until the page's texts fill it.
+struct Row {
+    const char* name;
+    eng::Vec2 at;
+};
+void labels(eng::SceneObject& parent, std::initializer_list<Row> rows,
+            float characterSize = labelSize);
 // A Back button at the top left that opens the main scene.
 void backButton(eng::Scene& scene);
 

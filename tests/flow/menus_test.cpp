@@ -10,6 +10,7 @@
 
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
+#include "flow/home_work_fixture.h"
 #include "flow/main_menu_control.h"
 #include "flow/main_menu_item.h"
 #include "flow/outside_links.h"
@@ -30,55 +31,16 @@
 
 namespace {
 
-constexpr double frame = 1.0 / 60;
 const std::string settingsPage = "MenuCanvas/settingsMenu/Card/settingsMain/";
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public HomeWorkFixture {
   protected:
-    eng::Engine engine;
-    eng::PointerInput input;
-    eng::ScriptedHost* host = nullptr;
-    TempFolder folder;
-
-    void SetUp() override {
-        eng::Screen::setSize(540, 960);
-        eng::setAudioBackend(std::make_unique<eng::NullAudio>());
-        auto scripted = std::make_unique<eng::ScriptedHost>();
-        host = scripted.get();
-        engine.setHost(std::move(scripted));
-        engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
-        input.install(engine);
-        MainMenuControl::selectedImage = 0;
-        MainMenuControl::save = false;
-        PieceGenerator::pieces.clear();
-        SliderScript::noOfPieces = 0;
-    }
-    void TearDown() override { eng::setAudioBackend(nullptr); }
-
+    // The gallery a second after the scene opened: its start-up and lock redraws are done.
     void open() {
-        engine.openScene("HomeWork", buildHomeWork);
+        HomeWorkFixture::open();
         stepSeconds(1);
     }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(frame);
-    }
-    void stepSeconds(double seconds) { step(int(seconds / frame + 0.5)); }
-    MainMenuControl& control() const { return *MainMenuControl::Instance; }
-    eng::SceneObject& object(const std::string& path) const {
-        eng::SceneObject* found = eng::find(path);
-        if (!found) throw std::runtime_error("no active object " + path);
-        return *found;
-    }
     bool shown(const std::string& path) const { return eng::find(path) != nullptr; }
-    void tap(const std::string& path) {
-        const eng::Rect r = object(path).getComponent<eng::RectTransform>()->screenRect();
-        const eng::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-        input.press(at);
-        step();
-        input.release(at);
-        step();
-    }
     void backKey() {
         input.backKey();
         step();
@@ -419,7 +381,7 @@ TEST(MainMenuItemTest, ItemsGrowAsTheyComeNearerTheMenuCamera) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.distance);
         item->transform().setPosition({0, 0, r.distance});
-        engine.step(frame);
+        engine.step(1.0 / 60);
         EXPECT_NEAR(item->transform().localScale().x, r.scale, 1e-4f);
         EXPECT_NEAR(item->transform().localScale().y, r.scale, 1e-4f);
         EXPECT_FLOAT_EQ(item->transform().localScale().z, 1);

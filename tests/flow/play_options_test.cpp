@@ -10,6 +10,7 @@
 
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
+#include "board/square/puzzle_drag_script.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "flow/sliding_preview_control.h"
@@ -174,6 +175,24 @@ TEST_F(PlayOptionsTest, TheFiltersFollowTheLastSwitchAndLightTheirLamps) {
         EXPECT_EQ(on(c.CorledPrev), s.cornersLight);
         EXPECT_EQ(shownPieces(), s.shown);
     }
+}
+
+// While a square piece flies home as a hint the edge switch does nothing; the corner switch
+// has no such guard.
+TEST_F(PlayOptionsTest, TheEdgeSwitchWaitsForASquareHintFlight) {
+    open();
+    play(2, 25);
+    MainMenuControl& c = control();
+    tap("OptionsBar/FiltersButton");
+    PuzzleDragScript::usingHint = true;
+    tap("playOptionsPanel/EdgesToggle");
+    EXPECT_FALSE(on(c.edgesToggle));
+    EXPECT_FALSE(on(c.EdgledPrev));
+    EXPECT_EQ(shownPieces().size(), 25u);
+    tap("playOptionsPanel/CornersToggle");
+    EXPECT_TRUE(on(c.cornerToggle));
+    EXPECT_EQ(shownPieces().size(), 4u);
+    PuzzleDragScript::usingHint = false;
 }
 
 TEST_F(PlayOptionsTest, ANewBoardStartsWithTheFiltersOffAndThePictureOn) {

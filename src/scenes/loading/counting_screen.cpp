@@ -3,6 +3,7 @@
 #include "host/host_contract.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
+#include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/loading/loading_look.h"
 #include "scenes/loading/loading_screens.h"
@@ -14,6 +15,7 @@ namespace {
 
 using eng::Vec2;
 using namespace loading;
+using namespace kit;
 
 constexpr float pictureSide = 760;
 constexpr float frameWidth = 20;
@@ -34,17 +36,17 @@ void buildCountingScreen(eng::Scene& scene) {
     addTitle(canvas, set.title);
     const float framed = pictureSide + 2 * frameWidth;
     image(node(canvas, "PictureFrame", {0, pictureY}, {framed, framed}),
-          roundedPanel(int(framed), int(framed), 28, frameColour));
+          roundedPanel(int(framed), int(framed), 28, frameColour), false);
     image(node(canvas, "TitlePicture", {0, pictureY}, {pictureSide, pictureSide}),
-          eng::Sprite::whole(decodeSetSplash(set)));
+          eng::Sprite::whole(decodeSetSplash(set)), false);
 
     eng::SceneObject& shown = node(canvas, "LoadingGO", {0, percentY}, {600, 160});
-    loader.text = &label(shown, "1%", 110, textColour, true);
+    loader.text = &text(shown, "1%", 110, textColour, true);
     loader.LoadingGO = &shown;
     loader.ContinueBtn = &addContinueButton(canvas, loader);
 
     eng::SceneObject& cover = canvas.addChild("BlackScreen");
     cover.addComponent<eng::RectTransform>().fill();
-    image(cover, nullptr).color = eng::Color{0, 0, 0, 1};
+    image(cover, nullptr, false).color = eng::Color{0, 0, 0, 1};
     loader.BlackScreen = &cover;
 }

@@ -2,6 +2,7 @@
 
 #include "host/host_contract.h"
 #include "platform/scene_object.h"
+#include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/loading/loading_look.h"
 #include "scenes/loading/loading_screens.h"
@@ -14,6 +15,7 @@ namespace {
 
 using eng::Vec2;
 using namespace loading;
+using namespace kit;
 
 constexpr Vec2 barSize{760, 44};
 constexpr float barY = -560;
@@ -34,16 +36,16 @@ void buildSplashScreen(eng::Scene& scene) {
 
     eng::SceneObject& bar = node(canvas, "ProgressBar", {0, barY}, barSize);
     const int radius = int(barSize.y / 2);
-    image(bar, roundedPanel(int(barSize.x), int(barSize.y), radius, track));
+    image(bar, roundedPanel(int(barSize.x), int(barSize.y), radius, track), false);
     eng::SceneObject& fill = node(bar, "LoadingProgress", {0, 0}, barSize);
     eng::Image& progress =
-        image(fill, roundedPanel(int(barSize.x), int(barSize.y), radius, accent));
+        image(fill, roundedPanel(int(barSize.x), int(barSize.y), radius, accent), false);
     progress.type = eng::Image::Type::Filled;
     progress.fillAmount = 0;
     splash.loadingProgress = &progress;
 
     splash.LoadingGO =
-        &caption(canvas, "LoadingGO", "LOADING", {0, loadingLabelY}, {800, 60}, 40, mutedText)
+        &label(canvas, "LoadingGO", "LOADING", {0, loadingLabelY}, {800, 60}, 40, mutedText)
              .gameObject();
     splash.ContinueBtn = &addContinueButton(canvas, splash);
 }
