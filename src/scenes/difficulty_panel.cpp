@@ -22,7 +22,8 @@ std::shared_ptr<eng::Sprite> sliderPicture(const std::string& name) {
     const std::string relative = "Slider/" + name + ".png";
     auto file = eng::Resources::find(relative);
     if (!file) throw std::runtime_error("difficulty panel: " + relative + " is missing");
-    eng::ImageResult image = eng::loadImageFile(*file);
+    // Only drawn, and only while the panel shows: decoded when first drawn.
+    eng::ImageResult image = eng::loadImageFileWhenDrawn(*file);
     if (!image) throw std::runtime_error(image.error);
     return eng::Sprite::whole(image.texture);
 }
