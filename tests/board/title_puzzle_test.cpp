@@ -141,6 +141,25 @@ TEST_F(TitlePuzzleTest, NothingMovesBeforeStartAnimThenThePiecesFlyOutward) {
     EXPECT_GE(centreScript.rotSpeed, 10);
 }
 
+// Pieces far out of view are put away, so a screen left waiting stops changing; a piece at the
+// origin never leaves and stays.
+TEST_F(TitlePuzzleTest, PiecesFarOutOfViewArePutAway) {
+    view.generator->GenerateSplash();
+    const auto pieces = titlePieces();
+    eng::SceneObject& centre =
+        eng::instantiate(*view.generator->splashPiecePrefab, view.generator->splashParent.get());
+    centre.transform().setPosition({0, 0, 1});
+    centre.setActive(true);
+    step();
+    SplashPieceScript::StartAnim();
+    step(60);
+    EXPECT_TRUE(pieces.front()->activeSelf()); // still on its way out
+    stepSeconds(20);
+    for (eng::SceneObject* p : pieces)
+        EXPECT_FALSE(p->activeSelf()) << p->name;
+    EXPECT_TRUE(centre.activeSelf());
+}
+
 // The drift is per second: half the frame rate goes as far in the same time.
 TEST_F(TitlePuzzleTest, TheDriftIsTheSameAtAnyFrameRate) {
     view.generator->GenerateSplash();

@@ -1,5 +1,8 @@
 #include "board/jigsaw/splash_piece_script.h"
 
+#include <cmath>
+
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/scene_object.h"
@@ -17,6 +20,8 @@ constexpr float timerRate = 0.025f;
 // The outward step was made to look right frame by frame at this rate; it is
 // applied per second, so the burst looks the same at any frame rate.
 constexpr float tunedFrameRate = 60;
+// A piece this many half-views from the view's centre is gone for good.
+constexpr float farViews = 4;
 
 } // namespace
 
@@ -40,6 +45,18 @@ void SplashPieceScript::onUpdate() {
     t.setLocalEulerAngles(eng::moveTowards(t.localEulerAngles(), targetRot, rotSpeed * dt));
     timer += dt * timerRate;
     t.setPosition(t.position() + moveVector * timer * dt * tunedFrameRate);
+    // Gone from view for good: put away, so a loading screen left waiting for its go-ahead
+    // stops changing and the window can rest.
+    if (moveVector != eng::Vec3{} && farOutOfView()) gameObject().setActive(false);
+}
+
+bool SplashPieceScript::farOutOfView() const {
+    const eng::Camera* view = eng::Camera::main();
+    if (!view) return false;
+    const eng::Vec3 away = transform().position() - view->transform().position();
+    // Several views away: no piece of the burst is that big, whatever the screen's shape.
+    const float halfHeight = view->orthographicSize, halfWidth = halfHeight * view->aspect();
+    return std::abs(away.x) > farViews * halfWidth || std::abs(away.y) > farViews * halfHeight;
 }
 
 const eng::Operations& SplashPieceScript::operations() const {

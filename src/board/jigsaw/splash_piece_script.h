@@ -1,8 +1,8 @@
 #pragma once
 // One piece of the title puzzle. Once the animation is started every piece
 // drifts straight away from the origin, faster and faster, while it turns to
-// an angle of its own. The pieces are decoration: not playable, not listed,
-// never saved.
+// an angle of its own, and is put away once it is far out of view. The pieces are decoration: not
+// playable, not listed, never saved.
 #include "platform/behaviour.h"
 #include "platform/math.h"
 
@@ -28,4 +28,7 @@ class SplashPieceScript : public eng::Behaviour {
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "SplashPieceScript"; }
+
+  private:
+    bool farOutOfView() const;
 };
