@@ -8,6 +8,7 @@
 #include "platform/color.h"
 #include "platform/geometry.h"
 #include "platform/scene.h"
+#include "scenes/home_work/widgets.h"
 
 namespace eng {
 class SceneObject;
@@ -22,13 +23,14 @@ inline constexpr float halfHeight = 6.5f;
 inline constexpr int labelFontSize = 10;
 inline constexpr float labelSize = 0.04f;
 
-inline constexpr eng::Color background{0.09f, 0.11f, 0.19f, 1};
-inline constexpr eng::Color cardFill{0.15f, 0.18f, 0.28f, 1};
-inline constexpr eng::Color cardBorder{0.28f, 0.33f, 0.48f, 1};
+// The game's colours, as the main scene's kit has them; the chip is the pages' own.
+inline constexpr eng::Color background = kit::menuBackground;
+inline constexpr eng::Color cardFill = kit::cardFill;
+inline constexpr eng::Color cardBorder = kit::cardBorder;
 inline constexpr eng::Color chipFill{0.21f, 0.25f, 0.38f, 1};
-inline constexpr eng::Color accent{0.98f, 0.62f, 0.22f, 1};
-inline constexpr eng::Color text{0.95f, 0.96f, 1, 1};
-inline constexpr eng::Color muted{0.64f, 0.69f, 0.83f, 1};
+inline constexpr eng::Color accent = kit::accent;
+inline constexpr eng::Color text = kit::textColour;
+inline constexpr eng::Color muted = kit::mutedText;
 
 // The layout both pages share: two columns, a chip on each, a card across the page.
 inline constexpr float left = -1.75f, right = 1.75f;
