@@ -1,0 +1,83 @@
+// The pieces of a real board rasterized into a fresh mesh atlas at their on-screen scale
+// (540 x 960), as the first frame of a board or of the loading screen's 10 x 10 title puzzle
+// does: 100 and 256 pieces. Counters: pieces, and the atlas pixels their cells cover.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "board/jigsaw/peice_script.h"
+#include "board/jigsaw/piece_generator.h"
+#include "flow/main_menu_control.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/mesh_atlas.h"
+#include "platform/renderers.h"
+#include "platform/screen.h"
+#include "platform/sprite.h"
+#include "scenes/game_view.h"
+
+namespace {
+
+std::shared_ptr<eng::Sprite> picture() {
+    auto t = std::make_shared<eng::Texture>(1024, 1024);
+    uint8_t* p = t->data();
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x, p += 4) {
+            p[0] = uint8_t(x / 4);
+            p[1] = uint8_t(y / 4);
+            p[2] = uint8_t(x ^ y);
+            p[3] = 255;
+        }
+    t->touch();
+    return eng::Sprite::whole(t);
+}
+
+struct PieceCell {
+    std::shared_ptr<const eng::Mesh> mesh;
+    std::shared_ptr<const eng::Texture> texture;
+    float pixelsPerUnit;
+};
+
+void RasterizeBoardPieces(benchmark::State& state) {
+    const int n = int(state.range(0));
+    eng::Engine engine;
+    GameView view;
+    engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
+    PieceGenerator::puzzleQuad = false;
+    MainMenuControl::useRot = true;
+    PeiceScript::totalPieces = n * n;
+    view.generator->GeneratePuzzle(n, picture(), false);
+
+    const eng::Camera& camera = *PieceGenerator::GetGameCam();
+    const float cameraScale = float(eng::Screen::height()) / (2 * camera.orthographicSize);
+    std::vector<PieceCell> cells;
+    for (const auto& piece : PieceGenerator::pieces) {
+        const eng::SceneObject& o = piece->gameObject();
+        const eng::Mat4 m = o.transform().localToWorldMatrix();
+        const float scale = std::hypot(m.at(0, 0), m.at(1, 0)) * cameraScale;
+        const auto* renderer = o.getComponent<eng::MeshRenderer>();
+        cells.push_back({piece->mFilter->mesh, renderer->sharedMaterial->mainTexture, scale});
+    }
+
+    long long pixels = 0;
+    for (auto _ : state) {
+        eng::MeshAtlas atlas;
+        pixels = 0;
+        for (const PieceCell& c : cells) {
+            const eng::MeshAtlas::Cell* cell = atlas.cell(c.mesh, c.texture, c.pixelsPerUnit);
+            if (!cell) {
+                state.SkipWithError("a piece found no room in the atlas");
+                return;
+            }
+            pixels += (long long)cell->w * cell->h;
+        }
+        benchmark::DoNotOptimize(atlas.texture()->pixels().data());
+    }
+    state.counters["pieces"] = double(cells.size());
+    state.counters["pixels"] = double(pixels);
+}
+BENCHMARK(RasterizeBoardPieces)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
+
+} // namespace
