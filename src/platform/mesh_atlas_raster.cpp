@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -219,12 +218,14 @@ void store(uint8_t* out, Channels v) {
 }
 
 // Bilinear with the edge pixels repeated, as the renderer samples textures;
-// channels come out 0 to 255.
+// channels come out 0 to 255. Without a texture there is nothing to sample.
 class Sampler {
   public:
-    explicit Sampler(const Texture& t)
-        : pixels(t.pixels().data()), w(t.width()), h(t.height()), fw(static_cast<float>(w)),
-          fh(static_cast<float>(h)) {}
+    explicit Sampler(const Texture* t)
+        : pixels(t ? t->pixels().data() : nullptr), w(t ? t->width() : 0), h(t ? t->height() : 0),
+          fw(static_cast<float>(w)), fh(static_cast<float>(h)) {}
+
+    explicit operator bool() const { return pixels != nullptr; }
 
     Channels operator()(Vec2 uv) const {
         // Past the edge pixels both taps read the same one, so clamping there
@@ -258,9 +259,7 @@ class Shader {
   public:
     Shader(const Mesh& m, const Texture* texture)
         : mesh(m), hasUv(m.uv.size() == m.vertices.size()),
-          hasColors(m.colors.size() == m.vertices.size()) {
-        if (texture) sampler.emplace(*texture);
-    }
+          hasColors(m.colors.size() == m.vertices.size()), sampler(texture) {}
 
     void corners(size_t a, size_t b, size_t c) {
         if (hasUv) uv = {mesh.uv[a], mesh.uv[b], mesh.uv[c]};
@@ -272,7 +271,7 @@ class Shader {
     void operator()(uint8_t* out, float wa, float wb) const {
         const float wc = 1 - wa - wb;
         Channels rgba = Channels{} + 255;
-        if (sampler) rgba = (*sampler)(uv[0] * wa + uv[1] * wb + uv[2] * wc);
+        if (sampler) rgba = sampler(uv[0] * wa + uv[1] * wb + uv[2] * wc);
         if (hasColors) rgba *= colors[0] * wa + colors[1] * wb + colors[2] * wc;
         store(out, rgba);
     }
@@ -280,7 +279,7 @@ class Shader {
   private:
     const Mesh& mesh;
     const bool hasUv, hasColors;
-    std::optional<Sampler> sampler;
+    const Sampler sampler;
     std::array<Vec2, 3> uv{};
     std::array<Channels, 3> colors{};
 };
