@@ -62,22 +62,20 @@ struct Triangle {
         // box would, less those too far out for the hair (and rounding) to let
         // their centres pass.
         const float reach = 2 * (tolerance - hair);
-        auto firstPixel = [&](float from, float extent, int n) {
-            const float past = reach * extent + slack;
-            const int i = past < 0.5f ? ceilToInt(clampTo(from - past - 0.5f, n))
-                                      : floorToInt(clampTo(from, n));
-            return std::max(i, 0);
+        auto range = [&](float from, float to, int n, int& first, int& last) {
+            const float past = reach * (to - from) + slack;
+            if (past < 0.5f) {
+                first = ceilToInt(clampTo(from - past - 0.5f, n));
+                last = floorToInt(clampTo(to + past - 0.5f, n));
+            } else {
+                first = floorToInt(clampTo(from, n));
+                last = ceilToInt(clampTo(to, n));
+            }
+            first = std::max(first, 0);
+            last = std::min(last, n - 1);
         };
-        auto lastPixel = [&](float to, float extent, int n) {
-            const float past = reach * extent + slack;
-            const int i =
-                past < 0.5f ? floorToInt(clampTo(to + past - 0.5f, n)) : ceilToInt(clampTo(to, n));
-            return std::min(i, n - 1);
-        };
-        x0 = firstPixel(lo.x, hi.x - lo.x, cellW);
-        x1 = lastPixel(hi.x, hi.x - lo.x, cellW);
-        y0 = firstPixel(lo.y, hi.y - lo.y, cellH);
-        y1 = lastPixel(hi.y, hi.y - lo.y, cellH);
+        range(lo.x, hi.x, cellW, x0, x1);
+        range(lo.y, hi.y, cellH, y0, y1);
     }
 
     // True when no pixel centre can pass the test.
@@ -143,22 +141,27 @@ class RowSpans {
     Span span(int y) const {
         const float rows = static_cast<float>(y - tri.y0);
         const float limit = 4 * tri.tolerance;
-        Span s{tri.x0, tri.x1, tri.x0, tri.x1};
+        // Bounds on the centres' x, kept in floats until a centre may fit.
+        float from = static_cast<float>(tri.x0), to = static_cast<float>(tri.x1) + 1;
+        float sureFrom = from, sureTo = to;
         for (size_t k = 0; k < 3; ++k) {
             const float at = first[k] + perRow[k] * rows;
             if (flat[k]) {
                 // The weight hardly changes along the row: the row is in or out.
                 if (at < Triangle::hair - limit) return {1, 0, 1, 0};
-                if (at < Triangle::hair + limit) s.sureFrom = tri.x1 + 1;
+                if (at < Triangle::hair + limit) sureTo = from;
             } else if (rising[k]) {
-                s.from = std::max(s.from, firstCentreFrom(at - band[k]));
-                s.sureFrom = std::max(s.sureFrom, firstCentreFrom(at + band[k]));
+                from = std::max(from, at - band[k]);
+                sureFrom = std::max(sureFrom, at + band[k]);
             } else {
-                s.to = std::min(s.to, lastCentreTo(at + band[k]));
-                s.sureTo = std::min(s.sureTo, lastCentreTo(at - band[k]));
+                to = std::min(to, at + band[k]);
+                sureTo = std::min(sureTo, at - band[k]);
             }
         }
-        return s;
+        // Most rows of a sliver hold no centre at all.
+        if (to < from) return {1, 0, 1, 0};
+        return {firstCentreFrom(from), lastCentreTo(to), firstCentreFrom(sureFrom),
+                lastCentreTo(sureTo)};
     }
 
     // How the weights of corners a and b change from one pixel to the next.
