@@ -1,6 +1,6 @@
 // The pieces of a real board rasterized into a fresh mesh atlas at their on-screen scale
-// (540 x 960), as the first frame of a board or of the loading screen's 10 x 10 title puzzle
-// does: 100 and 256 pieces. Counters: pieces, and the atlas pixels their cells cover.
+// (540 x 960), as a board's first frame does: 100 pieces (the size of the loading screen's
+// title puzzle) and 256. Counters: pieces, and the atlas pixels their cells take.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

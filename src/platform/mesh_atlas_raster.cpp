@@ -51,9 +51,10 @@ struct Triangle {
         // A bound on what rounding can move a weight by, in the test of a pixel
         // or in the walk along its row: a few units in the last place of the
         // products that make it.
-        const Vec2 reachOf{hi.x - lo.x + 2, hi.y - lo.y + 2};
+        // Every centre looked at is within this of every corner.
+        const Vec2 near{hi.x - lo.x + 2, hi.y - lo.y + 2};
         auto size = [&](Vec2 from, Vec2 to) {
-            return std::fabs(to.x - from.x) * reachOf.y + std::fabs(to.y - from.y) * reachOf.x;
+            return std::fabs(to.x - from.x) * near.y + std::fabs(to.y - from.y) * near.x;
         };
         constexpr float unit = 1.f / (1 << 24);
         tolerance = 16 * unit * (1 + (size(b, c) + size(c, a) + size(a, b)) * std::fabs(inv));
