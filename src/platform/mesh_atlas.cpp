@@ -1,8 +1,11 @@
 #include "platform/mesh_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace eng {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr int margin = 1;
 constexpr int minHeight = 64;
 constexpr int heightStep = 64;
+// Fewer cells than this to a thread would cost more in starting it than it saves.
+constexpr size_t cellsPerHelper = 4;
 
 } // namespace
 
@@ -74,9 +79,8 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
                 return nullptr;
             }
         }
-        rasterize(*mesh, texture.get(), e);
         e.cell.placed = true;
-        atlas->touch();
+        queue(e, mesh, texture);
     }
     e.usedIn = frame;
     usedThisFrame = true;
@@ -122,14 +126,55 @@ void MeshAtlas::repackUsed() {
         if (!e.cell.placed) continue;
         e.cell.placed = false;
         auto mesh = e.mesh.lock();
-        auto texture = e.texture.lock();
         if (e.usedIn != frame || !mesh || !place(e)) continue;
-        rasterize(*mesh, texture.get(), e);
         e.cell.placed = true;
+        queue(e, std::move(mesh), e.texture.lock());
     }
 }
 
+void MeshAtlas::queue(Entry& e, std::shared_ptr<const Mesh> mesh,
+                      std::shared_ptr<const Texture> texture) {
+    if (e.queued) return; // it is drawn wherever it is placed by then
+    e.queued = true;
+    queued.push_back({&e, std::move(mesh), std::move(texture)});
+}
+
+const std::shared_ptr<Texture>& MeshAtlas::texture() {
+    drawQueued();
+    return atlas;
+}
+
+// A board's first frame asks for a cell for each of its pieces: they are
+// drawn side by side on the processor's cores.
+void MeshAtlas::drawQueued() {
+    if (queued.empty()) return;
+    uint8_t* pixels = atlas->data();
+    // Pictures painted on demand are painted here, before any worker reads them.
+    for (const Queued& q : queued)
+        if (q.texture) q.texture->pixels();
+    std::atomic<size_t> next{0};
+    auto drawSome = [&] {
+        for (size_t i = next++; i < queued.size(); i = next++) {
+            const Queued& q = queued[i];
+            if (q.entry->cell.placed) rasterize(*q.mesh, q.texture.get(), *q.entry, pixels);
+        }
+    };
+    const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
+                                            queued.size() / cellsPerHelper);
+    {
+        std::vector<std::jthread> workers;
+        for (size_t k = 0; k < helpers; ++k)
+            workers.emplace_back(drawSome);
+        drawSome();
+    }
+    for (const Queued& q : queued)
+        q.entry->queued = false;
+    queued.clear();
+    atlas->touch();
+}
+
 void MeshAtlas::endFrame() {
+    drawQueued();
     if (!usedThisFrame && atlas) {
         atlas.reset();
         shelfX = shelfY = shelfHeight = 0;

@@ -9,6 +9,7 @@
 // one whose values are overwritten in place, so replace such a mesh.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/math.h"
@@ -39,12 +40,15 @@ class MeshAtlas {
     // room at this scale). Cells asked for in the same frame stay valid to
     // its end, though their place in the atlas may move or, when a full
     // atlas is repacked, be lost (Cell::placed): read them after the last
-    // call of the frame.
+    // call of the frame. The texture and mesh must not change before the
+    // cell is drawn: cells are drawn together, in parallel, when texture()
+    // is next asked for.
     const Cell* cell(const std::shared_ptr<const Mesh>& mesh,
                      const std::shared_ptr<const Texture>& texture, float pixelsPerUnit);
     // The cell's rectangle in texture coordinates.
     Rect uv(const Cell& cell) const;
-    const std::shared_ptr<Texture>& texture() const { return atlas; }
+    // The atlas, every cell asked for so far drawn into it.
+    const std::shared_ptr<Texture>& texture();
     // Ends a frame: with no cell drawn in it, the atlas is released.
     void endFrame();
 
@@ -64,14 +68,27 @@ class MeshAtlas {
         float refusedAt = 0;
         Cell cell;
         Bounds box;
+        bool queued = false;
+    };
+    // A cell placed and waiting to be drawn; the pointers keep its mesh and
+    // picture alive until then.
+    struct Queued {
+        Entry* entry;
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Texture> texture;
     };
     bool same(const Entry& e, const Mesh& mesh) const;
     Entry& entryFor(const std::shared_ptr<const Mesh>& mesh);
     bool place(Entry& e);
     void repackUsed();
-    void rasterize(const Mesh& mesh, const Texture* texture, Entry& e);
+    void queue(Entry& e, std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture);
+    void drawQueued();
+    // Draws one cell into the atlas pixels; cells drawn at once never share a pixel.
+    static void rasterize(const Mesh& mesh, const Texture* texture, const Entry& e,
+                          uint8_t* atlasPixels);
 
     std::unordered_map<const Mesh*, Entry> entries;
+    std::vector<Queued> queued;
     std::shared_ptr<Texture> atlas;
     // Shelf packing: the shelf being filled and the rows under it.
     int shelfX = 0, shelfY = 0, shelfHeight = 0;

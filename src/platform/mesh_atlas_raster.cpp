@@ -319,11 +319,11 @@ constexpr int testedOneByOne = 6;
 
 } // namespace
 
-void MeshAtlas::rasterize(const Mesh& mesh, const Texture* texture, Entry& e) {
+void MeshAtlas::rasterize(const Mesh& mesh, const Texture* texture, const Entry& e,
+                          uint8_t* atlasPixels) {
     const Cell& c = e.cell;
     const size_t stride = static_cast<size_t>(width) * 4;
-    uint8_t* base =
-        atlas->data() + static_cast<size_t>(c.y) * stride + static_cast<size_t>(c.x) * 4;
+    uint8_t* base = atlasPixels + static_cast<size_t>(c.y) * stride + static_cast<size_t>(c.x) * 4;
     for (int y = 0; y < c.h; ++y)
         std::memset(base + static_cast<size_t>(y) * stride, 0, static_cast<size_t>(c.w) * 4);
 

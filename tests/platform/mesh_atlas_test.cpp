@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace eng;
@@ -229,5 +231,38 @@ TEST(MeshAtlas, CellsHoldWhatTestingEveryPixelGives) {
         EXPECT_EQ(coverageDiffers, 0);
         EXPECT_EQ(colourDiffers, 0);
         EXPECT_GT(covered, 100);
+    }
+}
+
+// A board's first frame asks for a cell for every piece; they are drawn together, on several
+// threads. Each must hold exactly what its mesh drawn alone gives, and the picture painted on
+// demand must be painted once, before any of them reads it.
+TEST(MeshAtlas, CellsAskedForInOneFrameAreDrawnAsIfEachWereAlone) {
+    const auto painted = Texture::painted(37, 29, [](uint8_t* rgba) {
+        for (int i = 0; i < 37 * 29 * 4; ++i)
+            rgba[i] = uint8_t(i * 7 % 251);
+    });
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (int k = 0; k < 24; ++k)
+        meshes.push_back(std::make_shared<const Mesh>(piece(60 + k * 7, 10 + float(k % 5), 0.8f)));
+    MeshAtlas together;
+    std::vector<const MeshAtlas::Cell*> cells;
+    for (const auto& m : meshes)
+        cells.push_back(together.cell(m, painted, 2.5f));
+    const std::vector<uint8_t>& all = together.texture()->pixels();
+    for (size_t k = 0; k < meshes.size(); ++k) {
+        SCOPED_TRACE("piece " + std::to_string(k));
+        ASSERT_NE(cells[k], nullptr);
+        MeshAtlas alone;
+        const MeshAtlas::Cell* one = alone.cell(meshes[k], painted, 2.5f);
+        ASSERT_NE(one, nullptr);
+        const std::vector<uint8_t>& own = alone.texture()->pixels();
+        const MeshAtlas::Cell& c = *cells[k];
+        int differs = 0;
+        for (int y = 0; y < c.h; ++y)
+            differs += std::memcmp(&all[size_t(((c.y + y) * MeshAtlas::width + c.x) * 4)],
+                                   &own[size_t(((one->y + y) * MeshAtlas::width + one->x) * 4)],
+                                   size_t(c.w) * 4) != 0;
+        EXPECT_EQ(differs, 0) << "rows that differ";
     }
 }
