@@ -43,8 +43,9 @@ void idleSeconds(benchmark::State& state, bool board) {
     }
     eng::FramePacer pacer;
     engine.setDrawStage([&] { pacer.needsDrawing(eng::buildDrawList()); });
-    // Whatever the scene does as it opens is over before the idle time is counted.
-    for (int i = 0; i < 120; ++i)
+    // Whatever the scene does as it opens (the title puzzle's pieces fly in for a few
+    // seconds) is over before the idle time is counted.
+    for (int i = 0; i < 600; ++i)
         engine.step(frameInterval);
     long long wakes = 0, drawnBefore = pacer.framesDrawn();
     for (auto _ : state) {

@@ -496,8 +496,8 @@ double Engine::idleTime(double limit) const {
         std::lock_guard lock(messageLock);
         if (!messages.empty()) return 0;
     }
-    if (!startQueue.empty() || !pendingScene.empty() || !loads.empty() || !doomedObjects.empty() ||
-        !doomedComponents.empty())
+    if (!startQueue.empty() || !pendingScene.empty() || loadsAdvancing() ||
+        !doomedObjects.empty() || !doomedComponents.empty())
         return 0;
     double wait = limit;
     // Game time to the caller's clock: held game time never comes due.
@@ -515,6 +515,16 @@ double Engine::idleTime(double limit) const {
         if (!c.over && c.target) after(c.due - now);
     if (wakeAt >= 0) wait = std::min(wait, wakeAt - unscaledNow);
     return std::max(0.0, wait);
+}
+
+// A load built to its last step and held back from its switch has nothing to do until
+// something allows it, which an event or a due call does in a step of its own.
+bool Engine::loadsAdvancing() const {
+    return std::any_of(loads.begin(), loads.end(), [&](const std::shared_ptr<SceneLoad>& l) {
+        auto found = loaded.find(l.get());
+        return found == loaded.end() || found->second->pendingLoadSteps() > 0 ||
+               l->allowSceneActivation;
+    });
 }
 
 void Engine::wakeWithin(double seconds) {

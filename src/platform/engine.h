@@ -110,7 +110,8 @@ class Engine {
     // How long a loop with nothing on screen changing may wait before the
     // next step has work, in seconds of the caller's clock, at most `limit`:
     // 0 while something runs every frame (a routine waiting for a frame, a
-    // start hook, a message, a scene change or load), else the time to the
+    // start hook, a message, a scene change or a load that is not held back
+    // with all its steps done), else the time to the
     // first delayed call or routine wait that falls due, or to a frame asked
     // for with wakeWithin. Game time held by a time scale of 0 never falls due.
     double idleTime(double limit) const;
@@ -187,6 +188,7 @@ class Engine {
     void runDelayedCalls();
     void runDestruction();
     void advanceLoads();
+    bool loadsAdvancing() const;
     void switchTo(std::unique_ptr<Scene> scene);
     std::unique_ptr<Scene> build(std::string_view name);
     // False once the scene has no steps left.

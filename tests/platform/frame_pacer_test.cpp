@@ -147,6 +147,29 @@ TEST_F(FramePacerTest, AnIdleLoopSleepsUntilTheNextWorkIsDue) {
     EXPECT_EQ(pacer.idleWait(engine), 0);
 }
 
+// A loading screen that has built the next scene and waits for its Continue
+// button: the load keeps the loop awake while it has steps to run, not while
+// it is only held back; allowing it wakes the loop for the switch.
+TEST_F(FramePacerTest, ALoadHeldBackWithItsStepsDoneLetsTheLoopSleep) {
+    engine.registerScene("Next", [](Scene& s) {
+        s.create("built");
+        s.addLoadStep([] {});
+    });
+    auto load = engine.loadSceneAsync("Next");
+    load->allowSceneActivation = false;
+    EXPECT_EQ(pacer.idleWait(engine), 0) << "not built yet";
+    frames(1);
+    EXPECT_EQ(pacer.idleWait(engine), 0) << "a step still to run";
+    frames(3);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_DOUBLE_EQ(pacer.idleWait(engine), FramePacer::maxIdle) << "held back, nothing to do";
+    load->allowSceneActivation = true;
+    EXPECT_EQ(pacer.idleWait(engine), 0);
+    frames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(engine.activeScene().name(), "Next");
+}
+
 TEST_F(FramePacerTest, AClockTickOnARestingScreenWakesTheLoopOnceASecond) {
     ticker->clock = find("label")->getComponent<Text>();
     ticker->invokeRepeating("Tick", 1, 1);
