@@ -89,7 +89,9 @@ class FrameClock {
 // return or a throw too). A window opens the device beside its first frames,
 // where finding out that there is no sound server alone takes longer than
 // drawing the first screen; headless runs go straight to SDL's dummy device,
-// so they and their scripts run exactly as before.
+// so they and their scripts run exactly as before. Made once the window is
+// up: SDL counts its started parts unguarded, so sound must not start on
+// another thread while video does.
 class SoundRun {
   public:
     explicit SoundRun(bool headless) {
