@@ -1,7 +1,6 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
-#include <mutex>
+#include "platform/curl_library.h"
 
 namespace eng {
 
@@ -31,47 +30,54 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* user)
 } // namespace
 
 HttpResponse httpGet(const std::string& url, double timeoutSeconds) {
-    static std::once_flag initialised;
-    static CURLcode initResult = CURLE_OK;
-    std::call_once(initialised, [] { initResult = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return httpGetWith(curlLibrary(), url, timeoutSeconds);
+}
 
+HttpResponse httpGetWith(const CurlLibrary& library, const std::string& url,
+                         double timeoutSeconds) {
     HttpResponse response;
-    if (initResult != CURLE_OK) {
-        response.error = curl_easy_strerror(initResult);
+    if (!library.error.empty()) {
+        response.error = library.error;
         return response;
     }
-    CURL* curl = curl_easy_init();
+    CURL* curl = library.easyInit();
     if (!curl) {
         response.error = "cannot start an HTTP request";
         return response;
     }
+    auto set = library.easySetopt;
     Receiver receiver;
     char errorText[CURL_ERROR_SIZE] = "";
     const auto timeoutMs = static_cast<long>(timeoutSeconds * 1000);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 0L);
+    // A libcurl too old to name the protocols would fetch any address it is given or sent to.
+    if (set(curl, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+        set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK) {
+        library.easyCleanup(curl);
+        response.error = "this libcurl cannot keep requests to http and https";
+        return response;
+    }
+    set(curl, CURLOPT_URL, url.c_str());
+    set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    set(curl, CURLOPT_MAXREDIRS, maxRedirects);
+    set(curl, CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 0L);
     // No signals: the request may run on any thread.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "jigsaw-puzzle");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_USERAGENT, "jigsaw-puzzle");
+    set(curl, CURLOPT_WRITEFUNCTION, receive);
+    set(curl, CURLOPT_WRITEDATA, &receiver);
+    set(curl, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = library.easyPerform(curl);
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
+    library.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    library.easyCleanup(curl);
 
     response.status = static_cast<int>(status);
     response.body = std::move(receiver.body);
     if (receiver.cut)
         response.error = "answer longer than 1 MiB; cut there";
     else if (result != CURLE_OK)
-        response.error = *errorText ? errorText : curl_easy_strerror(result);
+        response.error = *errorText ? errorText : library.easyStrerror(result);
     return response;
 }
 

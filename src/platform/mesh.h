@@ -10,8 +10,9 @@
 
 namespace eng {
 
-// uv and colors are either empty or hold one entry per vertex; triangles
-// holds three vertex indices per triangle, counter-clockwise as seen.
+// uv and colors are either empty or hold one entry per vertex: no uv is (0, 0)
+// everywhere, no colors is white everywhere, and every reader draws it so.
+// triangles holds three vertex indices per triangle, counter-clockwise as seen.
 class Mesh {
   public:
     std::vector<Vec3> vertices;
@@ -30,9 +31,11 @@ struct CombineInstance {
 };
 
 // One mesh holding every part, each part's vertices moved by its matrix and
-// its triangles renumbered after the parts before it. A part without uv gets
-// (0, 0), one without colors gets white. Throws std::invalid_argument for a
-// missing mesh, uv or colors of the wrong length, or a triangle index outside its part.
+// its triangles renumbered after the parts before it. uv and colors are kept
+// only when some part has them, so plain parts join into a plain mesh; then a
+// part without uv gets (0, 0), one without colors white. Throws
+// std::invalid_argument for a missing mesh, uv or colors of the wrong length,
+// or a triangle index outside its part.
 Mesh combineMeshes(std::span<const CombineInstance> parts);
 
 } // namespace eng

@@ -83,13 +83,16 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
     const auto libraries = linkedLibraries(fs::path(JIGSAW_BUILD_DIR) / "jigsaw");
     ASSERT_FALSE(libraries.empty());
     for (const fs::path& library : libraries) {
+        // Opened by the first request instead: linked, it loads two dozen libraries at launch.
+        EXPECT_EQ(library.filename().string().rfind("libcurl", 0), std::string::npos) << library;
         const std::string package = packageOf(library);
         ASSERT_FALSE(package.empty()) << library << " belongs to no package";
         EXPECT_TRUE(depends.count(package)) << library << " from " << package;
     }
-    // Fonts for the texts, and the OpenGL that SDL loads without linking it.
+    // Fonts for the texts, the OpenGL that SDL loads without linking it, and the libcurl that
+    // the game opens for its first HTTP request.
     for (const char* package :
-         {"fonts-dejavu-core", "fonts-noto-core", "libgl1", "libegl1", "libsdl2-2.0-0"})
+         {"fonts-dejavu-core", "fonts-noto-core", "libgl1", "libegl1", "libsdl2-2.0-0", "libcurl4"})
         EXPECT_TRUE(depends.count(package)) << package;
 
     const std::string contents =

@@ -1,5 +1,7 @@
 #include "platform/http.h"
 
+#include "platform/curl_library.h"
+
 #include "temp_folder.h"
 #include "test_server.h"
 
@@ -51,4 +53,23 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAreFetched) {
         EXPECT_EQ(response.body.find("root:"), std::string::npos) << url;
         EXPECT_NE(response.status, 200) << url;
     }
+}
+
+// A machine without a usable libcurl: every request ends at once with the reason, no crash.
+TEST_F(HttpTest, WithoutLibcurlEveryAnswerSaysWhy) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"libcurl-absent.so.4", "cannot open libcurl"},
+                 {"libm.so.6", "libm.so.6 is not libcurl: it has no curl_global_init"}};
+    for (const auto& c : cases) {
+        const eng::CurlLibrary library = eng::openCurlLibrary(c.file);
+        EXPECT_NE(library.error.find(c.reason), std::string::npos) << library.error;
+        EXPECT_EQ(library.easyInit, nullptr) << c.file;
+        const auto response = eng::httpGetWith(library, server.url("/ok"), 0.2);
+        EXPECT_EQ(response.status, 0) << c.file;
+        EXPECT_EQ(response.body, "") << c.file;
+        EXPECT_EQ(response.error, library.error) << c.file;
+    }
+    EXPECT_EQ(eng::curlLibrary().error, "");
 }

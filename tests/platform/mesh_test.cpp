@@ -66,6 +66,17 @@ TEST(CombineMeshes, AppliesRotationAndScaleAndFillsMissingUv) {
     EXPECT_TRUE(joined.colors.empty());
 }
 
+TEST(CombineMeshes, PlainPartsJoinIntoAPlainMesh) {
+    Mesh a = unitQuad(), b = unitQuad();
+    a.uv.clear();
+    b.uv.clear();
+    const CombineInstance parts[] = {{&a, Mat4::identity()}, {&b, Mat4::translation({1, 0, 0})}};
+    Mesh joined = eng::combineMeshes(parts);
+    EXPECT_EQ(joined.vertices.size(), 8u);
+    EXPECT_TRUE(joined.uv.empty());
+    EXPECT_TRUE(joined.colors.empty());
+}
+
 TEST(CombineMeshes, RefusesPartsThatDoNotHoldTogether) {
     Mesh badIndex = unitQuad();
     badIndex.triangles.back() = 4;
