@@ -5,8 +5,8 @@
 // stands in. What the game asks meanwhile is kept where it matters: a
 // looping source asked to play starts once the device is open, unless it was
 // stopped first, and mute states hold (they live on the sources). One-shots
-// and a source's own short clip asked meanwhile are dropped: an effect heard
-// late is worse than one not heard, and it is at most the first frames'.
+// and clips played once, asked meanwhile, are dropped: an effect heard late
+// is worse than one not heard, and it is at most the first frames'.
 #include <atomic>
 #include <functional>
 #include <memory>
