@@ -9,6 +9,7 @@
 
 #include "host/desktop_host.h"
 #include "platform/data_folder.h"
+#include "platform/deferred_audio.h"
 #include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/frame_pacer.h"
@@ -84,6 +85,30 @@ class FrameClock {
     double slept = 0;
 };
 
+// Sound for the run, closed before the window and SDL go (on an early
+// return or a throw too). A window opens the device beside its first frames,
+// where finding out that there is no sound server alone takes longer than
+// drawing the first screen; headless runs go straight to SDL's dummy device,
+// so they and their scripts run exactly as before. Made once the window is
+// up: SDL counts its started parts unguarded, so sound must not start on
+// another thread while video does.
+class SoundRun {
+  public:
+    explicit SoundRun(bool headless) {
+        if (headless) {
+            if (auto mixer = eng::sdl::MixerAudio::openDummy())
+                eng::setAudioBackend(std::move(mixer));
+            return;
+        }
+        eng::setAudioBackend(std::make_unique<eng::DeferredAudio>(eng::DeferredAudio::Openers{
+            [] { return eng::sdl::MixerAudio::openDefault(); },
+            [] { return eng::sdl::MixerAudio::openDummy(); }, &eng::sdl::Window::wake}));
+    }
+    ~SoundRun() { eng::setAudioBackend(nullptr); }
+    SoundRun(const SoundRun&) = delete;
+    SoundRun& operator=(const SoundRun&) = delete;
+};
+
 // The icon the desktop shows for the window, drawn with the game's other assets.
 void showIcon(eng::sdl::Window& window) {
     auto file = eng::Resources::find(windowIconName);
@@ -122,7 +147,7 @@ int play(const Options& o) {
     eng::sdl::Window window({o.width, o.height, o.headless});
     if (!o.headless) showIcon(window);
     eng::sdl::Renderer renderer(window.renderer());
-    if (auto mixer = eng::sdl::MixerAudio::open(o.headless)) eng::setAudioBackend(std::move(mixer));
+    SoundRun sound(o.headless);
 
     int exitCode = 0;
     {
@@ -186,6 +211,7 @@ int play(const Options& o) {
                 if (frameLimit && frames >= *frameLimit) break;
                 if (o.seconds && elapsed + 1e-9 >= *o.seconds) break;
                 double dt = clock.next();
+                eng::installOpenedAudio();
                 // No frames, no game time while the window is minimised.
                 if (window.inBackground()) {
                     eng::sdl::Window::waitForEvent(backgroundWait);
@@ -217,7 +243,6 @@ int play(const Options& o) {
         engine.settings().flush();
         runner.reset();
     }
-    eng::setAudioBackend(nullptr);
     return exitCode;
 }
 

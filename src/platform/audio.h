@@ -50,8 +50,9 @@ class AudioBackend {
     virtual bool isPlaying(const AudioSource& source) const = 0;
     // A source going away stops its sounds.
     virtual void forget(const AudioSource& source) = 0;
-    // Decodes the clip now, so its first playing does not wait for it (a
-    // loading screen does this); nothing for a backend that keeps no sound.
+    // Makes the clip ready now, so its first playing does not wait for it (a
+    // loading screen does this): decoded, or for a long one its stream
+    // opened; nothing for a backend that keeps no sound.
     virtual void preload(const AudioClip&) {}
 };
 

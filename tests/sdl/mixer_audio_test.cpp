@@ -1,11 +1,16 @@
 #include "platform/sdl/mixer_audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <malloc.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/deferred_audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/temp_folder.h"
@@ -45,14 +50,12 @@ std::shared_ptr<AudioClip> clip(const TempFolder& folder, const char* name, doub
     return c;
 }
 
-class MixerTest : public ::testing::Test {
+// The sources the game has: its music, and one for the effects.
+class SoundTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SDL_Init(0);
-        auto mixer = sdl::MixerAudio::open(true);
-        ASSERT_TRUE(mixer);
-        EXPECT_EQ(mixer->driver(), "dummy");
-        setAudioBackend(std::move(mixer));
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine->openScene("S", [&](Scene& s) {
             music = &s.create("music").addComponent<AudioSource>();
             effects = &s.create("effects").addComponent<AudioSource>();
@@ -68,6 +71,23 @@ class MixerTest : public ::testing::Test {
     AudioSource* music = nullptr;
     AudioSource* effects = nullptr;
 };
+
+class MixerTest : public SoundTest {
+  protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        auto mixer = sdl::MixerAudio::openDummy();
+        ASSERT_TRUE(mixer);
+        EXPECT_EQ(mixer->driver(), "dummy");
+        setAudioBackend(std::move(mixer));
+    }
+};
+
+// Large blocks are mapped on their own; they count too.
+size_t heapInUse() {
+    const auto m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 TEST_F(MixerTest, ALoopingSourcePlaysUntilStoppedWhileOneShotsOverlap) {
     music->clip = clip(folder, "theme", 0.05);
@@ -108,6 +128,84 @@ TEST_F(MixerTest, ABrokenClipIsReportedOnceAndStaysSilent) {
                   capture.lines().begin(), capture.lines().end(),
                   [](const std::string& l) { return l.find("broken.wav") != std::string::npos; }),
               1);
+}
+
+// Twelve seconds is music: it plays from its file through the one music stream.
+TEST_F(MixerTest, LongMusicPlaysMutesAndStopsThroughTheStream) {
+    music->clip = clip(folder, "theme", 12);
+    music->loop = true;
+    music->volume = 0.5f;
+    music->play();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    effects->playOneShot(clip(folder, "click", 0.05)); // beside it, not instead of it
+    EXPECT_TRUE(Mix_PlayingMusic());
+
+    music->setMute(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_TRUE(music->isPlaying());
+    music->setMute(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    // A second long clip takes the stream over.
+    effects->clip = clip(folder, "reward", 11);
+    effects->play();
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_TRUE(effects->isPlaying());
+    music->stop(); // no longer its stream: the other one goes on
+    EXPECT_TRUE(effects->isPlaying());
+    effects->stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    // Muted before it plays, it starts silent.
+    music->setMute(true);
+    music->play();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+// Decoded at the mixer's rate and in stereo, twelve seconds of this tone are
+// about 2 MB; opened as a stream, a few kilobytes.
+TEST_F(MixerTest, PreloadingMusicOpensItsStreamWithoutDecodingIt) {
+    auto theme = clip(folder, "theme", 12);
+    const size_t before = heapInUse();
+    audio().preload(*theme);
+    const size_t streamed = heapInUse() - before;
+    EXPECT_LT(streamed, 512u * 1024);
+    // As a one-shot it is decoded whole; the stream's size stays as it was.
+    effects->playOneShot(theme);
+    EXPECT_GT(heapInUse() - before, 1024u * 1024);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+using DeferredMixerTest = SoundTest;
+
+TEST_F(DeferredMixerTest, MusicAskedBeforeTheDeviceOpenedPlaysOnceItIsOpen) {
+    setAudioBackend(std::make_unique<DeferredAudio>(
+        DeferredAudio::Openers{[] { return sdl::MixerAudio::openDefault(); }}));
+    music->clip = clip(folder, "theme", 12);
+    music->loop = true;
+    music->play();
+    audio().preload(*music->clip);
+    auto& deferred = dynamic_cast<DeferredAudio&>(audio());
+    for (int i = 0; i < 500 && !deferred.ready(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    installOpenedAudio();
+    ASSERT_NE(dynamic_cast<sdl::MixerAudio*>(&audio()), nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(DeferredMixerTest, AQuitWhileTheDeviceOpensClosesItAgain) {
+    setAudioBackend(std::make_unique<DeferredAudio>(
+        DeferredAudio::Openers{[] { return sdl::MixerAudio::openDefault(); }}));
+    music->clip = clip(folder, "theme", 0.05);
+    music->loop = true;
+    music->play();
+    engine.reset();
+    setAudioBackend(nullptr);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
-// Sound through SDL_mixer. Every sound plays on a mixer channel: a source's
-// own clip (looping or not, the music among them) on one channel it keeps
+// Sound through SDL_mixer. Short sounds are decoded once and play on mixer
+// channels: a source's own clip (looping or not) on one channel it keeps
 // until it plays again or stops, one-shots on any free channel, so they
-// overlap. Clips are loaded once (WAV or OGG).
+// overlap. Long sounds (the music) are not decoded whole: they play from the
+// file through the mixer's one music stream, so a second one takes over from
+// the first. Clips are WAV or OGG.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,15 +13,20 @@
 #include "platform/audio.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music; // as SDL_mixer.h names it
 
 namespace eng::sdl {
 
 class MixerAudio : public AudioBackend {
   public:
-    // Opens a sound device: the default driver, else SDL's "dummy" one
-    // (headless runs go straight to it). nullptr when neither opens; the
-    // game then stays silent.
-    static std::unique_ptr<MixerAudio> open(bool headless);
+    // The system's default sound device; nullptr (and a log line) when it
+    // does not open. It changes no environment, so it may open on a thread of
+    // its own while the game draws its first frames.
+    static std::unique_ptr<MixerAudio> openDefault();
+    // SDL's "dummy" device, mixed and heard by no one: headless runs and a
+    // machine without sound. nullptr when even that fails; the game then
+    // stays silent. Call it on the game's thread.
+    static std::unique_ptr<MixerAudio> openDummy();
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -30,15 +37,21 @@ class MixerAudio : public AudioBackend {
     void setMute(const AudioSource& source, bool muted) override;
     bool isPlaying(const AudioSource& source) const override;
     void forget(const AudioSource& source) override;
-    void preload(const AudioClip& clip) override { chunk(clip); }
+    // A long clip has its stream opened (nothing decoded), a short one is decoded.
+    void preload(const AudioClip& clip) override;
 
     const std::string& driver() const { return driverName; }
 
   private:
     MixerAudio() = default;
+    static std::unique_ptr<MixerAudio> opened();
     Mix_Chunk* chunk(const AudioClip& clip);
+    // The clip's stream when it is long; nullptr for a short (or broken) one.
+    Mix_Music* stream(const AudioClip& clip);
+    void playStream(const AudioSource& source, Mix_Music* music);
     int channelOf(const AudioSource& source) const;
     void setVolume(int channel, float volume, bool muted);
+    void setStreamVolume(bool muted) const;
 
     struct Channel {
         const AudioSource* owner = nullptr;
@@ -47,7 +60,10 @@ class MixerAudio : public AudioBackend {
     };
     std::string driverName;
     std::vector<Channel> channels;
-    std::unordered_map<std::string, Mix_Chunk*> chunks; // by file
+    std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file
+    std::unordered_map<std::string, Mix_Music*> streams; // by file, nullptr for a short one
+    const AudioSource* streamOwner = nullptr;
+    float streamVolume = 1;
 };
 
 } // namespace eng::sdl
