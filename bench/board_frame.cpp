@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "bench_board.h"
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "flow/main_menu_control.h"
 #include "platform/camera.h"
 #include "platform/draw_list.h"
 #include "platform/engine.h"
@@ -21,20 +21,6 @@
 #include "scenes/game_view.h"
 
 namespace {
-
-std::shared_ptr<eng::Sprite> picture() {
-    auto t = std::make_shared<eng::Texture>(1024, 1024);
-    uint8_t* p = t->data();
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x, p += 4) {
-            p[0] = uint8_t(x / 4);
-            p[1] = uint8_t(y / 4);
-            p[2] = uint8_t(x ^ y);
-            p[3] = 255;
-        }
-    t->touch();
-    return eng::Sprite::whole(t);
-}
 
 void finish(SDL_Renderer* r) {
     SDL_Rect one{0, 0, 1, 1};
@@ -49,12 +35,7 @@ void DraggedBoardFrame(benchmark::State& state) {
         eng::sdl::Window window({540, 960, true});
         eng::sdl::Renderer renderer(window.renderer());
         eng::Engine engine;
-        GameView view;
-        engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-        PieceGenerator::puzzleQuad = false;
-        MainMenuControl::useRot = true;
-        PeiceScript::totalPieces = n * n;
-        view.generator->GeneratePuzzle(n, picture(), false);
+        bench::generateBoard(engine, n);
         size_t vertices = 0;
         engine.setDrawStage([&] {
             eng::DrawList list = eng::buildDrawList();

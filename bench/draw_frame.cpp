@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_board.h"
 #include "platform/camera.h"
 #include "platform/draw_list.h"
 #include "platform/engine.h"
@@ -35,20 +36,6 @@ std::shared_ptr<Mesh> pieceMesh() {
     return mesh;
 }
 
-std::shared_ptr<Texture> picture() {
-    auto t = std::make_shared<Texture>(1024, 1024);
-    uint8_t* p = t->data();
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x, p += 4) {
-            p[0] = uint8_t(x / 4);
-            p[1] = uint8_t(y / 4);
-            p[2] = uint8_t(x ^ y);
-            p[3] = 255;
-        }
-    t->touch();
-    return t;
-}
-
 struct Board {
     Board() {
         engine.openScene("Board", [](Scene& s) {
@@ -56,7 +43,7 @@ struct Board {
             cam.transform().setLocalPosition({0, 0, -10});
             cam.addComponent<Camera>().orthographicSize = 15;
             auto material = std::make_shared<Material>();
-            material->mainTexture = picture();
+            material->mainTexture = bench::patternPicture();
             auto mesh = pieceMesh();
             for (int k = 0; k < boardSide * boardSide; ++k) {
                 auto& piece = s.create("Piece" + std::to_string(k));

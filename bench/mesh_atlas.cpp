@@ -7,9 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/jigsaw/peice_script.h"
+#include "bench_board.h"
 #include "board/jigsaw/piece_generator.h"
-#include "flow/main_menu_control.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/mesh_atlas.h"
@@ -20,20 +19,6 @@
 
 namespace {
 
-std::shared_ptr<eng::Sprite> picture() {
-    auto t = std::make_shared<eng::Texture>(1024, 1024);
-    uint8_t* p = t->data();
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x, p += 4) {
-            p[0] = uint8_t(x / 4);
-            p[1] = uint8_t(y / 4);
-            p[2] = uint8_t(x ^ y);
-            p[3] = 255;
-        }
-    t->touch();
-    return eng::Sprite::whole(t);
-}
-
 struct PieceCell {
     std::shared_ptr<const eng::Mesh> mesh;
     std::shared_ptr<const eng::Texture> texture;
@@ -43,12 +28,7 @@ struct PieceCell {
 void RasterizeBoardPieces(benchmark::State& state) {
     const int n = int(state.range(0));
     eng::Engine engine;
-    GameView view;
-    engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-    PieceGenerator::puzzleQuad = false;
-    MainMenuControl::useRot = true;
-    PeiceScript::totalPieces = n * n;
-    view.generator->GeneratePuzzle(n, picture(), false);
+    bench::generateBoard(engine, n);
 
     const eng::Camera& camera = *PieceGenerator::GetGameCam();
     const float cameraScale = float(eng::Screen::height()) / (2 * camera.orthographicSize);

@@ -1,0 +1,42 @@
+#pragma once
+// What the board benchmarks share: a picture with detail in every pixel, so pieces are drawn
+// from real colours, and a board of n x n pieces cut from it.
+#include <cstdint>
+#include <memory>
+
+#include "board/jigsaw/peice_script.h"
+#include "board/jigsaw/piece_generator.h"
+#include "flow/main_menu_control.h"
+#include "platform/engine.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+#include "scenes/game_view.h"
+
+namespace bench {
+
+inline std::shared_ptr<eng::Texture> patternPicture() {
+    auto t = std::make_shared<eng::Texture>(1024, 1024);
+    uint8_t* p = t->data();
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x, p += 4) {
+            p[0] = uint8_t(x / 4);
+            p[1] = uint8_t(y / 4);
+            p[2] = uint8_t(x ^ y);
+            p[3] = 255;
+        }
+    t->touch();
+    return t;
+}
+
+// A board of n x n classic pieces that start turned, in the scene "Bench".
+inline GameView generateBoard(eng::Engine& engine, int n) {
+    GameView view;
+    engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
+    PieceGenerator::puzzleQuad = false;
+    MainMenuControl::useRot = true;
+    PeiceScript::totalPieces = n * n;
+    view.generator->GeneratePuzzle(n, eng::Sprite::whole(patternPicture()), false);
+    return view;
+}
+
+} // namespace bench
