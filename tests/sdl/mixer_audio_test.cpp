@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <chrono>
 #include <cstring>
@@ -84,9 +88,14 @@ class MixerTest : public SoundTest {
 };
 
 // Large blocks are mapped on their own; they count too.
+// Under AddressSanitizer the heap is the sanitizer's, and only it can count it.
 size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
     const auto m = mallinfo2();
     return m.uordblks + m.hblkhd;
+#endif
 }
 
 TEST_F(MixerTest, ALoopingSourcePlaysUntilStoppedWhileOneShotsOverlap) {

@@ -31,9 +31,14 @@ int mixerVolume(float volume, bool muted) {
 } // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::openDefault() {
-    if (openDevice()) return opened();
-    logWarning(std::string("No sound device (") + SDL_GetError() + ")");
-    return nullptr;
+    std::unique_ptr<MixerAudio> audio;
+    if (openDevice())
+        audio = opened();
+    else
+        logWarning(std::string("No sound device (") + SDL_GetError() + ")");
+    // SDL frees its per-thread state (the error text) only for threads it started.
+    SDL_TLSCleanup();
+    return audio;
 }
 
 std::unique_ptr<MixerAudio> MixerAudio::openDummy() {

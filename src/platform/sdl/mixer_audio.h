@@ -21,7 +21,8 @@ class MixerAudio : public AudioBackend {
   public:
     // The system's default sound device; nullptr (and a log line) when it
     // does not open. It changes no environment, so it may open on a thread of
-    // its own while the game draws its first frames.
+    // its own while the game draws its first frames: call it on a thread that
+    // ends after it, since it frees what SDL keeps for the calling thread.
     static std::unique_ptr<MixerAudio> openDefault();
     // SDL's "dummy" device, mixed and heard by no one: headless runs and a
     // machine without sound. nullptr when even that fails; the game then
