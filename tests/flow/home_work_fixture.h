@@ -29,11 +29,14 @@ class HomeWorkFixture : public ::testing::Test {
     eng::Engine engine;
     eng::PointerInput input;
     eng::ScriptedHost* host = nullptr;
+    eng::NullAudio* sounds = nullptr; // what played
     TempFolder folder;
 
     void SetUp() override {
         eng::Screen::setSize(540, 960);
-        eng::setAudioBackend(std::make_unique<eng::NullAudio>());
+        auto audio = std::make_unique<eng::NullAudio>();
+        sounds = audio.get();
+        eng::setAudioBackend(std::move(audio));
         auto scripted = std::make_unique<eng::ScriptedHost>();
         host = scripted.get();
         engine.setHost(std::move(scripted));

@@ -28,76 +28,21 @@
 #include "scenes/home_work/home_work.h"
 #include "shell/audio_manager.h"
 
+#include "home_work_fixture.h"
+
 namespace {
 
-constexpr double frame = 1.0 / 60;
-
-class HomeWorkTest : public ::testing::Test {
+// The main scene's fixture, with what the menu tests read of it.
+class HomeWorkTest : public HomeWorkFixture {
   protected:
-    eng::Engine engine;
-    eng::PointerInput input;
-    eng::ScriptedHost* host = nullptr;
-    eng::NullAudio* sounds = nullptr;
-    TempFolder folder;
-
-    void SetUp() override {
-        eng::Screen::setSize(540, 960);
-        auto audio = std::make_unique<eng::NullAudio>();
-        sounds = audio.get();
-        eng::setAudioBackend(std::move(audio));
-        auto scripted = std::make_unique<eng::ScriptedHost>();
-        host = scripted.get();
-        engine.setHost(std::move(scripted));
-        engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
-        input.install(engine);
-        // The statics as a fresh run starts them.
-        MainMenuControl::selectedImage = 0;
-        MainMenuControl::useRot = false;
-        MainMenuControl::save = false;
-        PieceGenerator::puzzleQuad = false;
-        PieceGenerator::pieces.clear();
-        SliderScript::noOfPieces = 0;
-    }
-
-    void TearDown() override { eng::setAudioBackend(nullptr); }
-
-    void open() {
-        engine.openScene("HomeWork", buildHomeWork);
-        step();
-    }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(frame);
-    }
-
-    void stepSeconds(double seconds) { step(int(seconds / frame + 0.5)); }
-
-    MainMenuControl& control() const { return *MainMenuControl::Instance; }
-
-    eng::SceneObject& object(const std::string& path) const {
-        eng::SceneObject* found = eng::find(path);
-        if (!found) throw std::runtime_error("no active object " + path);
-        return *found;
-    }
+    using HomeWorkFixture::onDisk;
 
     eng::SceneObject& panelPart(const std::string& name) const {
         return object("MenuCanvas/dificultPanel/" + name);
     }
 
-    static std::string tilePath(int picture) {
-        return "MenuCanvas/imgSelection/Viewport/contentPuzzle/" + std::to_string(picture) + "/1";
-    }
-
     eng::ScrollRect& gallery() const {
         return *object("MenuCanvas/imgSelection/Viewport").getComponent<eng::ScrollRect>();
-    }
-
-    // Scrolls the picture's tile into view and taps it, as a player does.
-    void pick(int picture) {
-        eng::SceneObject& tile = object(tilePath(picture));
-        gallery().scrollIntoView(tile);
-        tap(tile);
     }
 
     void leaveSaving() {
@@ -108,18 +53,6 @@ class HomeWorkTest : public ::testing::Test {
     void leaveWithoutSaving() {
         tap(object("gameMenu/GameCanvas/TopBar/backButton"));
         tap(object("gameMenu/GameCanvas/saveProgressPanel/Card/DontSaveButton"));
-    }
-
-    void tapAt(eng::Vec2 at) {
-        input.press(at);
-        step();
-        input.release(at);
-        step();
-    }
-
-    void tap(eng::SceneObject& target) {
-        const eng::Rect r = target.getComponent<eng::RectTransform>()->screenRect();
-        tapAt({r.x + r.width / 2, r.y + r.height / 2});
     }
 
     // Presses the slider at a share of its length.
