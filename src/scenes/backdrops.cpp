@@ -17,8 +17,12 @@ std::vector<LazyPicture> paintedBackdrops() {
     std::vector<LazyPicture> backdrops;
     for (int index = 0; index < art::backdropCount; ++index)
         backdrops.emplace_back([index] {
+            // Painted when first drawn, and kept only by the renderer after that.
             auto texture =
-                textureFromRgb(art::paintBackdrop(index, art::backdropSize), art::backdropSize);
+                eng::Texture::painted(art::backdropSize, art::backdropSize, [index](uint8_t* rgba) {
+                    rgbToRgba(art::paintBackdrop(index, art::backdropSize), art::backdropSize,
+                              rgba);
+                });
             texture->name = std::string(art::backdropName(index));
             auto sprite =
                 eng::Sprite::whole(texture, {0.5f, 0.5f}, float(art::backdropSize) / coveredUnits);
