@@ -23,8 +23,9 @@ std::string inSet(const SetEntry& entry, const std::string& file) {
     return "Pictures/" + entry.folder + "/" + file;
 }
 
+// A board's picture: its pieces are cut from it, then only the file's bytes stay.
 std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
-    eng::ImageResult image = eng::loadImageFile(file);
+    eng::ImageResult image = eng::loadImageFileKept(file);
     if (!image) throw std::runtime_error(image.error);
     return image.texture;
 }
