@@ -127,13 +127,8 @@ ImageResult loadImageFileWhenDrawn(const fs::path& file) {
     if (std::string error = readImageSize(*bytes, width, height); !error.empty())
         return failure(where + error);
     auto texture = Texture::painted(width, height, [bytes, where, width, height](uint8_t* out) {
-        ImageResult image = decodeImage(*bytes);
-        if (!image || image.texture->width() != width || image.texture->height() != height) {
-            logWarning(where + (image ? "its size changed" : image.error));
-            return; // left clear
-        }
-        const auto& pixels = image.texture->pixels();
-        std::copy(pixels.begin(), pixels.end(), out);
+        if (std::string error = decodeImageInto(*bytes, width, height, out); !error.empty())
+            logWarning(where + error); // left clear
     });
     texture->name = file.stem().string();
     return {texture, {}};

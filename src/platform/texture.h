@@ -94,6 +94,9 @@ constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
 
 // PNG or JPEG. Damaged, truncated or oversized pictures give an error text.
 ImageResult decodeImage(std::span<const uint8_t> bytes);
+// The same, straight into `out` (width x height x 4 bytes, bottom row first) for a picture known
+// to be that size: an error text otherwise, and `out` left clear.
+std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height, uint8_t* out);
 // The texture is named after the file's stem.
 ImageResult loadImageFile(const std::filesystem::path& file);
 // A picture decoded now, whose pixels can be given back (Texture::releasePaintedPixels): the
