@@ -121,14 +121,20 @@ ImageResult loadImageFileWhenDrawn(const fs::path& file) {
     const std::string where = "cannot load picture \"" + file.string() + "\": ";
     FileBytes read = readRegularFile(file, maxImageFileBytes);
     if (!read) return failure(where + read.error);
-    // The file as it is stored, a tenth of its pixels' size, waits for the first drawing.
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(read.bytes.begin(), read.bytes.end());
     int width = 0, height = 0;
-    if (std::string error = readImageSize(*bytes, width, height); !error.empty())
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                                         read.bytes.size());
+    if (std::string error = readImageSize(bytes, width, height); !error.empty())
         return failure(where + error);
-    auto texture = Texture::painted(width, height, [bytes, where, width, height](uint8_t* out) {
-        if (std::string error = decodeImageInto(*bytes, width, height, out); !error.empty())
-            logWarning(where + error); // left clear
+    // Only the path waits for the first drawing: forty gallery icons would keep 2 MB of files.
+    auto texture = Texture::painted(width, height, [file, where, width, height](uint8_t* out) {
+        FileBytes again = readRegularFile(file, maxImageFileBytes);
+        std::string error = again.error;
+        if (again)
+            error = decodeImageInto(
+                {reinterpret_cast<const uint8_t*>(again.bytes.data()), again.bytes.size()}, width,
+                height, out);
+        if (!error.empty()) logWarning(where + error); // left clear
     });
     texture->name = file.stem().string();
     return {texture, {}};

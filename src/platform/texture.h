@@ -106,9 +106,9 @@ ImageResult loadImageFile(const std::filesystem::path& file);
 using Reshape = std::function<std::shared_ptr<Texture>(const Texture&)>;
 ImageResult loadImageFileKept(const std::filesystem::path& file, Reshape reshape = {});
 // For pictures that are only drawn (gallery icons): the file is read and its
-// size taken from its header now, its pixels decoded when a renderer first
-// wants them (see Texture::painted). Damage found only then shows as clear
-// pixels, with a log line.
+// size taken from its header now, and read again and decoded when a renderer
+// wants its pixels (see Texture::painted). A file damaged or gone by then
+// shows as clear pixels, with a log line.
 ImageResult loadImageFileWhenDrawn(const std::filesystem::path& file);
 // Width and height from a PNG or JPEG header, with the same limits as
 // decodeImage; an error text otherwise.
