@@ -83,8 +83,8 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
     const auto libraries = linkedLibraries(fs::path(JIGSAW_BUILD_DIR) / "jigsaw");
     ASSERT_FALSE(libraries.empty());
     for (const fs::path& library : libraries) {
-        // Opened by name instead, by the first request and the sound device: linked, they load
-        // two dozen and thirty libraries more before the game's first line.
+        // Opened by name instead, by the first request and by the sound device: linked, they
+        // load two dozen and fourteen libraries more before the game's first line.
         for (const char* opened : {"libcurl", "libSDL2_mixer"})
             EXPECT_EQ(library.filename().string().rfind(opened, 0), std::string::npos) << library;
         const std::string package = packageOf(library);

@@ -1,8 +1,8 @@
 #pragma once
 // SDL_mixer, opened by name by the first sound device instead of linked: Debian's build of it
-// brings some thirty libraries (fluidsynth with glib, pulse, jack, FLAC, opus...), which a
-// linked game would load before its first line, for sound that opens beside the first frames
-// anyway and plays only OGG and WAV.
+// brings fourteen libraries that nothing else of the game needs (fluidsynth, jack, gobject,
+// instpatch, readline, OpenMP...), which a linked game would load before its first line, for
+// sound that opens beside the first frames anyway and plays only OGG and WAV.
 #include <string>
 
 #include <SDL_mixer.h>
