@@ -1,5 +1,6 @@
 #include "catalogue/set_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -22,8 +23,9 @@ std::string inSet(const SetEntry& entry, const std::string& file) {
     return "Pictures/" + entry.folder + "/" + file;
 }
 
+// A board's picture: its pieces are cut from it, then only the file's bytes stay.
 std::shared_ptr<eng::Texture> decodeFile(const std::filesystem::path& file) {
-    eng::ImageResult image = eng::loadImageFile(file);
+    eng::ImageResult image = eng::loadImageFileKept(file);
     if (!image) throw std::runtime_error(image.error);
     return image.texture;
 }
@@ -116,15 +118,14 @@ std::shared_ptr<eng::Sprite> decodeSetIcon(const SetEntry& entry, int index) {
     return eng::Sprite::whole(decodeAsset(inSet(entry, numbered("icon", index))));
 }
 
-std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size) {
+void rgbToRgba(const std::vector<uint8_t>& rgb, int size, uint8_t* rgba) {
     if (size < 1 || rgb.size() != std::size_t(size) * size * 3)
         throw std::invalid_argument("a painted picture of " + std::to_string(rgb.size()) +
                                     " bytes is not " + std::to_string(size) + " x " +
                                     std::to_string(size) + " RGB");
-    std::vector<uint8_t> rgba(std::size_t(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         const uint8_t* from = rgb.data() + std::size_t(size - 1 - y) * size * 3;
-        uint8_t* to = rgba.data() + std::size_t(y) * size * 4;
+        uint8_t* to = rgba + std::size_t(y) * size * 4;
         for (int x = 0; x < size; ++x) {
             to[4 * x] = from[3 * x];
             to[4 * x + 1] = from[3 * x + 1];
@@ -132,6 +133,11 @@ std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, in
             to[4 * x + 3] = 255;
         }
     }
+}
+
+std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size) {
+    std::vector<uint8_t> rgba(std::size_t(std::max(size, 0)) * std::size_t(std::max(size, 0)) * 4);
+    rgbToRgba(rgb, size, rgba.data());
     auto texture = std::make_shared<eng::Texture>(size, size);
     texture->setPixels(std::move(rgba));
     return texture;

@@ -46,3 +46,6 @@ std::shared_ptr<eng::Sprite> decodeSetIcon(const SetEntry& entry, int index);
 
 // A texture of RGB rows from the top, as painters give them.
 std::shared_ptr<eng::Texture> textureFromRgb(const std::vector<uint8_t>& rgb, int size);
+// The same rows written as the texture's RGBA, bottom row first, into size x size x 4 bytes;
+// throws std::invalid_argument unless `rgb` holds size x size pixels.
+void rgbToRgba(const std::vector<uint8_t>& rgb, int size, uint8_t* rgba);

@@ -1,9 +1,11 @@
 // PNG through libpng (its simplified interface for reading), JPEG through libjpeg-turbo.
 // Both report the picture's size from its header first, so an oversized
 // picture is refused before any pixel memory is taken.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include <jerror.h>
@@ -38,23 +40,30 @@ bool isJpeg(std::span<const uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
-ImageResult decodePng(std::span<const uint8_t> bytes) {
+// Where a decoder writes a picture of a size it has just read: nullptr refuses that size.
+using PixelTarget = std::function<uint8_t*(int width, int height)>;
+
+// An error text, empty once the picture is in the target.
+std::string decodePng(std::span<const uint8_t> bytes, const PixelTarget& target) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return failure(std::string("damaged PNG: ") + image.message);
+        return std::string("damaged PNG: ") + image.message;
     if (std::string tooBig = checkSize(image.width, image.height); !tooBig.empty()) {
         png_image_free(&image);
-        return failure(tooBig);
+        return tooBig;
     }
     image.format = PNG_FORMAT_RGBA;
-    auto texture = std::make_shared<Texture>(int(image.width), int(image.height));
+    uint8_t* pixels = target(int(image.width), int(image.height));
+    if (!pixels) {
+        png_image_free(&image);
+        return "its size changed";
+    }
     const auto stride = png_int_32(PNG_IMAGE_ROW_STRIDE(image));
     // A negative stride asks for the bottom row first, as textures keep them.
-    if (!png_image_finish_read(&image, nullptr, texture->data(), -stride, nullptr))
-        return failure(std::string("damaged or truncated PNG: ") + image.message);
-    texture->touch();
-    return {texture, {}};
+    if (!png_image_finish_read(&image, nullptr, pixels, -stride, nullptr))
+        return std::string("damaged or truncated PNG: ") + image.message;
+    return {};
 }
 
 // libjpeg reports fatal errors through a callback that must not return; it
@@ -145,20 +154,26 @@ bool readJpegPixels(JpegDecoder& d, uint8_t* pixels) {
     return true;
 }
 
-ImageResult decodeJpeg(std::span<const uint8_t> bytes) {
+std::string decodeJpeg(std::span<const uint8_t> bytes, const PixelTarget& target) {
     JpegDecoder decoder;
     if (!readJpegHeader(decoder, bytes))
-        return failure(std::string("damaged JPEG: ") + decoder.errors.message);
+        return std::string("damaged JPEG: ") + decoder.errors.message;
     if (std::string tooBig = checkSize(decoder.info.image_width, decoder.info.image_height);
         !tooBig.empty())
-        return failure(tooBig);
-    auto texture =
-        std::make_shared<Texture>(int(decoder.info.image_width), int(decoder.info.image_height));
-    if (!readJpegPixels(decoder, texture->data()))
-        return failure(std::string("damaged JPEG: ") + decoder.errors.message);
-    if (decoder.errors.truncated) return failure("truncated JPEG: the picture's data ends early");
-    texture->touch();
-    return {texture, {}};
+        return tooBig;
+    uint8_t* pixels = target(int(decoder.info.image_width), int(decoder.info.image_height));
+    if (!pixels) return "its size changed";
+    if (!readJpegPixels(decoder, pixels))
+        return std::string("damaged JPEG: ") + decoder.errors.message;
+    if (decoder.errors.truncated) return "truncated JPEG: the picture's data ends early";
+    return {};
+}
+
+std::string decodeInto(std::span<const uint8_t> bytes, const PixelTarget& target) {
+    if (isPng(bytes)) return decodePng(bytes, target);
+    if (isJpeg(bytes)) return decodeJpeg(bytes, target);
+    if (bytes.empty()) return "the picture is empty";
+    return "not a PNG or JPEG picture";
 }
 
 void pngFatal(png_structp png, png_const_charp) {
@@ -228,10 +243,21 @@ std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& heigh
 }
 
 ImageResult decodeImage(std::span<const uint8_t> bytes) {
-    if (isPng(bytes)) return decodePng(bytes);
-    if (isJpeg(bytes)) return decodeJpeg(bytes);
-    if (bytes.empty()) return failure("the picture is empty");
-    return failure("not a PNG or JPEG picture");
+    std::shared_ptr<Texture> texture;
+    std::string error = decodeInto(bytes, [&](int width, int height) {
+        texture = std::make_shared<Texture>(width, height);
+        return texture->data();
+    });
+    if (!error.empty()) return failure(std::move(error));
+    texture->touch();
+    return {texture, {}};
+}
+
+std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height, uint8_t* out) {
+    std::string error =
+        decodeInto(bytes, [&](int w, int h) { return w == width && h == height ? out : nullptr; });
+    if (!error.empty()) std::fill(out, out + std::size_t(width) * std::size_t(height) * 4, 0);
+    return error;
 }
 
 std::vector<uint8_t> encodePng(const Texture& texture) {

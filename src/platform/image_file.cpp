@@ -88,6 +88,35 @@ ImageResult loadImageFile(const fs::path& file) {
     return result;
 }
 
+ImageResult loadImageFileKept(const fs::path& file, Reshape reshape) {
+    const std::string where = "cannot load picture \"" + file.string() + "\": ";
+    FileBytes read = readRegularFile(file, maxImageFileBytes);
+    if (!read) return failure(where + read.error);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(read.bytes.begin(), read.bytes.end());
+    auto decode = [bytes, reshape]() -> ImageResult {
+        ImageResult image = decodeImage(*bytes);
+        if (image && reshape) image.texture = reshape(*image.texture);
+        return image;
+    };
+    ImageResult image = decode();
+    if (!image) return failure(where + image.error);
+    const int width = image.texture->width(), height = image.texture->height();
+    std::vector<uint8_t> pixels = image.texture->pixels();
+    image.texture.reset();
+    auto texture = Texture::repaintable(
+        width, height, std::move(pixels), [decode, where, width, height](uint8_t* out) {
+            ImageResult again = decode();
+            if (!again || again.texture->width() != width || again.texture->height() != height) {
+                logWarning(where + (again ? "its size changed" : again.error));
+                return; // left clear
+            }
+            const auto& decoded = again.texture->pixels();
+            std::copy(decoded.begin(), decoded.end(), out);
+        });
+    texture->name = file.stem().string();
+    return {texture, {}};
+}
+
 ImageResult loadImageFileWhenDrawn(const fs::path& file) {
     const std::string where = "cannot load picture \"" + file.string() + "\": ";
     FileBytes read = readRegularFile(file, maxImageFileBytes);
@@ -98,13 +127,8 @@ ImageResult loadImageFileWhenDrawn(const fs::path& file) {
     if (std::string error = readImageSize(*bytes, width, height); !error.empty())
         return failure(where + error);
     auto texture = Texture::painted(width, height, [bytes, where, width, height](uint8_t* out) {
-        ImageResult image = decodeImage(*bytes);
-        if (!image || image.texture->width() != width || image.texture->height() != height) {
-            logWarning(where + (image ? "its size changed" : image.error));
-            return; // left clear
-        }
-        const auto& pixels = image.texture->pixels();
-        std::copy(pixels.begin(), pixels.end(), out);
+        if (std::string error = decodeImageInto(*bytes, width, height, out); !error.empty())
+            logWarning(where + error); // left clear
     });
     texture->name = file.stem().string();
     return {texture, {}};

@@ -167,8 +167,10 @@ void MeshAtlas::drawQueued() {
             workers.emplace_back(drawSome);
         drawSome();
     }
-    for (const Queued& q : queued)
+    for (const Queued& q : queued) {
         q.entry->queued = false;
+        if (q.texture) q.texture->releasePaintedPixels();
+    }
     queued.clear();
     atlas->touch();
 }

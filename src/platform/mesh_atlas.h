@@ -3,7 +3,8 @@
 // hundreds) is rasterized once, at the size it shows on screen, into a shared
 // atlas texture; a frame then draws it as one quad of four vertices. A cell
 // is drawn again when its mesh, its texture's pixels or its on-screen scale
-// change; the atlas is released once a frame draws no cell from it.
+// change; the atlas is released once a frame draws no cell from it. A picture
+// painted on demand gives its pixels back once its cells are drawn.
 //
 // Meshes are plain data: the atlas notices a mesh replaced or resized, not
 // one whose values are overwritten in place, so replace such a mesh.

@@ -50,6 +50,21 @@ std::shared_ptr<Texture> Texture::painted(int width, int height, Painter paint) 
     return t;
 }
 
+std::shared_ptr<Texture> Texture::repaintable(int width, int height, std::vector<uint8_t> pixels,
+                                              Painter paint) {
+    auto t = painted(width, height, std::move(paint));
+    if (pixels.size() != std::size_t(width) * std::size_t(height) * 4)
+        throw std::invalid_argument("a repaintable " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " texture cannot start with " +
+                                    std::to_string(pixels.size()) + " bytes");
+    t->rgba = std::move(pixels);
+    return t;
+}
+
+void Texture::releasePaintedPixels() const {
+    if (painter) std::vector<uint8_t>().swap(rgba);
+}
+
 void Texture::paintIfWanted() const {
     if (!rgba.empty() || !painter || w < 1 || h < 1) return;
     rgba.resize(std::size_t(w) * std::size_t(h) * 4);

@@ -57,6 +57,15 @@ class Texture {
     // RGBA pixels, bottom row first.
     using Painter = std::function<void(uint8_t* rgba)>;
     static std::shared_ptr<Texture> painted(int width, int height, Painter paint);
+    // The same, holding `pixels` (width x height x 4 bytes) from the start: for a picture
+    // that is read before it is drawn, such as a board's picture, which its pieces are cut
+    // from. Throws std::invalid_argument for pixels of another size.
+    static std::shared_ptr<Texture> repaintable(int width, int height, std::vector<uint8_t> pixels,
+                                                Painter paint);
+    // Gives back the pixels of a picture painted on demand, once what was wanted of them is
+    // made (the pieces cut from it, say): they are painted again when next wanted. Any other
+    // texture keeps its pixels.
+    void releasePaintedPixels() const;
 
     std::string name;
 
@@ -85,8 +94,17 @@ constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
 
 // PNG or JPEG. Damaged, truncated or oversized pictures give an error text.
 ImageResult decodeImage(std::span<const uint8_t> bytes);
+// The same, straight into `out` (width x height x 4 bytes, bottom row first) for a picture known
+// to be that size: an error text otherwise, and `out` left clear.
+std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height, uint8_t* out);
 // The texture is named after the file's stem.
 ImageResult loadImageFile(const std::filesystem::path& file);
+// A picture decoded now, whose pixels can be given back (Texture::releasePaintedPixels): the
+// file's bytes are kept and decoded again, through `reshape` when one is given, when they are
+// next wanted. Errors as loadImageFile; damage found only later shows as clear pixels, with a
+// log line.
+using Reshape = std::function<std::shared_ptr<Texture>(const Texture&)>;
+ImageResult loadImageFileKept(const std::filesystem::path& file, Reshape reshape = {});
 // For pictures that are only drawn (gallery icons): the file is read and its
 // size taken from its header now, its pixels decoded when a renderer first
 // wants them (see Texture::painted). Damage found only then shows as clear

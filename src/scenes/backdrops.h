@@ -1,6 +1,6 @@
 #pragma once
 // The backdrops to choose from behind the board, in the order the backdrop button steps through
-// them. Each is painted when it is first shown and let go when another one takes its place.
+// them. Each is made when it is first shown and let go when another one takes its place.
 #include <vector>
 
 #include "catalogue/lazy_picture.h"

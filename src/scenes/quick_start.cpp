@@ -86,12 +86,13 @@ bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
                       std::to_string(*start.pieces));
         return false;
     }
-    eng::ImageResult image = eng::loadImageFile(start.picture);
+    eng::ImageResult image = eng::loadImageFileKept(
+        start.picture, [](const eng::Texture& photo) { return squarePicture(photo); });
     if (!image) {
         eng::logError("Cannot open the picture " + start.picture + ": " + image.error);
         return false;
     }
-    std::shared_ptr<eng::Sprite> picture = eng::Sprite::whole(squarePicture(*image.texture));
+    std::shared_ptr<eng::Sprite> picture = eng::Sprite::whole(image.texture);
     engine.openScene("HomeWork", [&](eng::Scene& scene) {
         buildHomeWork(scene);
         auto& play = scene.create("QuickStart").addComponent<QuickStartPlay>();

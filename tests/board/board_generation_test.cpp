@@ -122,7 +122,7 @@ TEST_F(BoardTest, CameraAndBackdropAreSizedForTheBoard) {
     generate(7);
     EXPECT_FLOAT_EQ(PieceGenerator::GetGameCam()->orthographicSize, 7);
     const eng::SpriteRenderer& backdrop = *view.generator->bgRend;
-    EXPECT_EQ(backdrop.sprite, picture);
+    EXPECT_EQ(backdrop.sprite->size(), picture->size());
     const float s = 1.1f * 0.09765f * 7;
     EXPECT_EQ(backdrop.transform().localScale(), (eng::Vec3{s, s, 1}));
     EXPECT_EQ(backdrop.transform().localPosition(), (eng::Vec3{0, 0.02f, 464.54f}));
@@ -132,6 +132,24 @@ TEST_F(BoardTest, CameraAndBackdropAreSizedForTheBoard) {
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->sharedMaterial, view.generator->sourceMat);
     }
+}
+
+TEST_F(BoardTest, TheGuideUnderAFullPictureIsACopyAtTheSizeItShows) {
+    // A 1024-pixel picture under 16 x 16 pieces shows about 530 pixels wide on 540 x 960.
+    auto full = std::make_shared<eng::Texture>(1024, 1024, eng::Color{0.2f, 0.4f, 0.6f, 1});
+    picture = eng::Sprite::whole(full);
+    generate(16);
+    const eng::Sprite& guide = *view.generator->bgRend->sprite;
+    EXPECT_EQ(guide.texture->width(), 512);
+    EXPECT_TRUE(guide.texture->drawOnly());
+    EXPECT_EQ(guide.size(), picture->size());
+    EXPECT_EQ(guide.texture->pixel(100, 300), full->pixel(200, 600));
+    EXPECT_EQ(view.generator->sourceMat->mainTexture, full);
+
+    // Where it shows at its full size it is the picture itself.
+    eng::Screen::setSize(1080, 1920);
+    generate(16);
+    EXPECT_EQ(view.generator->bgRend->sprite, picture);
 }
 
 TEST_F(BoardTest, PiecesAreScatteredInTwoStripsAwayFromTheSides) {

@@ -1,5 +1,6 @@
 // The backdrops the board lies on: five distinct, calm surfaces, the same on every run.
 #include "art/backdrops.h"
+#include "scenes/backdrops.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,29 @@ TEST(Backdrops, FiveCalmDistinctSurfacesPaintedTheSameEveryTime) {
             EXPECT_GT(apart, 0.05) << art::backdropName(int(a)) << " and "
                                    << art::backdropName(int(b)) << " look alike";
         }
+}
+
+// The game shows the JPEGs the build painted: each must be its own surface, at the size the
+// game shows, and decoded only when first drawn.
+TEST(Backdrops, TheGameShowsEachBackdropFromTheBuildsFileOfIt) {
+    const std::vector<LazyPicture> shown = paintedBackdrops();
+    ASSERT_EQ(shown.size(), size_t(art::backdropCount));
+    for (int i = 0; i < art::backdropCount; ++i) {
+        SCOPED_TRACE(std::string(art::backdropName(i)));
+        const std::shared_ptr<eng::Sprite> sprite = shown[size_t(i)].sprite();
+        const eng::Texture& texture = *sprite->texture;
+        EXPECT_EQ(texture.width(), art::backdropSize);
+        EXPECT_TRUE(texture.drawOnly());
+        std::vector<uint8_t> rgb;
+        for (size_t k = 0; k < texture.pixels().size(); k += 4)
+            rgb.insert(rgb.end(), texture.pixels().begin() + std::ptrdiff_t(k),
+                       texture.pixels().begin() + std::ptrdiff_t(k + 3));
+        const Look file = lookOf(rgb), painted = lookOf(art::paintBackdrop(i, side));
+        EXPECT_NEAR(file.r, painted.r, 0.01);
+        EXPECT_NEAR(file.g, painted.g, 0.01);
+        EXPECT_NEAR(file.b, painted.b, 0.01);
+        EXPECT_NEAR(file.spread, painted.spread, 0.01);
+    }
 }
 
 TEST(Backdrops, UnknownIndexesAndSizesAreRefused) {

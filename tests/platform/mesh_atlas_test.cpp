@@ -236,9 +236,11 @@ TEST(MeshAtlas, CellsHoldWhatTestingEveryPixelGives) {
 
 // A board's first frame asks for a cell for every piece; they are drawn together, on several
 // threads. Each must hold exactly what its mesh drawn alone gives, and the picture painted on
-// demand must be painted once, before any of them reads it.
+// demand must be painted once, before any of them reads it, and give its pixels back after.
 TEST(MeshAtlas, CellsAskedForInOneFrameAreDrawnAsIfEachWereAlone) {
-    const auto painted = Texture::painted(37, 29, [](uint8_t* rgba) {
+    int paintings = 0;
+    const auto painted = Texture::painted(37, 29, [&](uint8_t* rgba) {
+        ++paintings;
         for (int i = 0; i < 37 * 29 * 4; ++i)
             rgba[i] = uint8_t(i * 7 % 251);
     });
@@ -250,6 +252,7 @@ TEST(MeshAtlas, CellsAskedForInOneFrameAreDrawnAsIfEachWereAlone) {
     for (const auto& m : meshes)
         cells.push_back(together.cell(m, painted, 2.5f));
     const std::vector<uint8_t>& all = together.texture()->pixels();
+    EXPECT_EQ(paintings, 1);
     for (size_t k = 0; k < meshes.size(); ++k) {
         SCOPED_TRACE("piece " + std::to_string(k));
         ASSERT_NE(cells[k], nullptr);
@@ -265,4 +268,5 @@ TEST(MeshAtlas, CellsAskedForInOneFrameAreDrawnAsIfEachWereAlone) {
                                    size_t(c.w) * 4) != 0;
         EXPECT_EQ(differs, 0) << "rows that differ";
     }
+    EXPECT_EQ(paintings, 1 + 24) << "painted again for each atlas, so given back each time";
 }

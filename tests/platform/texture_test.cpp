@@ -212,12 +212,32 @@ TEST(Texture, APaintedPictureIsPaintedWhenWantedAndAgainAfterARelease) {
     EXPECT_EQ(paintings, 2);
     EXPECT_EQ(t->revision(), revision) << "the same picture each time";
 
+    t->releasePaintedPixels();
+    EXPECT_EQ(t->pixel(0, 0), Color::white());
+    EXPECT_EQ(paintings, 3);
+
     // Given pixels of its own, it is a plain draw-only texture.
     t->setPixels(std::vector<uint8_t>(8, 0));
+    t->releasePaintedPixels();
+    EXPECT_EQ(t->pixels().size(), 8u) << "only pixels that can be painted again go";
     t->releasePixels();
     EXPECT_TRUE(t->pixelsReleased());
     EXPECT_THROW(t->pixel(0, 0), std::logic_error);
-    EXPECT_EQ(paintings, 2);
+    EXPECT_EQ(paintings, 3);
+}
+
+TEST(Texture, ARepaintablePictureStartsWithItsPixels) {
+    int paintings = 0;
+    auto t = Texture::repaintable(1, 1, {10, 20, 30, 255}, [&](uint8_t* rgba) {
+        ++paintings;
+        rgba[0] = 10, rgba[1] = 20, rgba[2] = 30, rgba[3] = 255;
+    });
+    EXPECT_EQ(t->pixels()[1], 20);
+    EXPECT_EQ(paintings, 0);
+    t->releasePaintedPixels();
+    EXPECT_EQ(t->pixels()[2], 30);
+    EXPECT_EQ(paintings, 1);
+    EXPECT_THROW(Texture::repaintable(2, 2, {1, 2, 3, 4}, [](uint8_t*) {}), std::invalid_argument);
 }
 
 TEST(Texture, ColoursAreRoundedAndClampedToBytes) {
@@ -334,6 +354,29 @@ TEST_F(ImageFiles, APictureOnlyDrawnIsDecodedWhenItsPixelsAreWanted) {
     ASSERT_TRUE(damaged) << damaged.error;
     EXPECT_EQ(damaged.texture->pixel(3, 3).a, 0);
     EXPECT_TRUE(log.contains("cut.png"));
+}
+
+TEST_F(ImageFiles, APictureKeptAsItsFileIsDecodedNowAndAgainAfterItsPixelsGoBack) {
+    const fs::path jpeg = write("board.jpg", redOverBlueJpeg(16, 8));
+    int reshaped = 0;
+    eng::ImageResult picture = eng::loadImageFileKept(jpeg, [&](const Texture& t) {
+        ++reshaped;
+        return eng::resized(t, 8, 4);
+    });
+    ASSERT_TRUE(picture) << picture.error;
+    EXPECT_EQ(reshaped, 1) << "decoded and reshaped now";
+    EXPECT_EQ(picture.texture->width(), 8);
+    EXPECT_EQ(picture.texture->name, "board");
+    const std::vector<uint8_t> first = picture.texture->pixels();
+    EXPECT_EQ(reshaped, 1) << "the first pixels are the ones decoded";
+
+    fs::remove(jpeg);
+    picture.texture->releasePaintedPixels();
+    EXPECT_EQ(picture.texture->pixels(), first) << "decoded again from the bytes it kept";
+    EXPECT_EQ(reshaped, 2);
+
+    EXPECT_FALSE(eng::loadImageFileKept(write("bad.jpg", {0xff, 0xd8, 0xff, 0})));
+    EXPECT_FALSE(eng::loadImageFileKept(dir / "missing.jpg"));
 }
 
 TEST_F(ImageFiles, FileAddressesArePercentDecodedAndPlainPathsWork) {

@@ -4,6 +4,7 @@
 #include "images.h"
 #include "workers.h"
 
+#include "art/backdrops.h"
 #include "art/painter.h"
 #include "sound/sounds.h"
 
@@ -23,6 +24,8 @@ constexpr int iconSize = 256;       // thumbnails of the played set, cut from it
 constexpr int themedIconSize = 192; // thumbnails of the other sets, painted at that size
 constexpr int splashSize = 512;
 constexpr int jpegQuality = 90;
+// Low-contrast surfaces show JPEG's blocks sooner than pictures do.
+constexpr int backdropJpegQuality = 95;
 
 std::string numbered(const char* stem, int index) {
     char name[32];
@@ -71,6 +74,21 @@ std::vector<assets::Job> pictureJobs(const fs::path& root) {
     return jobs;
 }
 
+// Painted here rather than by the game: a backdrop takes 50 to 200 ms to paint, its JPEG a few
+// milliseconds to decode.
+std::vector<assets::Job> backdropJobs(const fs::path& root) {
+    fs::path folder = root / "Backdrops";
+    fs::create_directories(folder);
+    std::vector<assets::Job> jobs;
+    for (int i = 0; i < art::backdropCount; ++i)
+        jobs.push_back([=] {
+            assets::writeJpeg(folder / numbered("backdrop", i),
+                              art::paintBackdrop(i, art::backdropSize), art::backdropSize,
+                              backdropJpegQuality);
+        });
+    return jobs;
+}
+
 std::vector<assets::Job> otherJobs(const fs::path& root) {
     fs::path sliders = root / "Slider", sounds = root / "Sounds";
     fs::create_directories(sliders);
@@ -109,6 +127,8 @@ int main(int argc, char** argv) {
         // The long music job first, then the large pictures, so the cores stay busy to the end.
         std::vector<assets::Job> jobs = otherJobs(root);
         for (assets::Job& job : pictureJobs(root))
+            jobs.push_back(std::move(job));
+        for (assets::Job& job : backdropJobs(root))
             jobs.push_back(std::move(job));
         std::vector<std::string> failures = assets::runAll(jobs);
         for (const std::string& f : failures)

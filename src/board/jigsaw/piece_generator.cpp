@@ -1,5 +1,6 @@
 #include "board/jigsaw/piece_generator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/board_host.h"
@@ -9,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/screen.h"
 #include "progress/saved_record.h"
 
 eng::Handle<PieceGenerator> PieceGenerator::Instance;
@@ -35,6 +37,29 @@ constexpr float createdDepth = 1;
 // A picture sprite is 10.24 units wide (1024 pixels at 100 a unit); this makes it one unit a cell.
 constexpr float backdropScalePerCell = 0.09765f;
 constexpr eng::Vec3 backdropPosition{0, 0.02f, 464.54f};
+
+// The faint picture under the pieces shows a 1024-pixel picture at about 530 pixels on a
+// 540 x 960 screen: it gets a copy halved as long as the copy keeps nine pixels for every ten
+// shown (then smoother than the whole picture squeezed), and only the renderer keeps that copy.
+// The pieces still cut the whole picture.
+std::shared_ptr<eng::Sprite> guideAtShownSize(const std::shared_ptr<eng::Sprite>& picture,
+                                              float shownPixels) {
+    const eng::Texture& full = *picture->texture;
+    int w = full.width(), h = full.height();
+    while (w % 2 == 0 && h % 2 == 0 && float(std::max(w, h) / 2) >= 0.9f * shownPixels) {
+        w /= 2;
+        h /= 2;
+    }
+    if (w == full.width() || full.pixelsReleased()) return picture;
+    auto copy = eng::resized(full, w, h);
+    copy->setDrawOnly();
+    const float f = float(w) / float(full.width());
+    const eng::Rect& r = picture->rect;
+    auto guide = eng::Sprite::create(std::move(copy), {r.x * f, r.y * f, r.width * f, r.height * f},
+                                     picture->pivot, picture->pixelsPerUnit * f);
+    guide->name = picture->name;
+    return guide;
+}
 
 // A saved code's character as the restore reads it: the two connector letters of the style,
 // anything else the flat border side.
@@ -76,7 +101,6 @@ void PieceGenerator::GeneratePuzzle(int i, std::shared_ptr<eng::Sprite> _tex, bo
     placements.clear();
     joins.clear();
     tex = std::move(_tex);
-    if (bgRend) bgRend->sprite = tex;
     cols = rows = i;
     DestroyAllPieces();
     Generate(_isContinue);
@@ -112,12 +136,14 @@ void PieceGenerator::Generate(bool _isContinue) {
     startPosY = 0.5f - float(cols) * 0.5f;
     uvOffset = 0.5f / float(cols);
     if (sourceMat) sourceMat->mainTexture = tex->texture;
+    gameCam->orthographicSize = float(cols) * 0.5f * 2;
     if (bgRend) {
         const float s = pomozi * backdropScalePerCell * float(cols);
         bgRend->transform().setLocalScale({s, s, 1});
         bgRend->transform().setLocalPosition(backdropPosition);
+        const float pixelsPerUnit = float(eng::Screen::height()) / (2 * gameCam->orthographicSize);
+        bgRend->sprite = guideAtShownSize(tex, s * tex->size().y * pixelsPerUnit);
     }
-    gameCam->orthographicSize = float(cols) * 0.5f * 2;
     if (BoardHost* host = BoardHost::current()) host->ScaleBgRend(gameCam->orthographicSize);
     PeiceScript::Init();
 
