@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +11,10 @@
 #include "platform/resources.h"
 
 int main(int argc, char** argv) {
+    // Pictures, their decodes and the piece atlas come and go a megabyte at a time. glibc would
+    // raise its threshold for mapping a block on its own after the first such block is freed,
+    // and from then on keep freed pictures in the heap: a fixed threshold gives them back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     Options options;
     try {
         options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));

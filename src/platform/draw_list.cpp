@@ -316,6 +316,10 @@ void imageItem(DrawList& list, const SceneObject& o, const Image& image) {
     }
     shapeImage(image, r, uv);
     if (r.width <= 0 || r.height <= 0) return;
+    // Off the screen, such as the gallery's tiles scrolled away: its picture need not be had.
+    if (r.xMax() <= 0 || r.yMax() <= 0 || r.xMin() >= float(list.width) ||
+        r.yMin() >= float(list.height))
+        return;
     const Vec2 corners[4] = {
         {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     list.items.push_back(quadItem(o, corners, uv, color, std::move(texture)));

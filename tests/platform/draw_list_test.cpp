@@ -204,6 +204,28 @@ TEST_F(DrawListTest, ImagesShowFillPressAndTextSizes) {
     EXPECT_EQ(buildDrawList().items[1].vertices[0].color, button->pressedColor);
 }
 
+// Tiles scrolled off the screen are not drawn, so their pictures need not be uploaded; one that
+// shows a single row of pixels is.
+TEST_F(DrawListTest, ImagesWhollyOffTheScreenDrawNothing) {
+    engine.openScene("S", [&](Scene& s) {
+        auto& canvas = s.create("canvas");
+        canvas.addComponent<Canvas>(); // 1080 x 1920 onto 540 x 960: half size
+        const struct {
+            const char* name;
+            Vec2 at; // the centre of a 100 x 100 tile, from the canvas's centre
+        } tiles[] = {{"left", {-590, 0}},  {"right", {590, 0}}, {"below", {0, -1010}},
+                     {"above", {0, 1010}}, {"edge", {0, 1008}}, {"middle", {0, 0}}};
+        for (const auto& t : tiles) {
+            auto& o = canvas.addChild(t.name);
+            auto& rt = o.addComponent<RectTransform>();
+            rt.sizeDelta = {100, 100};
+            rt.anchoredPosition = t.at;
+            o.addComponent<Image>().sprite = Sprite::whole(texture(t.name));
+        }
+    });
+    EXPECT_EQ(drawnNames(buildDrawList()), (Names{"edge", "middle"}));
+}
+
 TEST_F(DrawListTest, WorldLabelsScaleWithTheCamera) {
     engine.openScene("S", [](Scene& s) {
         camera(s, "cam", {0, 0, -10});

@@ -139,6 +139,38 @@ TEST_F(RendererTest, ADrawOnlyTextureGivesItsPixelsUpOnceUploaded) {
     EXPECT_TRUE(drawn->pixelsReleased());
 }
 
+// A gallery scrolled through keeps on the GPU only the pictures it showed lately: one that can
+// be had again leaves after 120 frames without being drawn, and comes back when it is drawn.
+TEST_F(RendererTest, ATextureNotDrawnForAWhileLeavesWhenItCanComeBack) {
+    int paintings = 0;
+    auto icon = Texture::painted(16, 16, [&](uint8_t* rgba) {
+        ++paintings;
+        for (int i = 0; i < 16 * 16 * 4; i += 4)
+            rgba[i] = rgba[i + 3] = 255;
+    });
+    auto kept = quadrants();
+    auto gone = quadrants();
+    gone->setDrawOnly(); // its pixels go with the upload and cannot come back
+    auto shown = list();
+    shown.items.push_back(quad({0, 0, 160, 160}, icon));
+    shown.items.push_back(quad({200, 0, 160, 160}, kept));
+    shown.items.push_back(quad({0, 200, 160, 160}, gone));
+    renderer.draw(shown);
+    EXPECT_EQ(renderer.cachedTextures(), 3u);
+    for (int f = 0; f < 120; ++f)
+        renderer.draw(list());
+    EXPECT_EQ(renderer.cachedTextures(), 3u) << "kept through 120 frames";
+    renderer.draw(list());
+    EXPECT_EQ(renderer.cachedTextures(), 1u) << "only the one that could not come back stays";
+
+    renderer.draw(shown);
+    EXPECT_EQ(paintings, 2);
+    auto pixels = renderer.readPixels();
+    EXPECT_EQ(at(*pixels, 80, 80), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at(*pixels, 240, 40), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at(*pixels, 40, 240), (Rgb{255, 0, 0}));
+}
+
 TEST_F(RendererTest, TextsAreDrawnInsideTheirBox) {
     auto l = list();
     auto text = [&](std::string s, Rect box, TextAnchor a) {

@@ -12,6 +12,9 @@ namespace eng::sdl {
 
 namespace {
 
+// Frames a texture may go undrawn before it leaves the GPU (when it can come back).
+constexpr long long keepFrames = 120;
+
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
@@ -36,6 +39,7 @@ Renderer::~Renderer() {
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     if (!t || t->width() < 1 || t->height() < 1) return nullptr;
     Uploaded& u = cache[t.get()];
+    u.lastDrawn = frame;
     // The same address may come back as another texture: the revision tells them apart.
     if (u.texture && u.revision == t->revision() && u.source.lock() == t) return u.texture;
     if (t->pixelsReleased()) {
@@ -117,18 +121,21 @@ void Renderer::draw(const DrawList& list) {
     }
     flushBatch();
     text.endFrame();
-    dropDeadTextures();
+    dropIdleTextures();
 }
 
-void Renderer::dropDeadTextures() {
+void Renderer::dropIdleTextures() {
     for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.source.expired()) {
+        const std::shared_ptr<const Texture> source = it->second.source.lock();
+        const bool unused = frame - it->second.lastDrawn > keepFrames;
+        if (!source || (unused && !source->pixelsReleased())) {
             SDL_DestroyTexture(it->second.texture);
             it = cache.erase(it);
         } else {
             ++it;
         }
     }
+    ++frame;
 }
 
 std::shared_ptr<Texture> Renderer::readPixels() const {

@@ -2,7 +2,9 @@
 // The SDL_Renderer backend: textured triangles through SDL_RenderGeometry
 // (runs of items with the same texture go in one call), texts through
 // TextRenderer. Textures are uploaded once and again only when their
-// revision moves.
+// revision moves. One not drawn for a while goes from the GPU when its pixels
+// can be had again (kept, or painted on demand), so pictures scrolled out of
+// sight take no memory there.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -35,15 +37,17 @@ class Renderer : public DrawBackend {
         uint64_t revision = 0;
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        long long lastDrawn = 0;
     };
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& t);
     void flushBatch();
-    void dropDeadTextures();
+    void dropIdleTextures();
 
     SDL_Renderer* sdl;
     TextRenderer text;
     int maxTextureSide = 0;
     std::unordered_map<const Texture*, Uploaded> cache;
+    long long frame = 0;
     // The run of triangles waiting to go out in one call.
     SDL_Texture* batchTexture = nullptr;
     std::vector<SDL_Vertex> batchVertices;
