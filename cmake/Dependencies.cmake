@@ -12,7 +12,9 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
-pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# Only the headers, and the library for the tests that ask the mixer itself: the game opens
+# SDL_mixer when it opens its sound device.
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer>=2.6.0)
 # stb writes the generated pictures and the test fixtures; the game reads with libpng and libjpeg.
 find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 if(JIGSAW_TESTS)

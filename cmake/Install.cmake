@@ -34,8 +34,9 @@ install(FILES ${JIGSAW_DESKTOP_OUT}/jigsaw.6.gz DESTINATION ${CMAKE_INSTALL_MAND
 # The Debian package. Its Depends are the packages of the libraries the executable links,
 # added at packing time (cmake/PackageDepends.cmake.in), and what the game opens by name at
 # run time: the fonts (Latin, Cyrillic and Greek; Arabic and Devanagari), OpenGL, which SDL
-# loads itself, and libcurl, which the game opens for its first HTTP request (7.85 is the first
-# that takes the allowed protocols by name).
+# loads itself, libcurl, which the game opens for its first HTTP request (7.85 is the first
+# that takes the allowed protocols by name), and SDL_mixer, which it opens with its sound device
+# (2.6 is the first that tells a music file's length).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME jigsaw)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -51,7 +52,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://jigsaw-puzzle.example.org)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, libgl1, libegl1, libcurl4 (>= 7.85.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, libgl1, libegl1, libcurl4 (>= 7.85.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
 # Chinese, Japanese and Korean texts, web links, choosing own pictures, and a GL driver for
 # hardware without one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils, zenity | kdialog, libgl1-mesa-dri")

@@ -83,16 +83,18 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
     const auto libraries = linkedLibraries(fs::path(JIGSAW_BUILD_DIR) / "jigsaw");
     ASSERT_FALSE(libraries.empty());
     for (const fs::path& library : libraries) {
-        // Opened by the first request instead: linked, it loads two dozen libraries at launch.
-        EXPECT_EQ(library.filename().string().rfind("libcurl", 0), std::string::npos) << library;
+        // Opened by name instead, by the first request and by the sound device: linked, they
+        // load two dozen and fourteen libraries more before the game's first line.
+        for (const char* opened : {"libcurl", "libSDL2_mixer"})
+            EXPECT_EQ(library.filename().string().rfind(opened, 0), std::string::npos) << library;
         const std::string package = packageOf(library);
         ASSERT_FALSE(package.empty()) << library << " belongs to no package";
         EXPECT_TRUE(depends.count(package)) << library << " from " << package;
     }
-    // Fonts for the texts, the OpenGL that SDL loads without linking it, and the libcurl that
-    // the game opens for its first HTTP request.
-    for (const char* package :
-         {"fonts-dejavu-core", "fonts-noto-core", "libgl1", "libegl1", "libsdl2-2.0-0", "libcurl4"})
+    // Fonts for the texts, the OpenGL that SDL loads without linking it, the libcurl that the
+    // game opens for its first HTTP request, and the SDL_mixer it opens with its sound device.
+    for (const char* package : {"fonts-dejavu-core", "fonts-noto-core", "libgl1", "libegl1",
+                                "libsdl2-2.0-0", "libcurl4", "libsdl2-mixer-2.0-0"})
         EXPECT_TRUE(depends.count(package)) << package;
 
     const std::string contents =

@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer_audio.h"
 
+#include "platform/sdl/mixer_library.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <malloc.h>
@@ -186,6 +188,44 @@ TEST_F(MixerTest, PreloadingMusicOpensItsStreamWithoutDecodingIt) {
     effects->playOneShot(theme);
     EXPECT_GT(heapInUse() - before, 1024u * 1024);
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// A machine without a usable SDL_mixer: one line says why, and the game goes on silent, as on
+// a machine without a sound device, in a window and headless alike.
+TEST_F(SoundTest, WithoutSdlMixerOneLineSaysWhyAndTheGameIsSilent) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"libSDL2_mixer-absent.so.0", "cannot open SDL_mixer"},
+                 {"libm.so.6", "libm.so.6 is not SDL_mixer 2.6 or later: it has no Mix_OpenAudio"}};
+    music->clip = clip(folder, "theme", 0.05);
+    music->loop = true;
+    for (const auto& c : cases) {
+        LogCapture capture;
+        const sdl::MixerLibrary library = sdl::openMixerLibrary(c.file);
+        EXPECT_NE(library.error.find(c.reason), std::string::npos) << library.error;
+        EXPECT_EQ(library.openAudio, nullptr) << c.file;
+        EXPECT_EQ(library.volumeMusic, nullptr) << c.file;
+
+        setAudioBackend(std::make_unique<DeferredAudio>(
+            DeferredAudio::Openers{[&] { return sdl::MixerAudio::openDefault(library); },
+                                   [&] { return sdl::MixerAudio::openDummy(library); }}));
+        music->play();
+        auto& deferred = dynamic_cast<DeferredAudio&>(audio());
+        for (int i = 0; i < 500 && !deferred.ready(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        installOpenedAudio();
+        EXPECT_NE(dynamic_cast<NullAudio*>(&audio()), nullptr) << c.file;
+        music->play();
+        effects->playOneShot(music->clip);
+        EXPECT_EQ(sdl::MixerAudio::openDummy(library), nullptr) << c.file;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << c.file;
+
+        ASSERT_EQ(capture.lines().size(), 1u) << c.file;
+        EXPECT_NE(capture.lines()[0].find(library.error), std::string::npos) << capture.lines()[0];
+        setAudioBackend(nullptr);
+    }
+    EXPECT_EQ(sdl::mixerLibrary().error, "");
 }
 
 using DeferredMixerTest = SoundTest;

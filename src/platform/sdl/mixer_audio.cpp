@@ -1,12 +1,12 @@
 #include "platform/sdl/mixer_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace eng::sdl {
 
@@ -17,9 +17,9 @@ constexpr int channelCount = 32;
 // is megabytes of samples, while an effect decoded once starts at once.
 constexpr double longestDecodedSeconds = 10;
 
-bool openDevice() {
+bool openDevice(const MixerLibrary& mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    if (mix.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -31,9 +31,18 @@ int mixerVolume(float volume, bool muted) {
 } // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::openDefault() {
+    return openDefault(mixerLibrary());
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::openDummy() {
+    return openDummy(mixerLibrary());
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::openDefault(const MixerLibrary& library) {
+    if (!library.error.empty()) return nullptr;
     std::unique_ptr<MixerAudio> audio;
-    if (openDevice())
-        audio = opened();
+    if (openDevice(library))
+        audio = opened(library);
     else
         logWarning(std::string("No sound device (") + SDL_GetError() + ")");
     // SDL frees its per-thread state (the error text) only for threads it started.
@@ -41,34 +50,35 @@ std::unique_ptr<MixerAudio> MixerAudio::openDefault() {
     return audio;
 }
 
-std::unique_ptr<MixerAudio> MixerAudio::openDummy() {
+std::unique_ptr<MixerAudio> MixerAudio::openDummy(const MixerLibrary& library) {
+    if (!library.error.empty()) return nullptr;
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (openDevice()) return opened();
+    if (openDevice(library)) return opened(library);
     logWarning(std::string("Sound is off: ") + Mix_GetError());
     return nullptr;
 }
 
-std::unique_ptr<MixerAudio> MixerAudio::opened() {
-    std::unique_ptr<MixerAudio> audio(new MixerAudio);
+std::unique_ptr<MixerAudio> MixerAudio::opened(const MixerLibrary& library) {
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(library));
     audio->driverName = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
-    audio->channels.resize(static_cast<size_t>(Mix_AllocateChannels(channelCount)));
+    audio->channels.resize(static_cast<size_t>(library.allocateChannels(channelCount)));
     return audio;
 }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix.haltMusic();
+    mix.haltChannel(-1);
     for (auto& [file, m] : streams)
-        if (m) Mix_FreeMusic(m);
+        if (m) mix.freeMusic(m);
     for (auto& [file, c] : chunks)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+        if (c) mix.freeChunk(c);
+    mix.closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
     if (auto it = chunks.find(clip.path); it != chunks.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(clip.path.c_str());
+    Mix_Chunk* c = mix.loadWav(clip.path.c_str());
     if (!c) logWarning("Cannot load sound " + clip.path + ": " + Mix_GetError());
     chunks[clip.path] = c; // a failure too, so it is reported once
     return c;
@@ -78,9 +88,9 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
 // for a short clip, which is then closed again and decoded as a chunk.
 Mix_Music* MixerAudio::stream(const AudioClip& clip) {
     if (auto it = streams.find(clip.path); it != streams.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS(clip.path.c_str());
-    if (m && Mix_MusicDuration(m) <= longestDecodedSeconds) {
-        Mix_FreeMusic(m); // of unknown length too (-1): a chunk then
+    Mix_Music* m = mix.loadMusic(clip.path.c_str());
+    if (m && mix.musicDuration(m) <= longestDecodedSeconds) {
+        mix.freeMusic(m); // of unknown length too (-1): a chunk then
         m = nullptr;
     }
     streams[clip.path] = m; // a broken file is a short one: the chunk reports it
@@ -93,11 +103,11 @@ void MixerAudio::preload(const AudioClip& clip) {
 
 void MixerAudio::setVolume(int ch, float volume, bool muted) {
     channels[ch].volume = volume;
-    Mix_Volume(ch, mixerVolume(volume, muted));
+    mix.volume(ch, mixerVolume(volume, muted));
 }
 
 void MixerAudio::setStreamVolume(bool muted) const {
-    Mix_VolumeMusic(mixerVolume(streamVolume, muted));
+    mix.volumeMusic(mixerVolume(streamVolume, muted));
 }
 
 int MixerAudio::channelOf(const AudioSource& s) const {
@@ -115,7 +125,7 @@ void MixerAudio::play(const AudioSource& s) {
     }
     Mix_Chunk* c = chunk(*s.clip);
     if (!c) return;
-    int ch = Mix_PlayChannel(-1, c, s.loop ? -1 : 0);
+    int ch = mix.playChannel(-1, c, s.loop ? -1 : 0);
     if (ch < 0 || ch >= static_cast<int>(channels.size())) return;
     channels[ch] = {&s, false, s.volume};
     setVolume(ch, s.volume, s.mute());
@@ -127,7 +137,7 @@ void MixerAudio::playStream(const AudioSource& s, Mix_Music* m) {
     streamOwner = nullptr;
     streamVolume = s.volume;
     setStreamVolume(s.mute()); // before it starts, so a muted one is never heard
-    if (Mix_PlayMusic(m, s.loop ? -1 : 1) != 0) {
+    if (mix.playMusic(m, s.loop ? -1 : 1) != 0) {
         logWarning("Cannot play sound " + s.clip->path + ": " + Mix_GetError());
         return;
     }
@@ -136,12 +146,12 @@ void MixerAudio::playStream(const AudioSource& s, Mix_Music* m) {
 
 void MixerAudio::stop(const AudioSource& s) {
     if (streamOwner == &s) {
-        Mix_HaltMusic();
+        mix.haltMusic();
         streamOwner = nullptr;
     }
     int ch = channelOf(s);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix.haltChannel(ch);
     channels[ch] = {};
 }
 
@@ -150,7 +160,7 @@ void MixerAudio::stop(const AudioSource& s) {
 void MixerAudio::playOneShot(const AudioSource& s, const AudioClip& clip, float volume) {
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
-    int ch = Mix_PlayChannel(-1, c, 0);
+    int ch = mix.playChannel(-1, c, 0);
     if (ch < 0 || ch >= static_cast<int>(channels.size())) return; // every channel busy
     channels[ch] = {&s, true, volume};
     setVolume(ch, volume, s.mute());
@@ -159,24 +169,24 @@ void MixerAudio::playOneShot(const AudioSource& s, const AudioClip& clip, float 
 void MixerAudio::setMute(const AudioSource& s, bool muted) {
     if (streamOwner == &s) setStreamVolume(muted);
     for (size_t i = 0; i < channels.size(); ++i)
-        if (channels[i].owner == &s && Mix_Playing(static_cast<int>(i)))
+        if (channels[i].owner == &s && mix.playing(static_cast<int>(i)))
             setVolume(static_cast<int>(i), channels[i].volume, muted);
 }
 
 bool MixerAudio::isPlaying(const AudioSource& s) const {
-    if (streamOwner == &s && Mix_PlayingMusic()) return true;
+    if (streamOwner == &s && mix.playingMusic()) return true;
     int ch = channelOf(s);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && mix.playing(ch);
 }
 
 void MixerAudio::forget(const AudioSource& s) {
     if (streamOwner == &s) {
-        Mix_HaltMusic();
+        mix.haltMusic();
         streamOwner = nullptr;
     }
     for (size_t i = 0; i < channels.size(); ++i)
         if (channels[i].owner == &s) {
-            Mix_HaltChannel(static_cast<int>(i));
+            mix.haltChannel(static_cast<int>(i));
             channels[i] = {};
         }
 }

@@ -4,7 +4,8 @@
 // until it plays again or stops, one-shots on any free channel, so they
 // overlap. Long sounds (the music) are not decoded whole: they play from the
 // file through the mixer's one music stream, so a second one takes over from
-// the first. Clips are WAV or OGG.
+// the first. Clips are WAV or OGG. SDL_mixer itself is opened by name
+// (mixer_library.h) by the first device to open.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,8 @@ typedef struct _Mix_Music Mix_Music; // as SDL_mixer.h names it
 
 namespace eng::sdl {
 
+struct MixerLibrary;
+
 class MixerAudio : public AudioBackend {
   public:
     // The system's default sound device; nullptr (and a log line) when it
@@ -28,6 +31,11 @@ class MixerAudio : public AudioBackend {
     // machine without sound. nullptr when even that fails; the game then
     // stays silent. Call it on the game's thread.
     static std::unique_ptr<MixerAudio> openDummy();
+    // The same on `library`, which outlives the backend (the two above use
+    // mixerLibrary()): nullptr, with no further log line, when the library
+    // could not be opened, since its opening said why.
+    static std::unique_ptr<MixerAudio> openDefault(const MixerLibrary& library);
+    static std::unique_ptr<MixerAudio> openDummy(const MixerLibrary& library);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -44,8 +52,8 @@ class MixerAudio : public AudioBackend {
     const std::string& driver() const { return driverName; }
 
   private:
-    MixerAudio() = default;
-    static std::unique_ptr<MixerAudio> opened();
+    explicit MixerAudio(const MixerLibrary& library) : mix(library) {}
+    static std::unique_ptr<MixerAudio> opened(const MixerLibrary& library);
     Mix_Chunk* chunk(const AudioClip& clip);
     // The clip's stream when it is long; nullptr for a short (or broken) one.
     Mix_Music* stream(const AudioClip& clip);
@@ -59,6 +67,7 @@ class MixerAudio : public AudioBackend {
         bool oneShot = false;
         float volume = 1;
     };
+    const MixerLibrary& mix;
     std::string driverName;
     std::vector<Channel> channels;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file
