@@ -87,9 +87,14 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
     return &e.cell;
 }
 
+int MeshAtlas::heightForShelves() const {
+    const int top = shelfY + shelfHeight;
+    const int h = std::max(minHeight, (top + heightStep - 1) / heightStep * heightStep);
+    return std::max(std::min(h, maxHeight), atlas ? atlas->height() : 0);
+}
+
 Rect MeshAtlas::uv(const Cell& c) const {
-    if (!atlas) return {};
-    float w = static_cast<float>(atlas->width()), h = static_cast<float>(atlas->height());
+    float w = static_cast<float>(width), h = static_cast<float>(heightForShelves());
     return {static_cast<float>(c.x) / w, static_cast<float>(c.y) / h, static_cast<float>(c.w) / w,
             static_cast<float>(c.h) / h};
 }
@@ -102,20 +107,23 @@ bool MeshAtlas::place(Entry& e) {
     }
     int top = shelfY + e.cell.h;
     if (top > maxHeight) return false;
-    if (!atlas || atlas->height() < top) {
-        // Grown a strip at a time: a board's pieces take what they need.
-        const int h = std::max(minHeight, (top + heightStep - 1) / heightStep * heightStep);
-        auto grown = std::make_shared<Texture>(width, std::min(h, maxHeight));
-        grown->name = "mesh atlas";
-        // Rows go bottom first, so the old rows keep their places.
-        if (atlas) std::memcpy(grown->data(), atlas->pixels().data(), atlas->pixels().size());
-        atlas = std::move(grown);
-    }
     e.cell.x = shelfX;
     e.cell.y = shelfY;
     shelfX += e.cell.w;
     shelfHeight = std::max(shelfHeight, e.cell.h);
     return true;
+}
+
+// Grown a strip at a time, once a frame however many cells came: a board's pieces take what
+// they need.
+void MeshAtlas::growToShelves() {
+    const int h = heightForShelves();
+    if (atlas && atlas->height() == h) return;
+    auto grown = std::make_shared<Texture>(width, h);
+    grown->name = "mesh atlas";
+    // Rows go bottom first, so the old rows keep their places.
+    if (atlas) std::memcpy(grown->data(), atlas->pixels().data(), atlas->pixels().size());
+    atlas = std::move(grown);
 }
 
 // The atlas is full of cells no longer drawn: start again with this frame's.
@@ -148,6 +156,7 @@ const std::shared_ptr<Texture>& MeshAtlas::texture() {
 // drawn side by side on the processor's cores.
 void MeshAtlas::drawQueued() {
     if (queued.empty()) return;
+    growToShelves();
     uint8_t* pixels = atlas->data();
     // Pictures painted on demand are painted here, before any worker reads them.
     for (const Queued& q : queued)

@@ -81,6 +81,9 @@ class MeshAtlas {
     bool same(const Entry& e, const Mesh& mesh) const;
     Entry& entryFor(const std::shared_ptr<const Mesh>& mesh);
     bool place(Entry& e);
+    // The atlas's height once this frame's cells are drawn, and growing it to that.
+    int heightForShelves() const;
+    void growToShelves();
     void repackUsed();
     void queue(Entry& e, std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture);
     void drawQueued();

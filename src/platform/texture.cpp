@@ -17,10 +17,6 @@ uint64_t nextRevision() {
     return ++revisionCounter;
 }
 
-uint8_t toByte(float channel) {
-    return uint8_t(std::lround(clamp(channel, 0.f, 1.f) * 255.f));
-}
-
 } // namespace
 
 Texture::Texture(int width, int height, Color fill) : w(width), h(height), rev(nextRevision()) {

@@ -54,7 +54,7 @@ class Texture {
     // A draw-only picture painted the first time its pixels are wanted, and
     // again whenever they are wanted after a release: a screen never shown
     // costs neither the painting nor the memory. `paint` fills width x height
-    // RGBA pixels, bottom row first.
+    // RGBA pixels, bottom row first, into bytes that start clear.
     using Painter = std::function<void(uint8_t* rgba)>;
     static std::shared_ptr<Texture> painted(int width, int height, Painter paint);
     // The same, holding `pixels` (width x height x 4 bytes) from the start: for a picture

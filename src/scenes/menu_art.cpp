@@ -18,10 +18,6 @@ eng::Color mix(eng::Color a, eng::Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-uint8_t byte(float v) {
-    return uint8_t(std::lround(clamp01(v) * 255));
-}
-
 // Calls `colourAt` with each pixel's centre (x right, y up, in pixels), the
 // first time the picture is drawn: art of screens never shown is never painted.
 template <class ColourAt>
@@ -31,10 +27,10 @@ std::shared_ptr<eng::Sprite> paint(int width, int height, ColourAt colourAt) {
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 const eng::Color c = colourAt(float(x) + 0.5f, float(y) + 0.5f);
-                *out++ = byte(c.r);
-                *out++ = byte(c.g);
-                *out++ = byte(c.b);
-                *out++ = byte(c.a);
+                *out++ = eng::toByte(c.r);
+                *out++ = eng::toByte(c.g);
+                *out++ = eng::toByte(c.b);
+                *out++ = eng::toByte(c.a);
             }
     }));
 }
@@ -70,7 +66,8 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
     // outline, is plain fill: only the ends are worked out, then copied.
     if (width < 1 || height < 1) throw std::invalid_argument("menu art: a size below 1");
     const float plainBelow = -0.5f - float(std::max(border, 0));
-    const std::array<uint8_t, 4> plain{byte(fill.r), byte(fill.g), byte(fill.b), byte(fill.a)};
+    const std::array<uint8_t, 4> plain{eng::toByte(fill.r), eng::toByte(fill.g),
+                                       eng::toByte(fill.b), eng::toByte(fill.a)};
     auto texture = eng::Texture::painted(width, height, [=](uint8_t* pixels) {
         const std::size_t stride = std::size_t(width) * 4;
         for (int y = 0; y < height; ++y) {
@@ -80,7 +77,8 @@ std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng
                 const float d = distance(float(x) + 0.5f, float(y) + 0.5f);
                 if (d <= plainBelow) break; // and so is everything nearer the middle
                 const eng::Color c = colourAt(d);
-                const uint8_t px[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+                const uint8_t px[4] = {eng::toByte(c.r), eng::toByte(c.g), eng::toByte(c.b),
+                                       eng::toByte(c.a)};
                 std::memcpy(row + std::size_t(x) * 4, px, 4);
                 std::memcpy(row + std::size_t(width - 1 - x) * 4, px, 4);
             }

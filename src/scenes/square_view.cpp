@@ -1,5 +1,7 @@
 #include "scenes/square_view.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "board/square/puzzle_drag_script.h"
@@ -25,15 +27,18 @@ constexpr float groundUnits = 21.3f;
 constexpr eng::Color groundTop{0.20f, 0.23f, 0.30f, 1}, groundBottom{0.11f, 0.12f, 0.17f, 1};
 
 std::shared_ptr<eng::Sprite> groundSprite() {
-    auto texture = std::make_shared<eng::Texture>(groundPixels, groundPixels);
-    for (int y = 0; y < groundPixels; ++y) {
-        const float t = float(y) / float(groundPixels - 1);
-        const eng::Color c{groundBottom.r + (groundTop.r - groundBottom.r) * t,
-                           groundBottom.g + (groundTop.g - groundBottom.g) * t,
-                           groundBottom.b + (groundTop.b - groundBottom.b) * t, 1};
-        for (int x = 0; x < groundPixels; ++x)
-            texture->setPixel(x, y, c);
-    }
+    // Painted when the square board is first shown.
+    auto texture = eng::Texture::painted(groundPixels, groundPixels, [](uint8_t* rgba) {
+        for (int y = 0; y < groundPixels; ++y) {
+            const float t = float(y) / float(groundPixels - 1);
+            const eng::Color c{groundBottom.r + (groundTop.r - groundBottom.r) * t,
+                               groundBottom.g + (groundTop.g - groundBottom.g) * t,
+                               groundBottom.b + (groundTop.b - groundBottom.b) * t, 1};
+            const uint8_t texel[4] = {eng::toByte(c.r), eng::toByte(c.g), eng::toByte(c.b), 255};
+            for (int x = 0; x < groundPixels; ++x)
+                std::copy(texel, texel + 4, rgba + (std::size_t(y) * groundPixels + x) * 4);
+        }
+    });
     texture->name = "squareBoardGround";
     return eng::Sprite::whole(texture, {0.5f, 0.5f}, float(groundPixels) / groundUnits);
 }

@@ -15,12 +15,8 @@ namespace {
 // Frames a texture may go undrawn before it leaves the GPU (when it can come back).
 constexpr long long keepFrames = 120;
 
-Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-}
-
 SDL_Color sdlColor(Color c) {
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
 } // namespace

@@ -183,12 +183,9 @@ void TextRenderer::draw(const DrawItem& item, int screenHeight) {
     float left = hAlign == 0 ? box.x : hAlign == 1 ? box.x + (box.width - w) / 2 : box.xMax() - w;
     float top = vAlign == 0 ? box.yMax() : vAlign == 1 ? box.y + (box.height + h) / 2 : box.y + h;
     SDL_FRect to{std::round(left), std::round(static_cast<float>(screenHeight) - top), w, h};
-    auto channel = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-    };
-    SDL_SetTextureColorMod(r->texture, channel(item.color.r), channel(item.color.g),
-                           channel(item.color.b));
-    SDL_SetTextureAlphaMod(r->texture, channel(item.color.a));
+    SDL_SetTextureColorMod(r->texture, toByte(item.color.r), toByte(item.color.g),
+                           toByte(item.color.b));
+    SDL_SetTextureAlphaMod(r->texture, toByte(item.color.a));
     SDL_RenderCopyF(renderer, r->texture, nullptr, &to);
 }
 

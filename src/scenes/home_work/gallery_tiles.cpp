@@ -1,5 +1,7 @@
 #include "scenes/home_work/gallery_tiles.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -19,12 +21,19 @@ constexpr int thumbnailOrder = 1, frameOrder = 2, lockOrder = 3;
 
 // A square outline, or a filled square, in one colour on transparent.
 std::shared_ptr<eng::Sprite> squareSprite(int size, int border, eng::Color colour) {
-    auto texture = std::make_shared<eng::Texture>(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const bool edge = x < border || y < border || x >= size - border || y >= size - border;
-            if (border == 0 || edge) texture->setPixel(x, y, colour);
-        }
+    // Painted when first drawn.
+    auto texture = eng::Texture::painted(size, size, [size, border, colour](uint8_t* rgba) {
+        const uint8_t texel[4] = {eng::toByte(colour.r), eng::toByte(colour.g),
+                                  eng::toByte(colour.b), eng::toByte(colour.a)};
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const bool edge =
+                    x < border || y < border || x >= size - border || y >= size - border;
+                if (border == 0 || edge)
+                    std::copy(texel, texel + 4,
+                              rgba + (std::size_t(y) * std::size_t(size) + std::size_t(x)) * 4);
+            }
+    });
     return eng::Sprite::whole(texture, {0.5f, 0.5f}, static_cast<float>(size) / 2.0f);
 }
 
