@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "host/desktop_host.h"
 #include "platform/data_folder.h"
@@ -18,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scene_dump.h"
+#include "platform/screen.h"
 #include "platform/script.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/renderer.h"
@@ -89,9 +94,9 @@ class FrameClock {
 // return or a throw too). A window opens the device beside its first frames,
 // where finding out that there is no sound server alone takes longer than
 // drawing the first screen; headless runs go straight to SDL's dummy device,
-// so they and their scripts run exactly as before. Made once the window is
-// up: SDL counts its started parts unguarded, so sound must not start on
-// another thread while video does.
+// so they and their scripts run exactly as before. The device waits for
+// windowIsUp(): SDL counts its started parts unguarded, so sound must not
+// start on another thread while video does.
 class SoundRun {
   public:
     explicit SoundRun(bool headless) {
@@ -101,12 +106,28 @@ class SoundRun {
             return;
         }
         eng::setAudioBackend(std::make_unique<eng::DeferredAudio>(eng::DeferredAudio::Openers{
-            [] { return eng::sdl::MixerAudio::openDefault(); },
+            [go = windowUp.get_future().share()]() -> std::unique_ptr<eng::AudioBackend> {
+                if (!go.get()) return nullptr;
+                return eng::sdl::MixerAudio::openDefault();
+            },
             [] { return eng::sdl::MixerAudio::openDummy(); }, &eng::sdl::Window::wake}));
     }
-    ~SoundRun() { eng::setAudioBackend(nullptr); }
+    void windowIsUp() { open(true); }
+    ~SoundRun() {
+        open(false); // no window came: the device is not opened at all
+        eng::setAudioBackend(nullptr);
+    }
     SoundRun(const SoundRun&) = delete;
     SoundRun& operator=(const SoundRun&) = delete;
+
+  private:
+    void open(bool go) {
+        if (answered) return;
+        answered = true;
+        windowUp.set_value(go);
+    }
+    std::promise<bool> windowUp;
+    bool answered = false;
 };
 
 // The icon the desktop shows for the window, drawn with the game's other assets.
@@ -144,65 +165,98 @@ int play(const Options& o) {
     eng::Script script;
     if (!o.script.empty()) script = eng::Script::load(o.script);
 
-    eng::sdl::Window window({o.width, o.height, o.headless});
-    if (!o.headless) showIcon(window);
-    eng::sdl::Renderer renderer(window.renderer());
+    // The first screen is built and stepped on a thread of its own while this one opens the
+    // window, which takes most of a launch (the GL driver, the display). A script drives every
+    // frame from the start, so it keeps to one thread.
+    const bool firstFrameBeside =
+        o.script.empty() && (!o.frames || *o.frames > 0) && (!o.seconds || *o.seconds > 0);
+    eng::Screen::setSize(o.width, o.height);
+    std::optional<eng::sdl::Window> window;
+    std::optional<eng::sdl::Renderer> renderer;
     SoundRun sound(o.headless);
 
     int exitCode = 0;
     {
         eng::Engine engine;
-        engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
-        if (!o.noHost) {
-            auto host = std::make_unique<DesktopHost>();
-            if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);
-            engine.setHost(std::move(host));
-        }
-        input.install(engine);
-        if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
         // A window draws only what changed and sleeps while nothing does; a
         // headless run, a script or a fixed step draws every frame, as before.
         const bool paced = !o.headless && o.script.empty() && !o.step;
         eng::FramePacer pacer;
-        engine.setDrawStage([&] {
-            eng::DrawList list = eng::buildDrawList();
+        auto drawFrame = [&](const eng::DrawList& list) {
             if (paced) {
-                if (window.pictureLost()) pacer.invalidate();
+                if (window->pictureLost()) pacer.invalidate();
                 if (!pacer.needsDrawing(list)) return;
             }
-            renderer.draw(list);
-            window.present();
-        });
+            renderer->draw(list);
+            window->present();
+        };
+        FrameClock clock;
+        long long frames = 0;
+        double elapsed = 0; // the steps given, whatever the game's time scale
+        const double fixedStep = o.step.value_or(o.headless ? headlessStep : 0);
+        bool started = true;
+        auto setUpAndStart = [&] {
+            engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
+            if (!o.noHost) {
+                auto host = std::make_unique<DesktopHost>();
+                if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);
+                engine.setHost(std::move(host));
+            }
+            input.install(engine);
+            if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
+            registerScenes(engine);
+            if (!o.board.empty())
+                started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
+            else
+                engine.loadScene(
+                    o.scene.empty()
+                        ? firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash)
+                        : o.scene);
+        };
+        std::optional<eng::DrawList> firstList;
+        std::exception_ptr firstFailure;
+        std::jthread firstFrame;
+        if (firstFrameBeside) {
+            engine.setDrawStage([&] { firstList = eng::buildDrawList(); });
+            firstFrame = std::jthread([&] {
+                try {
+                    setUpAndStart();
+                    if (!started) return;
+                    const double dt = fixedStep > 0 ? fixedStep : clock.next();
+                    engine.step(dt);
+                    elapsed += dt;
+                    ++frames;
+                } catch (...) {
+                    firstFailure = std::current_exception();
+                }
+            });
+        }
+        window.emplace(eng::sdl::WindowOptions{o.width, o.height, o.headless});
+        if (!o.headless) showIcon(*window);
+        renderer.emplace(window->renderer());
+        sound.windowIsUp();
+        if (firstFrame.joinable()) firstFrame.join();
+        if (firstFailure) std::rethrow_exception(firstFailure);
+        engine.setDrawStage([&] { drawFrame(eng::buildDrawList()); });
         if (paced) engine.setWakeHook(&eng::sdl::Window::wake);
         if (!o.script.empty())
             runner = std::make_unique<eng::ScriptRunner>(
                 std::move(script), input,
                 eng::ScriptRunner::Actions{
                     [&](const fs::path& f) {
-                        return eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), f);
+                        return eng::sdl::saveScreenshot(*renderer, eng::buildDrawList(), f);
                     },
                     [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
-
-        registerScenes(engine);
-        bool started = true;
-        if (!o.board.empty())
-            started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
-        else
-            engine.loadScene(o.scene.empty() ? firstScene(o.countingScreen ? FirstScreen::Counting
-                                                                           : FirstScreen::Splash)
-                                             : o.scene);
+        if (!firstFrameBeside) setUpAndStart();
+        if (firstList) drawFrame(*firstList);
         if (!started) exitCode = 2;
 
         std::optional<long long> frameLimit = o.frames;
         if (o.headless && !o.frames && !o.seconds && !runner) frameLimit = defaultHeadlessFrames;
         const bool stopAtScriptEnd = o.headless && !o.frames && !o.seconds;
-        const double fixedStep = o.step.value_or(o.headless ? headlessStep : 0);
-        FrameClock clock;
         const double frameInterval = refreshInterval();
-        long long frames = 0;
-        double elapsed = 0; // the steps given, whatever the game's time scale
         try {
-            while (started && window.pumpEvents(input)) {
+            while (started && window->pumpEvents(input)) {
                 if (runner) {
                     bool going = runner->beforeFrame(engine);
                     if (runner->quitRequested() || (!going && stopAtScriptEnd)) break;
@@ -213,7 +267,7 @@ int play(const Options& o) {
                 double dt = clock.next();
                 eng::installOpenedAudio();
                 // No frames, no game time while the window is minimised.
-                if (window.inBackground()) {
+                if (window->inBackground()) {
                     eng::sdl::Window::waitForEvent(backgroundWait);
                     continue;
                 }
@@ -237,7 +291,7 @@ int play(const Options& o) {
         }
         engine.setWakeHook(nullptr);
         if (started && exitCode == 0 && !o.screenshot.empty() &&
-            !eng::sdl::saveScreenshot(renderer, eng::buildDrawList(), o.screenshot))
+            !eng::sdl::saveScreenshot(*renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;
         // A normal quit keeps everything the game wrote.
         engine.settings().flush();
