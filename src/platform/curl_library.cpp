@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "platform/log.h"
+#include "platform/shared_library.h"
 
 namespace eng {
 
@@ -10,13 +11,6 @@ namespace {
 
 // The name of libcurl's ABI since 2006; the package libcurl4 holds it.
 constexpr const char* curlFile = "libcurl.so.4";
-
-template <class Function> bool find(void* library, const char* name, Function& function) {
-    void* symbol = dlsym(library, name);
-    if (!symbol) return false;
-    function = reinterpret_cast<Function>(symbol);
-    return true;
-}
 
 } // namespace
 
@@ -32,7 +26,7 @@ CurlLibrary openCurlLibrary(const char* file) {
     CurlLibrary curl;
     const char* missing = nullptr;
     auto need = [&](const char* name, auto& function) {
-        if (!missing && !find(library, name, function)) missing = name;
+        if (!missing && !findFunction(library, name, function)) missing = name;
     };
     need("curl_global_init", curl.globalInit);
     need("curl_easy_init", curl.easyInit);

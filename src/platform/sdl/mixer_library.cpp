@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "platform/log.h"
+#include "platform/shared_library.h"
 
 namespace eng::sdl {
 
@@ -10,13 +11,6 @@ namespace {
 
 // The name of SDL_mixer 2's ABI; the package libsdl2-mixer-2.0-0 holds it.
 constexpr const char* mixerFile = "libSDL2_mixer-2.0.so.0";
-
-template <class Function> bool find(void* library, const char* name, Function& function) {
-    void* symbol = dlsym(library, name);
-    if (!symbol) return false;
-    function = reinterpret_cast<Function>(symbol);
-    return true;
-}
 
 MixerLibrary failed(std::string why) {
     logWarning("No sound this run: " + why);
@@ -38,7 +32,7 @@ MixerLibrary openMixerLibrary(const char* file) {
     MixerLibrary mixer;
     const char* missing = nullptr;
     auto need = [&](const char* name, auto& function) {
-        if (!missing && !find(library, name, function)) missing = name;
+        if (!missing && !findFunction(library, name, function)) missing = name;
     };
     need("Mix_OpenAudio", mixer.openAudio);
     need("Mix_CloseAudio", mixer.closeAudio);
