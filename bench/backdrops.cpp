@@ -1,5 +1,6 @@
-// Painting one backdrop at the size the game shows it: the wait when the backdrop button is
-// pressed or a picture is picked with a backdrop not yet painted.
+// Painting one backdrop at the size the game shows it: what the build does for each backdrop's
+// JPEG, and the game itself only where those files are missing. The game's own wait is the
+// decode of that JPEG (texture_decode's decodeJpeg1024).
 #include "art/backdrops.h"
 
 #include <benchmark/benchmark.h>
