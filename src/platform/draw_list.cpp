@@ -394,27 +394,37 @@ class Hasher {
     uint64_t h = 0xCBF29CE484222325ull;
 };
 
+void addItem(Hasher& h, const DrawItem& item) {
+    h.add(item.kind);
+    h.add(item.source);
+    h.add(item.texture.get());
+    h.add(item.texture ? item.texture->revision() : 0);
+    h.add(item.vertices.data(), item.vertices.size() * sizeof(DrawVertex));
+    h.add(item.indices.data(), item.indices.size() * sizeof(int));
+    h.add(item.color);
+    h.add(item.text.data(), item.text.size());
+    h.add(item.fontPixels);
+    h.add(item.alignment);
+    h.add(item.box);
+    h.add(item.wrapWidth);
+    h.add(item.bold);
+    h.add(item.asWritten);
+}
+
 } // namespace
 
 uint64_t fingerprint(const DrawList& list) {
     Hasher h;
     h.add(list.width);
     h.add(list.height);
-    for (const DrawItem& item : list.items) {
-        h.add(item.kind);
-        h.add(item.source);
-        h.add(item.texture.get());
-        h.add(item.texture ? item.texture->revision() : 0);
-        h.add(item.vertices.data(), item.vertices.size() * sizeof(DrawVertex));
-        h.add(item.indices.data(), item.indices.size() * sizeof(int));
-        h.add(item.color);
-        h.add(item.text.data(), item.text.size());
-        h.add(item.fontPixels);
-        h.add(item.alignment);
-        h.add(item.box);
-        h.add(item.wrapWidth);
-        h.add(item.bold);
-    }
+    for (const DrawItem& item : list.items)
+        addItem(h, item);
+    return h.value();
+}
+
+uint64_t fingerprint(const DrawItem& item) {
+    Hasher h;
+    addItem(h, item);
     return h.value();
 }
 

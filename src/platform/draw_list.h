@@ -73,6 +73,8 @@ DrawList buildDrawList();
 // Equal for lists that draw the same pixels: every field of every item,
 // the screen size, and the revision of each texture.
 uint64_t fingerprint(const DrawList& list);
+// The same for one item: equal for items that draw the same pixels over the same picture.
+uint64_t fingerprint(const DrawItem& item);
 
 class DrawBackend {
   public:

@@ -171,6 +171,51 @@ TEST_F(RendererTest, ATextureNotDrawnForAWhileLeavesWhenItCanComeBack) {
     EXPECT_EQ(at(*pixels, 40, 240), (Rgb{255, 0, 0}));
 }
 
+// A frame where only the last items moved (the clock ticking, a piece dragged) draws the rest
+// from the picture kept of them, and looks as the frame drawn whole does, half-pixel edges and
+// texts included.
+TEST_F(RendererTest, ItemsUnchangedSinceTheLastFrameAreKeptAndLookTheSame) {
+    const auto picture = quadrants();
+    auto board = [&](float moving) {
+        auto l = list();
+        l.items.push_back(clear({0.1f, 0.2f, 0.3f, 1}));
+        for (int i = 0; i < 24; ++i)
+            l.items.push_back(quad({10.5f + float(i % 6) * 85, 100.5f + float(i / 6) * 85, 70, 70},
+                                   i % 2 ? picture : nullptr, {1, 1, 1, 0.5f + float(i) / 50}));
+        DrawItem label;
+        label.kind = DrawKind::Text;
+        label.text = "00:01";
+        label.fontPixels = 40;
+        label.box = {0, 800, 540, 100};
+        l.items.push_back(label);
+        l.items.push_back(quad({moving, 600.5f, 80, 80}, picture));
+        return l;
+    };
+    auto near = [](const Texture& a, const Texture& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.pixels().size(); ++i)
+            worst = std::max(worst, std::abs(int(a.pixels()[i]) - int(b.pixels()[i])));
+        return worst;
+    };
+    renderer.draw(board(10));
+    EXPECT_EQ(renderer.keptItemsDrawn(), 0u) << "nothing to compare with yet";
+    renderer.draw(board(20));
+    EXPECT_EQ(renderer.keptItemsDrawn(), 26u);
+    renderer.draw(board(30.5f));
+    EXPECT_EQ(renderer.keptItemsDrawn(), 26u) << "the kept picture again";
+    auto kept = renderer.readPixels();
+
+    auto other = board(30.5f);
+    other.items[1].vertices[0].color = {1, 0, 0, 1}; // an early item changes: drawn whole
+    renderer.draw(other);
+    EXPECT_EQ(renderer.keptItemsDrawn(), 0u);
+    renderer.draw(board(30.5f));
+    EXPECT_EQ(renderer.keptItemsDrawn(), 0u);
+    auto whole = renderer.readPixels();
+    ASSERT_TRUE(kept && whole);
+    EXPECT_LE(near(*kept, *whole), 1) << "at most one level apart, from interpolation";
+}
+
 TEST_F(RendererTest, TextsAreDrawnInsideTheirBox) {
     auto l = list();
     auto text = [&](std::string s, Rect box, TextAnchor a) {

@@ -14,6 +14,9 @@ namespace {
 
 // Frames a texture may go undrawn before it leaves the GPU (when it can come back).
 constexpr long long keepFrames = 120;
+// A run of unchanged items shorter than this, or than half the frame, is drawn again rather
+// than kept: drawing it into the kept picture and copying that would cost more.
+constexpr size_t minKeptItems = 16;
 
 SDL_Color sdlColor(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
@@ -30,6 +33,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
 Renderer::~Renderer() {
     for (auto& [key, u] : cache)
         SDL_DestroyTexture(u.texture);
+    if (kept) SDL_DestroyTexture(kept);
 }
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
@@ -83,12 +87,10 @@ void Renderer::flushBatch() {
     batchIndices.clear();
 }
 
-void Renderer::draw(const DrawList& list) {
-    screenHeight = list.height;
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
+void Renderer::drawItems(const DrawList& list, size_t from, size_t to, bool upsideDown) {
     const float h = static_cast<float>(list.height);
-    for (const DrawItem& item : list.items) {
+    for (size_t k = from; k < to; ++k) {
+        const DrawItem& item = list.items[k];
         switch (item.kind) {
         case DrawKind::Clear: {
             flushBatch();
@@ -104,18 +106,79 @@ void Renderer::draw(const DrawList& list) {
             int base = static_cast<int>(batchVertices.size());
             for (const DrawVertex& v : item.vertices)
                 batchVertices.push_back(
-                    {{v.position.x, h - v.position.y}, sdlColor(v.color), {v.uv.x, v.uv.y}});
+                    {{v.position.x, upsideDown ? v.position.y : h - v.position.y},
+                     sdlColor(v.color),
+                     {v.uv.x, v.uv.y}});
             for (int i : item.indices)
                 batchIndices.push_back(base + i);
             break;
         }
         case DrawKind::Text:
             flushBatch();
-            text.draw(item, list.height);
+            text.draw(item, list.height, upsideDown);
             break;
         }
     }
     flushBatch();
+}
+
+bool Renderer::keepPictureOfSize(int width, int height) {
+    if (kept && keptWidth == width && keptHeight == height) return true;
+    if (kept) SDL_DestroyTexture(kept);
+    keptPrints.clear();
+    kept = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!kept) return false;
+    keptWidth = width;
+    keptHeight = height;
+    // Copied over the whole screen pixel for pixel, alpha and all.
+    SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+    return true;
+}
+
+size_t Renderer::keptPrefix(const DrawList& list, const std::vector<uint64_t>& prints) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w != list.width || h != list.height)
+        return 0;
+    if (kept && keptWidth == w && keptHeight == h && !keptPrints.empty() &&
+        keptPrints.size() <= prints.size() &&
+        std::equal(keptPrints.begin(), keptPrints.end(), prints.begin()))
+        return keptPrints.size();
+    // What stayed as it was since the last frame is likely to stay: keep that.
+    const size_t same = static_cast<size_t>(
+        std::mismatch(prints.begin(), prints.end(), lastPrints.begin(), lastPrints.end()).first -
+        prints.begin());
+    if (same < minKeptItems || same * 2 < prints.size() || !keepPictureOfSize(w, h)) {
+        keptPrints.clear();
+        return 0;
+    }
+    SDL_SetRenderTarget(sdl, kept);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    drawItems(list, 0, same, true);
+    SDL_SetRenderTarget(sdl, nullptr);
+    keptPrints.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(same));
+    return same;
+}
+
+void Renderer::draw(const DrawList& list) {
+    screenHeight = list.height;
+    std::vector<uint64_t> prints(list.items.size());
+    for (size_t k = 0; k < prints.size(); ++k)
+        prints[k] = fingerprint(list.items[k]);
+    keptUsed = keptPrefix(list, prints);
+    if (keptUsed > 0) {
+        SDL_RenderCopyEx(sdl, kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+        // Their textures are still on show.
+        for (size_t k = 0; k < keptUsed; ++k)
+            if (const auto& t = list.items[k].texture)
+                if (auto it = cache.find(t.get()); it != cache.end()) it->second.lastDrawn = frame;
+    } else {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+    }
+    drawItems(list, keptUsed, list.items.size());
+    lastPrints = std::move(prints);
     text.endFrame();
     dropIdleTextures();
 }

@@ -2,7 +2,10 @@
 // The SDL_Renderer backend: textured triangles through SDL_RenderGeometry
 // (runs of items with the same texture go in one call), texts through
 // TextRenderer. Textures are uploaded once and again only when their
-// revision moves. One not drawn for a while goes from the GPU when its pixels
+// revision moves. The longest run of items unchanged since the frame before
+// is kept as a picture (a render target the size of the screen), so a frame
+// where only the clock or one dragged piece moved draws that picture and the
+// items after it. One not drawn for a while goes from the GPU when its pixels
 // can be had again (kept, or painted on demand), so pictures scrolled out of
 // sight take no memory there.
 #include <cstdint>
@@ -29,6 +32,8 @@ class Renderer : public DrawBackend {
     std::shared_ptr<Texture> readPixels() const;
 
     size_t cachedTextures() const { return cache.size(); }
+    // Items the last frame took from the kept picture instead of drawing them.
+    size_t keptItemsDrawn() const { return keptUsed; }
     TextRenderer& texts() { return text; }
 
   private:
@@ -40,6 +45,14 @@ class Renderer : public DrawBackend {
         long long lastDrawn = 0;
     };
     SDL_Texture* textureFor(const std::shared_ptr<const Texture>& t);
+    // `upsideDown` for the kept picture: a render target's rows run the other way
+    // from the screen's, and drawn turned over its pixels come out exactly as the
+    // screen's do (edges on a pixel's centre fall on the same side).
+    void drawItems(const DrawList& list, size_t from, size_t to, bool upsideDown = false);
+    // How many of the list's first items the kept picture holds, made anew when
+    // worth it; 0 when the frame is drawn whole.
+    size_t keptPrefix(const DrawList& list, const std::vector<uint64_t>& prints);
+    bool keepPictureOfSize(int width, int height);
     void flushBatch();
     void dropIdleTextures();
 
@@ -53,6 +66,11 @@ class Renderer : public DrawBackend {
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
     int screenHeight = 0;
+    // The kept picture and the fingerprints of the items in it; the items of the last frame.
+    SDL_Texture* kept = nullptr;
+    int keptWidth = 0, keptHeight = 0;
+    std::vector<uint64_t> keptPrints, lastPrints;
+    size_t keptUsed = 0;
 };
 
 } // namespace eng::sdl

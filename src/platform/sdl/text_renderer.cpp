@@ -173,7 +173,7 @@ const TextRenderer::Rendered* TextRenderer::render(const DrawItem& item, int pix
     return &cache.emplace(std::move(key), r).first->second;
 }
 
-void TextRenderer::draw(const DrawItem& item, int screenHeight) {
+void TextRenderer::draw(const DrawItem& item, int screenHeight, bool upsideDown) {
     if (!available() || item.text.empty()) return;
     const Rendered* r = render(item, pixelsOf(item));
     if (!r) return;
@@ -186,7 +186,9 @@ void TextRenderer::draw(const DrawItem& item, int screenHeight) {
     SDL_SetTextureColorMod(r->texture, toByte(item.color.r), toByte(item.color.g),
                            toByte(item.color.b));
     SDL_SetTextureAlphaMod(r->texture, toByte(item.color.a));
-    SDL_RenderCopyF(renderer, r->texture, nullptr, &to);
+    if (upsideDown) to.y = static_cast<float>(screenHeight) - to.y - to.h;
+    SDL_RenderCopyExF(renderer, r->texture, nullptr, &to, 0, nullptr,
+                      upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 std::vector<char32_t> TextRenderer::missingGlyphs(const DrawItem& item) {

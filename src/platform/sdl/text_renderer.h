@@ -30,8 +30,9 @@ class TextRenderer {
 
     // False when no font could be found; texts are then not drawn.
     bool available() const;
-    // Draws a DrawKind::Text item on a screen `screenHeight` pixels high.
-    void draw(const DrawItem& item, int screenHeight);
+    // Draws a DrawKind::Text item on a screen `screenHeight` pixels high;
+    // `upsideDown` draws it turned over top to bottom, screen and all.
+    void draw(const DrawItem& item, int screenHeight, bool upsideDown = false);
     // Drops the strings not drawn for a while.
     void endFrame();
     size_t cachedStrings() const { return cache.size(); }
