@@ -1,6 +1,6 @@
 #include "platform/curl_library.h"
 
-#include <dlfcn.h>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/shared_library.h"
@@ -15,29 +15,18 @@ constexpr const char* curlFile = "libcurl.so.4";
 } // namespace
 
 CurlLibrary openCurlLibrary(const char* file) {
-    CurlLibrary none;
-    // Local: its symbols stay out of the search of every library loaded after it.
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        none.error = std::string("cannot open libcurl: ") + (why ? why : file);
-        return none;
-    }
+    LibraryFunctions found(file, "libcurl");
     CurlLibrary curl;
-    const char* missing = nullptr;
-    auto need = [&](const char* name, auto& function) {
-        if (!missing && !findFunction(library, name, function)) missing = name;
-    };
-    need("curl_global_init", curl.globalInit);
-    need("curl_easy_init", curl.easyInit);
-    need("curl_easy_setopt", curl.easySetopt);
-    need("curl_easy_perform", curl.easyPerform);
-    need("curl_easy_getinfo", curl.easyGetinfo);
-    need("curl_easy_cleanup", curl.easyCleanup);
-    need("curl_easy_strerror", curl.easyStrerror);
-    if (missing) {
-        dlclose(library); // nothing of it has run yet
-        none.error = std::string(file) + " is not libcurl: it has no " + missing;
+    found.need("curl_global_init", curl.globalInit);
+    found.need("curl_easy_init", curl.easyInit);
+    found.need("curl_easy_setopt", curl.easySetopt);
+    found.need("curl_easy_perform", curl.easyPerform);
+    found.need("curl_easy_getinfo", curl.easyGetinfo);
+    found.need("curl_easy_cleanup", curl.easyCleanup);
+    found.need("curl_easy_strerror", curl.easyStrerror);
+    if (std::string why = found.finish("libcurl"); !why.empty()) {
+        CurlLibrary none;
+        none.error = std::move(why);
         return none;
     }
     return curl;

@@ -1,6 +1,6 @@
 #include "platform/sdl/mixer_library.h"
 
-#include <dlfcn.h>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/shared_library.h"
@@ -22,39 +22,28 @@ MixerLibrary failed(std::string why) {
 } // namespace
 
 MixerLibrary openMixerLibrary(const char* file) {
-    // Local: its symbols stay out of the search of every library loaded after it. The SDL it
-    // needs is the game's own, already loaded.
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* why = dlerror();
-        return failed(std::string("cannot open SDL_mixer: ") + (why ? why : file));
-    }
+    // The SDL it needs is the game's own, already loaded.
+    LibraryFunctions found(file, "SDL_mixer");
     MixerLibrary mixer;
-    const char* missing = nullptr;
-    auto need = [&](const char* name, auto& function) {
-        if (!missing && !findFunction(library, name, function)) missing = name;
-    };
-    need("Mix_OpenAudio", mixer.openAudio);
-    need("Mix_CloseAudio", mixer.closeAudio);
-    need("Mix_AllocateChannels", mixer.allocateChannels);
-    need("Mix_LoadWAV", mixer.loadWav);
-    need("Mix_FreeChunk", mixer.freeChunk);
-    need("Mix_LoadMUS", mixer.loadMusic);
-    need("Mix_FreeMusic", mixer.freeMusic);
-    need("Mix_MusicDuration", mixer.musicDuration);
-    need("Mix_PlayChannel", mixer.playChannel);
-    need("Mix_HaltChannel", mixer.haltChannel);
-    need("Mix_Playing", mixer.playing);
-    need("Mix_PlayMusic", mixer.playMusic);
-    need("Mix_HaltMusic", mixer.haltMusic);
-    need("Mix_PlayingMusic", mixer.playingMusic);
-    need("Mix_Volume", mixer.volume);
-    need("Mix_VolumeMusic", mixer.volumeMusic);
-    if (missing) {
-        dlclose(library); // nothing of it has been called
-        // Mix_LoadWAV, Mix_PlayChannel and Mix_MusicDuration became functions in 2.6.0.
-        return failed(std::string(file) + " is not SDL_mixer 2.6 or later: it has no " + missing);
-    }
+    found.need("Mix_OpenAudio", mixer.openAudio);
+    found.need("Mix_CloseAudio", mixer.closeAudio);
+    found.need("Mix_AllocateChannels", mixer.allocateChannels);
+    found.need("Mix_LoadWAV", mixer.loadWav);
+    found.need("Mix_FreeChunk", mixer.freeChunk);
+    found.need("Mix_LoadMUS", mixer.loadMusic);
+    found.need("Mix_FreeMusic", mixer.freeMusic);
+    found.need("Mix_MusicDuration", mixer.musicDuration);
+    found.need("Mix_PlayChannel", mixer.playChannel);
+    found.need("Mix_HaltChannel", mixer.haltChannel);
+    found.need("Mix_Playing", mixer.playing);
+    found.need("Mix_PlayMusic", mixer.playMusic);
+    found.need("Mix_HaltMusic", mixer.haltMusic);
+    found.need("Mix_PlayingMusic", mixer.playingMusic);
+    found.need("Mix_Volume", mixer.volume);
+    found.need("Mix_VolumeMusic", mixer.volumeMusic);
+    // Mix_LoadWAV, Mix_PlayChannel and Mix_MusicDuration became functions in 2.6.0.
+    if (std::string why = found.finish("SDL_mixer 2.6 or later"); !why.empty())
+        return failed(std::move(why));
     return mixer;
 }
 
