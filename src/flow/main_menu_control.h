@@ -180,6 +180,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
 
     void onCreate() override;
     void onStart() override;
+    // A window grown wider than the backdrop on show was cut for gets the backdrop again.
+    void onUpdate() override;
     void DoStart();
 
     // --- picking and playing (main_menu_control_play.cpp)
@@ -305,6 +307,8 @@ class MainMenuControl : public eng::Behaviour, public BoardHost {
 
   private:
     bool isSettingsOpenedFromGame = false;
+    // The window's shape the backdrop on show was cut for.
+    float bgTextureAspect = 0;
 
     // The stored backdrop (taken round the list when it lies beyond it) on the play screen.
     void showStoredBackdrop();

@@ -5,6 +5,7 @@
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
 #include "platform/scene_object.h"
+#include "platform/screen.h"
 #include "progress/stored_keys.h"
 
 namespace {
@@ -39,10 +40,28 @@ void MainMenuControl::showStoredBackdrop() {
 void MainMenuControl::showBackdrop(int index) {
     const int before = currentBgTexID;
     currentBgTexID = index;
-    if (bgTextureRend) bgTextureRend->sprite = bgTextures[size_t(index)].sprite();
+    const LazyPicture& shown = bgTextures[size_t(index)];
+    if (bgTextureRend) {
+        // A backdrop is cut to the window's shape when it is made.
+        if (!shown.loaded()) bgTextureAspect = eng::Screen::aspect();
+        bgTextureRend->sprite = shown.sprite();
+    }
     // Only the backdrop on show stays in memory.
     if (before != index && before >= 0 && before < int(bgTextures.size()))
         bgTextures[size_t(before)].release();
+}
+
+void MainMenuControl::onUpdate() {
+    if (!bgTextureRend || !bgTextureRend->sprite || !gameMenu || !gameMenu->activeInHierarchy())
+        return;
+    const float aspect = eng::Screen::aspect();
+    // Narrower windows show less of it, and one cut for this shape already holds all it can.
+    if (aspect <= bgTextureAspect ||
+        bgTextureRend->sprite->size().x >= 2 * backdropCameraSize * aspect)
+        return;
+    bgTextureRend->sprite.reset();
+    bgTextures[size_t(currentBgTexID)].release();
+    showBackdrop(currentBgTexID);
 }
 
 void MainMenuControl::ScaleBgRend(float camScale) {

@@ -40,11 +40,30 @@ bool isJpeg(std::span<const uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
-// Where a decoder writes a picture of a size it has just read: nullptr refuses that size.
-using PixelTarget = std::function<uint8_t*(int width, int height)>;
+// Where a decoder writes a picture of a size it has just read: the part of it wanted and the
+// memory for that part (region.width x region.height x 4 bytes), or no memory to refuse the size.
+struct PixelTarget {
+    ImageRegion region;
+    uint8_t* pixels = nullptr;
+};
+using TargetFor = std::function<PixelTarget(int width, int height)>;
+
+bool isWhole(const ImageRegion& region, int64_t width, int64_t height) {
+    return region.x == 0 && region.y == 0 && region.width == width && region.height == height;
+}
+
+// Rows of `from` (a picture `width` pixels wide, bottom row first) into `to`, cut to `region`.
+void copyRegion(const uint8_t* from, int width, const ImageRegion& region, uint8_t* to) {
+    const std::size_t stride = std::size_t(region.width) * 4;
+    for (int row = 0; row < region.height; ++row)
+        std::memcpy(
+            to + std::size_t(row) * stride,
+            from + (std::size_t(region.y + row) * std::size_t(width) + std::size_t(region.x)) * 4,
+            stride);
+}
 
 // An error text, empty once the picture is in the target.
-std::string decodePng(std::span<const uint8_t> bytes, const PixelTarget& target) {
+std::string decodePng(std::span<const uint8_t> bytes, const TargetFor& targetFor) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
@@ -54,15 +73,21 @@ std::string decodePng(std::span<const uint8_t> bytes, const PixelTarget& target)
         return tooBig;
     }
     image.format = PNG_FORMAT_RGBA;
-    uint8_t* pixels = target(int(image.width), int(image.height));
-    if (!pixels) {
+    const PixelTarget target = targetFor(int(image.width), int(image.height));
+    if (!target.pixels) {
         png_image_free(&image);
         return "its size changed";
     }
+    // libpng's simple reader gives whole pictures only: a part is cut from a whole one.
+    const bool whole = isWhole(target.region, image.width, image.height);
+    std::vector<uint8_t> full;
+    if (!whole) full.resize(PNG_IMAGE_SIZE(image));
     const auto stride = png_int_32(PNG_IMAGE_ROW_STRIDE(image));
     // A negative stride asks for the bottom row first, as textures keep them.
-    if (!png_image_finish_read(&image, nullptr, pixels, -stride, nullptr))
+    if (!png_image_finish_read(&image, nullptr, whole ? target.pixels : full.data(), -stride,
+                               nullptr))
         return std::string("damaged or truncated PNG: ") + image.message;
+    if (!whole) copyRegion(full.data(), int(image.width), target.region, target.pixels);
     return {};
 }
 
@@ -119,59 +144,85 @@ bool isCmyk(const jpeg_decompress_struct& info) {
     return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
 }
 
-// Writes the rows bottom-up into `pixels`, width * height * 4 bytes.
-bool readJpegPixels(JpegDecoder& d, uint8_t* pixels) {
+// Inks to RGB, for `count` pixels. Adobe's files store the inks inverted.
+void cmykToRgba(const uint8_t* ink, std::size_t count, bool inverted, uint8_t* rgba) {
+    for (std::size_t x = 0; x < count; ++x, ink += 4, rgba += 4) {
+        const unsigned k = inverted ? ink[3] : 255u - ink[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = inverted ? ink[c] : 255u - ink[c];
+            rgba[c] = uint8_t((v * k + 127) / 255);
+        }
+        rgba[3] = 255;
+    }
+}
+
+// Writes the rows of `region` bottom-up into `pixels`, region.width * region.height * 4 bytes.
+// The rows above the region are skipped, the columns beside it are cut off as each row is read
+// and the decoding stops below it, so no more than a row of the rest is ever held.
+bool readJpegPixels(JpegDecoder& d, const ImageRegion& region, uint8_t* pixels) {
     if (setjmp(d.errors.jump)) return false;
     jpeg_decompress_struct& info = d.info;
     info.out_color_space = isCmyk(info) ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const JDIMENSION width = info.output_width, height = info.output_height;
-    const std::size_t stride = std::size_t(width) * 4;
+    const auto regionX = JDIMENSION(region.x), regionWidth = JDIMENSION(region.width);
+    JDIMENSION left = 0, span = width;
+    if (regionWidth < width) {
+        // A block column more on each side where there is one: the library starts and ends at
+        // block edges, and the colour next to an edge it cut at may be smoothed differently.
+        const auto block = JDIMENSION(info.max_h_samp_factor * DCTSIZE);
+        left = regionX > block ? regionX - block : 0;
+        span = std::min(width, regionX + regionWidth + block) - left;
+        jpeg_crop_scanline(&info, &left, &span);
+    }
+    const std::size_t shift = std::size_t(regionX - left) * 4,
+                      stride = std::size_t(regionWidth) * 4;
+    const bool direct = info.out_color_space == JCS_EXT_RGBA && span == regionWidth;
     // Freed with the decoder, so a jump out of the loop leaks nothing.
-    JSAMPARRAY scratch = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
-                                                   JPOOL_IMAGE, JDIMENSION(stride), 1);
-    while (info.output_scanline < height) {
-        uint8_t* row = pixels + std::size_t(height - 1 - info.output_scanline) * stride;
-        if (info.out_color_space == JCS_EXT_RGBA) {
+    JSAMPARRAY scratch =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, span * 4, 1);
+    const auto top = height - JDIMENSION(region.y + region.height);
+    if (top > 0) jpeg_skip_scanlines(&info, top);
+    for (int k = region.height - 1; k >= 0; --k) {
+        uint8_t* row = pixels + std::size_t(k) * stride;
+        if (direct) {
             JSAMPROW target = row;
             jpeg_read_scanlines(&info, &target, 1);
             continue;
         }
         jpeg_read_scanlines(&info, scratch, 1);
-        // Adobe's files store the inks inverted.
-        const bool inverted = info.saw_Adobe_marker;
-        for (JDIMENSION x = 0; x < width; ++x) {
-            const uint8_t* ink = scratch[0] + x * 4;
-            unsigned k = inverted ? ink[3] : 255u - ink[3];
-            for (int c = 0; c < 3; ++c) {
-                unsigned v = inverted ? ink[c] : 255u - ink[c];
-                row[x * 4 + c] = uint8_t((v * k + 127) / 255);
-            }
-            row[x * 4 + 3] = 255;
-        }
+        if (info.out_color_space == JCS_EXT_RGBA)
+            std::memcpy(row, scratch[0] + shift, stride);
+        else
+            cmykToRgba(scratch[0] + shift, std::size_t(regionWidth), info.saw_Adobe_marker, row);
     }
-    jpeg_finish_decompress(&info);
+    // The rows below the region are never decoded.
+    if (info.output_scanline < height)
+        jpeg_abort_decompress(&info);
+    else
+        jpeg_finish_decompress(&info);
     return true;
 }
 
-std::string decodeJpeg(std::span<const uint8_t> bytes, const PixelTarget& target) {
+std::string decodeJpeg(std::span<const uint8_t> bytes, const TargetFor& targetFor) {
     JpegDecoder decoder;
     if (!readJpegHeader(decoder, bytes))
         return std::string("damaged JPEG: ") + decoder.errors.message;
     if (std::string tooBig = checkSize(decoder.info.image_width, decoder.info.image_height);
         !tooBig.empty())
         return tooBig;
-    uint8_t* pixels = target(int(decoder.info.image_width), int(decoder.info.image_height));
-    if (!pixels) return "its size changed";
-    if (!readJpegPixels(decoder, pixels))
+    const PixelTarget target =
+        targetFor(int(decoder.info.image_width), int(decoder.info.image_height));
+    if (!target.pixels) return "its size changed";
+    if (!readJpegPixels(decoder, target.region, target.pixels))
         return std::string("damaged JPEG: ") + decoder.errors.message;
     if (decoder.errors.truncated) return "truncated JPEG: the picture's data ends early";
     return {};
 }
 
-std::string decodeInto(std::span<const uint8_t> bytes, const PixelTarget& target) {
-    if (isPng(bytes)) return decodePng(bytes, target);
-    if (isJpeg(bytes)) return decodeJpeg(bytes, target);
+std::string decodeInto(std::span<const uint8_t> bytes, const TargetFor& targetFor) {
+    if (isPng(bytes)) return decodePng(bytes, targetFor);
+    if (isJpeg(bytes)) return decodeJpeg(bytes, targetFor);
     if (bytes.empty()) return "the picture is empty";
     return "not a PNG or JPEG picture";
 }
@@ -242,11 +293,22 @@ std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& heigh
     return bytes.empty() ? "the picture is empty" : "not a PNG or JPEG picture";
 }
 
+std::string checkRegion(ImageRegion region, int width, int height) {
+    if (region.width < 1 || region.height < 1) return "the region has no pixels";
+    if (region.x < 0 || region.y < 0 || region.x > width - region.width ||
+        region.y > height - region.height)
+        return "the region " + std::to_string(region.width) + " x " +
+               std::to_string(region.height) + " at (" + std::to_string(region.x) + ", " +
+               std::to_string(region.y) + ") is not inside the picture of " +
+               std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    return {};
+}
+
 ImageResult decodeImage(std::span<const uint8_t> bytes) {
     std::shared_ptr<Texture> texture;
     std::string error = decodeInto(bytes, [&](int width, int height) {
         texture = std::make_shared<Texture>(width, height);
-        return texture->data();
+        return PixelTarget{{0, 0, width, height}, texture->data()};
     });
     if (!error.empty()) return failure(std::move(error));
     texture->touch();
@@ -254,9 +316,18 @@ ImageResult decodeImage(std::span<const uint8_t> bytes) {
 }
 
 std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height, uint8_t* out) {
-    std::string error =
-        decodeInto(bytes, [&](int w, int h) { return w == width && h == height ? out : nullptr; });
-    if (!error.empty()) std::fill(out, out + std::size_t(width) * std::size_t(height) * 4, 0);
+    return decodeImageInto(bytes, width, height, {0, 0, width, height}, out);
+}
+
+std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height,
+                            ImageRegion region, uint8_t* out) {
+    std::string error = checkRegion(region, width, height);
+    if (!error.empty()) return error;
+    error = decodeInto(bytes, [&](int w, int h) {
+        return PixelTarget{region, w == width && h == height ? out : nullptr};
+    });
+    if (!error.empty())
+        std::fill(out, out + std::size_t(region.width) * std::size_t(region.height) * 4, 0);
     return error;
 }
 

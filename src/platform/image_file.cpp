@@ -117,7 +117,7 @@ ImageResult loadImageFileKept(const fs::path& file, Reshape reshape) {
     return {texture, {}};
 }
 
-ImageResult loadImageFileWhenDrawn(const fs::path& file) {
+ImageResult loadImageFileWhenDrawn(const fs::path& file, std::optional<ImageRegion> region) {
     const std::string where = "cannot load picture \"" + file.string() + "\": ";
     FileBytes read = readRegularFile(file, maxImageFileBytes);
     if (!read) return failure(where + read.error);
@@ -126,16 +126,20 @@ ImageResult loadImageFileWhenDrawn(const fs::path& file) {
                                          read.bytes.size());
     if (std::string error = readImageSize(bytes, width, height); !error.empty())
         return failure(where + error);
+    const ImageRegion part = region.value_or(ImageRegion{0, 0, width, height});
+    if (std::string error = checkRegion(part, width, height); !error.empty())
+        return failure(where + error);
     // Only the path waits for the first drawing: forty gallery icons would keep 2 MB of files.
-    auto texture = Texture::painted(width, height, [file, where, width, height](uint8_t* out) {
-        FileBytes again = readRegularFile(file, maxImageFileBytes);
-        std::string error = again.error;
-        if (again)
-            error = decodeImageInto(
-                {reinterpret_cast<const uint8_t*>(again.bytes.data()), again.bytes.size()}, width,
-                height, out);
-        if (!error.empty()) logWarning(where + error); // left clear
-    });
+    auto texture =
+        Texture::painted(part.width, part.height, [file, where, width, height, part](uint8_t* out) {
+            FileBytes again = readRegularFile(file, maxImageFileBytes);
+            std::string error = again.error;
+            if (again)
+                error = decodeImageInto(
+                    {reinterpret_cast<const uint8_t*>(again.bytes.data()), again.bytes.size()},
+                    width, height, part, out);
+            if (!error.empty()) logWarning(where + error); // left clear
+        });
     texture->name = file.stem().string();
     return {texture, {}};
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,11 +93,25 @@ struct ImageResult {
 constexpr int64_t maxImagePixels = 64ll * 1024 * 1024;
 constexpr std::uintmax_t maxImageFileBytes = 256ull * 1024 * 1024;
 
+// A part of a picture in pixels, counted from its bottom-left corner as textures count them.
+struct ImageRegion {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ImageRegion&) const = default;
+};
+// Empty when `region` has pixels and lies inside a width x height picture, else the reason.
+std::string checkRegion(ImageRegion region, int width, int height);
+
 // PNG or JPEG. Damaged, truncated or oversized pictures give an error text.
 ImageResult decodeImage(std::span<const uint8_t> bytes);
 // The same, straight into `out` (width x height x 4 bytes, bottom row first) for a picture known
 // to be that size: an error text otherwise, and `out` left clear.
 std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height, uint8_t* out);
+// Only `region` of it, into `out` (region.width x region.height x 4 bytes, bottom row first). A
+// JPEG is read row by row and the rest passed over, so no more than a row of it is ever held
+// beyond the region; a PNG is decoded whole and cut. Errors as above, and for a region that
+// checkRegion refuses (`out` is then not touched).
+std::string decodeImageInto(std::span<const uint8_t> bytes, int width, int height,
+                            ImageRegion region, uint8_t* out);
 // The texture is named after the file's stem.
 ImageResult loadImageFile(const std::filesystem::path& file);
 // A picture decoded now, whose pixels can be given back (Texture::releasePaintedPixels): the
@@ -108,8 +123,10 @@ ImageResult loadImageFileKept(const std::filesystem::path& file, Reshape reshape
 // For pictures that are only drawn (gallery icons): the file is read and its
 // size taken from its header now, and read again and decoded when a renderer
 // wants its pixels (see Texture::painted). A file damaged or gone by then
-// shows as clear pixels, with a log line.
-ImageResult loadImageFileWhenDrawn(const std::filesystem::path& file);
+// shows as clear pixels, with a log line. With a region, the texture is only that part of the
+// picture (decoded as decodeImageInto does), and a region outside the picture is an error now.
+ImageResult loadImageFileWhenDrawn(const std::filesystem::path& file,
+                                   std::optional<ImageRegion> region = std::nullopt);
 // Width and height from a PNG or JPEG header, with the same limits as
 // decodeImage; an error text otherwise.
 std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& height);

@@ -2,9 +2,15 @@
 #include "art/backdrops.h"
 #include "scenes/backdrops.h"
 
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "platform/texture.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -71,21 +77,48 @@ TEST(Backdrops, FiveCalmDistinctSurfacesPaintedTheSameEveryTime) {
         }
 }
 
-// The game shows the JPEGs the build painted: each must be its own surface, at the size the
-// game shows, and decoded only when first drawn.
-TEST(Backdrops, TheGameShowsEachBackdropFromTheBuildsFileOfIt) {
+// The game shows the JPEGs the build painted, each cut to the part a portrait window shows: the
+// middle columns of the file, every row, pixel for pixel, decoded only when first drawn.
+TEST(Backdrops, TheGameShowsTheMiddleOfEachBackdropsFileThatTheWindowCanShow) {
+    eng::Screen::setSize(540, 960);
     const std::vector<LazyPicture> shown = paintedBackdrops();
     ASSERT_EQ(shown.size(), size_t(art::backdropCount));
     for (int i = 0; i < art::backdropCount; ++i) {
         SCOPED_TRACE(std::string(art::backdropName(i)));
         const std::shared_ptr<eng::Sprite> sprite = shown[size_t(i)].sprite();
         const eng::Texture& texture = *sprite->texture;
-        EXPECT_EQ(texture.width(), art::backdropSize);
         EXPECT_TRUE(texture.drawOnly());
+        // The view at scale 1 is 12 units high and 6.75 wide: a little more is kept, at the
+        // density of the whole picture (1024 texels over 12.4 units).
+        EXPECT_NEAR(sprite->pixelsPerUnit, art::backdropSize / 12.4f, 1e-3f);
+        EXPECT_EQ(texture.height(), art::backdropSize);
+        EXPECT_GT(sprite->size().x, 6.75f + 0.3f);
+        EXPECT_LT(sprite->size().x, 6.75f + 0.5f);
+
+        char name[32];
+        std::snprintf(name, sizeof name, "Backdrops/backdrop_%02d.jpg", i);
+        const auto path = eng::Resources::find(name);
+        ASSERT_TRUE(path);
+        const eng::ImageResult whole = eng::loadImageFile(*path);
+        ASSERT_TRUE(whole) << whole.error;
+        const int left = (art::backdropSize - texture.width()) / 2;
+        EXPECT_EQ(left * 2 + texture.width(), art::backdropSize) << "centred";
+        const std::vector<uint8_t>& part = texture.pixels();
+        const std::vector<uint8_t>& all = whole.texture->pixels();
+        const auto rowBytes = std::ptrdiff_t(texture.width()) * 4;
+        int rowsDiffering = 0;
+        for (int y = 0; y < texture.height(); ++y) {
+            const auto from =
+                all.begin() + std::ptrdiff_t((size_t(y) * art::backdropSize + size_t(left)) * 4);
+            rowsDiffering += !std::equal(from, from + rowBytes, part.begin() + y * rowBytes);
+        }
+        EXPECT_EQ(rowsDiffering, 0);
+
+        // The file is this backdrop's own surface.
         std::vector<uint8_t> rgb;
-        for (size_t k = 0; k < texture.pixels().size(); k += 4)
-            rgb.insert(rgb.end(), texture.pixels().begin() + std::ptrdiff_t(k),
-                       texture.pixels().begin() + std::ptrdiff_t(k + 3));
+        for (size_t k = 0; k < all.size(); k += 4)
+            rgb.insert(rgb.end(), all.begin() + std::ptrdiff_t(k),
+                       all.begin() + std::ptrdiff_t(k + 3));
         const Look file = lookOf(rgb), painted = lookOf(art::paintBackdrop(i, side));
         EXPECT_NEAR(file.r, painted.r, 0.01);
         EXPECT_NEAR(file.g, painted.g, 0.01);

@@ -266,9 +266,7 @@ TEST_F(PlayOptionsTest, TheChosenBackdropIsPaintedAndRememberedAcrossRuns) {
     tap("gameOptionsPanel/BackdropButton");
     tap("gameOptionsPanel/BackdropButton");
     EXPECT_EQ(backdropShown(), "Linen");
-    const eng::Texture& linen = *control().bgTextureRend->sprite->texture;
-    EXPECT_EQ(linen.width(), 1024);
-    EXPECT_EQ(linen.height(), 1024);
+    EXPECT_EQ(control().bgTextureRend->sprite->texture->height(), 1024);
     control().Home();
     step();
     eng::settings().flush();
@@ -298,6 +296,53 @@ TEST_F(PlayOptionsTest, TheBackdropFollowsTheBoardCamera) {
     play(2, 16);
     EXPECT_EQ(PieceGenerator::GetGameCam()->orthographicSize, 4);
     EXPECT_EQ(c.bgTextureRend->transform().localScale(), (eng::Vec3{4.f / 6, 4.f / 6, 1}));
+}
+
+// The backdrop keeps only what the window can show, yet covers the board camera's whole view at
+// every window shape, also after the window changes shape under a board. A window wider than the
+// whole backdrop shows the board's ground beside it, as it always has.
+TEST_F(PlayOptionsTest, TheBackdropCoversTheBoardsViewAtEveryWindowShapeAndAfterAResize) {
+    auto backdrop = [this] { return control().bgTextureRend->sprite->texture; };
+    auto expectCovered = [this](bool across) {
+        const eng::Camera& camera = *PieceGenerator::GetGameCam();
+        const eng::Vec3 at = camera.transform().position();
+        const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
+        const eng::Bounds shown = control().bgTextureRend->bounds();
+        EXPECT_LE(shown.min().y, at.y - halfHeight);
+        EXPECT_GE(shown.max().y, at.y + halfHeight);
+        if (across) {
+            EXPECT_LE(shown.min().x, at.x - halfWidth);
+            EXPECT_GE(shown.max().x, at.x + halfWidth);
+        } else {
+            EXPECT_EQ(control().bgTextureRend->sprite->texture->width(), 1024) << "all of it";
+        }
+    };
+    open();
+    play(2, 16);
+    expectCovered(true);
+    EXPECT_LT(backdrop()->width(), 1024) << "only what a portrait window shows";
+
+    struct Shape {
+        const char* what;
+        int width, height;
+        bool across;
+    };
+    for (const Shape& shape :
+         {Shape{"square", 1000, 1000, true}, Shape{"landscape", 960, 540, false},
+          Shape{"narrower", 720, 1280, true}}) {
+        SCOPED_TRACE(shape.what);
+        eng::Screen::setSize(shape.width, shape.height);
+        step();
+        expectCovered(shape.across);
+        const std::shared_ptr<eng::Texture> made = backdrop();
+        step(2);
+        EXPECT_EQ(backdrop(), made) << "made again once, not every frame";
+
+        control().Home();
+        step();
+        play(3, 81);
+        expectCovered(shape.across);
+    }
 }
 
 TEST_F(PlayOptionsTest, ThePanelsOpenAndCloseAndTheBackKeyClosesTheRestartQuestion) {

@@ -331,6 +331,75 @@ TEST(ImageCodec, DamagedOrOversizedPicturesAreRefusedWithAReason) {
     }
 }
 
+// A part of a picture is exactly those pixels of the whole decode, whatever the format, the
+// chroma sampling (stb subsamples below quality 91) or where the part lies against the blocks.
+TEST(ImageCodec, APartDecodedIsThePartOfTheWholePicture) {
+    constexpr int w = 61, h = 45;
+    auto busy = [](int x, int y) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * 37 + y * 11), uint8_t(x * y),
+                                                     uint8_t((x ^ y) * 9)};
+    };
+    std::vector<uint8_t> subsampled;
+    stbi_write_jpg_to_func(appendBytes, &subsampled, w, h, 3, topDownRgb(w, h, busy).data(), 80);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } pictures[] = {
+        {"png", pngOf(w, h, busy)},
+        {"jpeg", jpegOf(w, h, busy)},
+        {"subsampled jpeg", subsampled},
+        {"cmyk jpeg", invertedCmykJpeg(w, h, {40, 200, 90, 30})},
+    };
+    const eng::ImageRegion regions[] = {
+        {0, 0, w, h},           {13, 7, 21, 19}, {0, 0, 5, 3},
+        {w - 17, h - 9, 17, 9}, {30, 0, 1, h},   {0, 22, w, 1},
+    };
+    for (const auto& picture : pictures) {
+        const eng::ImageResult whole = eng::decodeImage(picture.bytes);
+        ASSERT_TRUE(whole) << picture.what << ": " << whole.error;
+        for (const eng::ImageRegion& r : regions) {
+            SCOPED_TRACE(std::string(picture.what) + " at " + std::to_string(r.x) + ", " +
+                         std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
+                         std::to_string(r.height));
+            std::vector<uint8_t> part(std::size_t(r.width) * std::size_t(r.height) * 4, 7);
+            ASSERT_EQ(eng::decodeImageInto(picture.bytes, w, h, r, part.data()), "");
+            std::vector<uint8_t> expected;
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                const auto row = whole.texture->pixels().begin() +
+                                 std::ptrdiff_t((std::size_t(y) * w + std::size_t(r.x)) * 4);
+                expected.insert(expected.end(), row, row + std::ptrdiff_t(r.width) * 4);
+            }
+            EXPECT_EQ(part, expected);
+        }
+    }
+}
+
+TEST_F(ImageFiles, APartOfAPictureOnlyDrawnIsThatPartAndAPartOutsideItIsRefused) {
+    const fs::path jpeg = write("backdrop.jpg", redOverBlueJpeg(32, 16));
+    eng::ImageResult top = eng::loadImageFileWhenDrawn(jpeg, eng::ImageRegion{8, 8, 16, 8});
+    ASSERT_TRUE(top) << top.error;
+    EXPECT_EQ(top.texture->width(), 16);
+    EXPECT_EQ(top.texture->height(), 8);
+    EXPECT_TRUE(top.texture->drawOnly());
+    EXPECT_GT(top.texture->pixel(0, 0).r, 0.9f) << "only the red top half";
+    EXPECT_GT(top.texture->pixel(15, 7).r, 0.9f);
+
+    const eng::ImageRegion outside[] = {
+        {-1, 0, 8, 8}, {0, -1, 8, 8}, {25, 0, 8, 8}, {0, 9, 8, 8}, {0, 0, 33, 16}, {4, 4, 0, 4},
+    };
+    for (const eng::ImageRegion& r : outside) {
+        eng::ImageResult refused = eng::loadImageFileWhenDrawn(jpeg, r);
+        EXPECT_FALSE(refused) << r.x << ", " << r.y;
+        EXPECT_NE(refused.error.find("backdrop.jpg"), std::string::npos) << refused.error;
+        EXPECT_NE(refused.error.find("region"), std::string::npos) << refused.error;
+    }
+    const std::string error = eng::checkRegion({25, 0, 8, 8}, 32, 16);
+    EXPECT_EQ(error, "the region 8 x 8 at (25, 0) is not inside the picture of 32 x 16 pixels");
+    std::vector<uint8_t> out(8 * 8 * 4, 7);
+    EXPECT_EQ(eng::decodeImageInto(redOverBlueJpeg(32, 16), 32, 16, {25, 0, 8, 8}, out.data()),
+              error);
+}
+
 TEST_F(ImageFiles, APictureOnlyDrawnIsDecodedWhenItsPixelsAreWanted) {
     const fs::path jpeg = write("icon.jpg", redOverBlueJpeg(16, 8));
     eng::ImageResult icon = eng::loadImageFileWhenDrawn(jpeg);
