@@ -1,4 +1,4 @@
-// The picture work done when a puzzle starts (decoding the picture) and when
+// The picture work done when a puzzle starts (decoding the picture and the backdrop) and when
 // a picture is exported (scaling and PNG encoding at 1024 x 1024).
 #include <cstdint>
 #include <vector>
@@ -9,6 +9,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "art/backdrops.h"
 #include "platform/texture.h"
 
 namespace {
@@ -62,6 +63,30 @@ void decodeJpeg1024(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(jpeg.size()));
 }
 BENCHMARK(decodeJpeg1024)->Unit(benchmark::kMillisecond);
+
+// A backdrop as the build writes it (quality 95, no colour subsampling), decoded into a buffer
+// kept from one run to the next as the renderer's upload would see it: the whole 1024 columns,
+// and the 592 a portrait window keeps (the middle, every row).
+void decodeBackdropColumns(benchmark::State& state) {
+    const int columns = int(state.range(0));
+    const std::vector<uint8_t> rgb = art::paintBackdrop(0, side);
+    std::vector<uint8_t> jpeg;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+            bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
+                          static_cast<uint8_t*>(data) + size);
+        },
+        &jpeg, side, side, 3, rgb.data(), 95);
+    const eng::ImageRegion region{(side - columns) / 2, 0, columns, side};
+    std::vector<uint8_t> out(std::size_t(columns) * side * 4);
+    for (auto _ : state) {
+        const std::string error = eng::decodeImageInto(jpeg, side, side, region, out.data());
+        if (!error.empty()) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(decodeBackdropColumns)->Arg(1024)->Arg(592)->Unit(benchmark::kMillisecond);
 
 void resize1024To256(benchmark::State& state) {
     const eng::Texture picture = texturePicture();
