@@ -48,8 +48,8 @@ struct PixelTarget {
 };
 using TargetFor = std::function<PixelTarget(int width, int height)>;
 
-bool isWhole(const ImageRegion& region, int64_t width, int64_t height) {
-    return region.x == 0 && region.y == 0 && region.width == width && region.height == height;
+bool isWhole(const ImageRegion& region, int width, int height) {
+    return region == ImageRegion{0, 0, width, height};
 }
 
 // Rows of `from` (a picture `width` pixels wide, bottom row first) into `to`, cut to `region`.
@@ -79,7 +79,7 @@ std::string decodePng(std::span<const uint8_t> bytes, const TargetFor& targetFor
         return "its size changed";
     }
     // libpng's simple reader gives whole pictures only: a part is cut from a whole one.
-    const bool whole = isWhole(target.region, image.width, image.height);
+    const bool whole = isWhole(target.region, int(image.width), int(image.height));
     std::vector<uint8_t> full;
     if (!whole) full.resize(PNG_IMAGE_SIZE(image));
     const auto stride = png_int_32(PNG_IMAGE_ROW_STRIDE(image));
