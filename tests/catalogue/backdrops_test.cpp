@@ -4,6 +4,7 @@
 
 #include "platform/resources.h"
 #include "platform/screen.h"
+#include "platform/temp_folder.h"
 #include "platform/texture.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,33 @@ TEST(Backdrops, TheGameShowsTheMiddleOfEachBackdropsFileThatTheWindowCanShow) {
         EXPECT_NEAR(file.b, painted.b, 0.01);
         EXPECT_NEAR(file.spread, painted.spread, 0.01);
     }
+}
+
+// Without the build's files a backdrop is painted, then cut the same way: the texture's bottom row
+// is the painting's last, its first column the painting's middle part's.
+TEST(Backdrops, APaintedBackdropIsCutToTheSameMiddle) {
+    TempFolder noAssets;
+    eng::Resources::setRoot(noAssets.path);
+    eng::Screen::setSize(540, 960);
+    const int index = 4;
+    const std::shared_ptr<eng::Sprite> sprite = paintedBackdrops()[size_t(index)].sprite();
+    eng::Resources::setRoot({});
+    const eng::Texture& texture = *sprite->texture;
+    ASSERT_EQ(texture.height(), art::backdropSize);
+    ASSERT_LT(texture.width(), art::backdropSize);
+    const int left = (art::backdropSize - texture.width()) / 2;
+    const std::vector<uint8_t> painted = art::paintBackdrop(index, art::backdropSize);
+    int differing = 0;
+    for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x) {
+            const uint8_t* rgb = &painted[(size_t(art::backdropSize - 1 - y) * art::backdropSize +
+                                           size_t(x + left)) *
+                                          3];
+            const eng::Color c = texture.pixel(x, y);
+            differing += eng::toByte(c.r) != rgb[0] || eng::toByte(c.g) != rgb[1] ||
+                         eng::toByte(c.b) != rgb[2] || c.a != 1;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Backdrops, UnknownIndexesAndSizesAreRefused) {
