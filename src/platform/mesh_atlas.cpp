@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -27,7 +26,7 @@ bool MeshAtlas::same(const Entry& e, const Mesh& mesh) const {
 }
 
 MeshAtlas::Entry& MeshAtlas::entryFor(const std::shared_ptr<const Mesh>& mesh) {
-    Entry& e = entries[mesh.get()];
+    Entry& e = (*entries)[mesh.get()];
     if (e.mesh.lock() != mesh || !same(e, *mesh)) {
         e = Entry{};
         e.mesh = mesh;
@@ -50,9 +49,13 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
     if (texture && (texture->width() < 1 || texture->height() < 1 || texture->pixelsReleased()))
         return nullptr;
     Entry& e = entryFor(mesh);
+    const bool scaleMoving =
+        e.askedScale > 0 && e.askedIn == frame - 1 && e.askedScale != pixelsPerUnit;
+    e.askedIn = frame;
+    e.askedScale = pixelsPerUnit;
     if (e.cell.placed &&
         (e.texture.lock() != texture || e.textureRevision != (texture ? texture->revision() : 0) ||
-         e.pixelsPerUnit != pixelsPerUnit))
+         (e.pixelsPerUnit != pixelsPerUnit && !scaleMoving)))
         e.cell.placed = false;
     if (!e.cell.placed) {
         if (e.refusedAt == pixelsPerUnit) return nullptr;
@@ -66,11 +69,12 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
         e.cell.localMax = e.cell.localMin + Vec2{cw, ch} * (1 / pixelsPerUnit);
         e.pixelsPerUnit = pixelsPerUnit;
         e.texture = texture;
+        e.textured = texture != nullptr;
         e.textureRevision = texture ? texture->revision() : 0;
         e.usedIn = frame;
         if (!place(e)) {
             // Room comes only from cells no longer drawn.
-            if (std::any_of(entries.begin(), entries.end(), [&](const auto& kv) {
+            if (std::any_of(entries->begin(), entries->end(), [&](const auto& kv) {
                     return kv.second.cell.placed && kv.second.usedIn != frame;
                 }))
                 repackUsed();
@@ -114,23 +118,12 @@ bool MeshAtlas::place(Entry& e) {
     return true;
 }
 
-// Grown a strip at a time, once a frame however many cells came: a board's pieces take what
-// they need.
-void MeshAtlas::growToShelves() {
-    const int h = heightForShelves();
-    if (atlas && atlas->height() == h) return;
-    auto grown = std::make_shared<Texture>(width, h);
-    grown->name = "mesh atlas";
-    // Rows go bottom first, so the old rows keep their places.
-    if (atlas) std::memcpy(grown->data(), atlas->pixels().data(), atlas->pixels().size());
-    atlas = std::move(grown);
-}
-
-// The atlas is full of cells no longer drawn: start again with this frame's.
+// The atlas is full of cells no longer drawn: start again with this frame's, in an atlas
+// painted anew.
 void MeshAtlas::repackUsed() {
     shelfX = shelfY = shelfHeight = 0;
-    if (atlas) std::fill(atlas->data(), atlas->data() + atlas->pixels().size(), uint8_t{0});
-    for (auto& [key, e] : entries) {
+    atlas.reset();
+    for (auto& [key, e] : *entries) {
         if (!e.cell.placed) continue;
         e.cell.placed = false;
         auto mesh = e.mesh.lock();
@@ -152,36 +145,75 @@ const std::shared_ptr<Texture>& MeshAtlas::texture() {
     return atlas;
 }
 
-// A board's first frame asks for a cell for each of its pieces: they are
-// drawn side by side on the processor's cores.
+// A new height (a strip at a time, once a frame however many cells came: a board's pieces take
+// what they need) makes a new atlas, painted whole; otherwise this frame's cells go as patches.
 void MeshAtlas::drawQueued() {
     if (queued.empty()) return;
-    growToShelves();
-    uint8_t* pixels = atlas->data();
+    const int h = heightForShelves();
+    if (!atlas || atlas->height() != h) {
+        atlas = paintedAtlas(entries, h);
+        atlas->pixels(); // painted now, while the queue keeps this frame's meshes alive
+    } else {
+        std::vector<Target> targets;
+        std::vector<std::vector<uint8_t>> parts;
+        parts.reserve(queued.size());
+        for (const Queued& q : queued) {
+            const Cell& c = q.entry->cell;
+            parts.emplace_back(q.entry->cell.placed ? size_t(c.w) * size_t(c.h) * 4 : 0);
+            targets.push_back({parts.back().data(), size_t(c.w) * 4});
+        }
+        drawCells(queued, targets);
+        for (size_t k = 0; k < queued.size(); ++k) {
+            const Cell& c = queued[k].entry->cell;
+            if (c.placed) atlas->patch({c.x, c.y, c.w, c.h, std::move(parts[k])});
+        }
+    }
+    for (auto& [key, e] : *entries)
+        e.queued = false;
+    queued.clear();
+}
+
+std::shared_ptr<Texture> MeshAtlas::paintedAtlas(std::shared_ptr<const Entries> cells, int height) {
+    auto painted = Texture::painted(width, height, [cells, height](uint8_t* rgba) {
+        std::vector<Queued> drawn;
+        std::vector<Target> targets;
+        for (const auto& [key, e] : *cells) {
+            if (!e.cell.placed || e.cell.y + e.cell.h > height) continue;
+            auto mesh = e.mesh.lock();
+            auto texture = e.texture.lock();
+            if (!mesh || (e.textured && (!texture || texture->pixelsReleased()))) continue;
+            drawn.push_back({&e, std::move(mesh), std::move(texture)});
+            targets.push_back(
+                {rgba + (size_t(e.cell.y) * width + size_t(e.cell.x)) * 4, size_t(width) * 4});
+        }
+        drawCells(drawn, targets);
+    });
+    painted->name = "mesh atlas";
+    return painted;
+}
+
+// A board's first frame asks for a cell for each of its pieces: they are drawn side by side.
+void MeshAtlas::drawCells(const std::vector<Queued>& cells, const std::vector<Target>& targets) {
     // Pictures painted on demand are painted here, before any worker reads them.
-    for (const Queued& q : queued)
+    for (const Queued& q : cells)
         if (q.texture) q.texture->pixels();
     std::atomic<size_t> next{0};
     auto drawSome = [&] {
-        for (size_t i = next++; i < queued.size(); i = next++) {
-            const Queued& q = queued[i];
-            if (q.entry->cell.placed) rasterize(*q.mesh, q.texture.get(), *q.entry, pixels);
+        for (size_t i = next++; i < cells.size(); i = next++) {
+            const Queued& q = cells[i];
+            if (q.entry->cell.placed) rasterize(*q.mesh, q.texture.get(), *q.entry, targets[i]);
         }
     };
     const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
-                                            queued.size() / cellsPerHelper);
+                                            cells.size() / cellsPerHelper);
     {
         std::vector<std::jthread> workers;
         for (size_t k = 0; k < helpers; ++k)
             workers.emplace_back(drawSome);
         drawSome();
     }
-    for (const Queued& q : queued) {
-        q.entry->queued = false;
+    for (const Queued& q : cells)
         if (q.texture) q.texture->releasePaintedPixels();
-    }
-    queued.clear();
-    atlas->touch();
 }
 
 void MeshAtlas::endFrame() {
@@ -189,11 +221,11 @@ void MeshAtlas::endFrame() {
     if (!usedThisFrame && atlas) {
         atlas.reset();
         shelfX = shelfY = shelfHeight = 0;
-        for (auto& [key, e] : entries)
+        for (auto& [key, e] : *entries)
             e.cell.placed = false;
     }
     if (++frame % 256 == 0)
-        std::erase_if(entries, [](const auto& kv) { return kv.second.mesh.expired(); });
+        std::erase_if(*entries, [](const auto& kv) { return kv.second.mesh.expired(); });
     usedThisFrame = false;
 }
 

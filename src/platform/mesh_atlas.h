@@ -6,6 +6,13 @@
 // change; the atlas is released once a frame draws no cell from it. A picture
 // painted on demand gives its pixels back once its cells are drawn.
 //
+// The atlas keeps no pixels of its own once a renderer holds it: it is a
+// picture painted on demand (every placed cell drawn again from its mesh), and
+// the cells a later frame adds reach the renderer as patches. A mesh whose
+// scale changes from one frame to the next (a piece growing as it flies) keeps
+// the cell it has, drawn at the new size, until its scale holds: the atlas does
+// not fill with sizes shown once.
+//
 // Meshes are plain data: the atlas notices a mesh replaced or resized, not
 // one whose values are overwritten in place, so replace such a mesh.
 #include <memory>
@@ -36,8 +43,9 @@ class MeshAtlas {
         bool placed = false;
     };
 
-    // The mesh's cell at `pixelsPerUnit`, rasterized with `texture` (none:
-    // vertex colours alone); nullptr when it cannot be had (too big, or no
+    // The mesh's cell at `pixelsPerUnit` (or, while that moves, at the scale it
+    // had), rasterized with `texture` (none: vertex colours alone); nullptr
+    // when it cannot be had (too big, or no
     // room at this scale). Cells asked for in the same frame stay valid to
     // its end, though their place in the atlas may move or, when a full
     // atlas is repacked, be lost (Cell::placed): read them after the last
@@ -62,36 +70,49 @@ class MeshAtlas {
         const void* vertexData = nullptr;
         size_t vertexCount = 0, triangleCount = 0;
         std::weak_ptr<const Texture> texture;
+        bool textured = false;
         uint64_t textureRevision = 0;
         float pixelsPerUnit = 0;
         long long usedIn = -1;
+        // The scale asked for last (0: never), and in which frame.
+        float askedScale = 0;
+        long long askedIn = -1;
         // The scale at which the atlas, all repacked, had no room for it.
         float refusedAt = 0;
         Cell cell;
         Bounds box;
         bool queued = false;
     };
-    // A cell placed and waiting to be drawn; the pointers keep its mesh and
-    // picture alive until then.
+    using Entries = std::unordered_map<const Mesh*, Entry>;
+    // A cell to draw; the pointers keep its mesh and picture alive until then.
     struct Queued {
-        Entry* entry;
+        const Entry* entry;
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Texture> texture;
+    };
+    // Where a cell's bottom-left pixel goes, and the bytes from one row to the next.
+    struct Target {
+        uint8_t* pixels;
+        size_t stride;
     };
     bool same(const Entry& e, const Mesh& mesh) const;
     Entry& entryFor(const std::shared_ptr<const Mesh>& mesh);
     bool place(Entry& e);
-    // The atlas's height once this frame's cells are drawn, and growing it to that.
+    // The atlas's height once this frame's cells are drawn.
     int heightForShelves() const;
-    void growToShelves();
     void repackUsed();
     void queue(Entry& e, std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture);
     void drawQueued();
-    // Draws one cell into the atlas pixels; cells drawn at once never share a pixel.
-    static void rasterize(const Mesh& mesh, const Texture* texture, const Entry& e,
-                          uint8_t* atlasPixels);
+    // The atlas of this height, every placed cell painted into it when its pixels are wanted.
+    static std::shared_ptr<Texture> paintedAtlas(std::shared_ptr<const Entries> cells, int height);
+    // Draws the cells side by side on the processor's cores, the pictures painted on demand
+    // painted first and given back after.
+    static void drawCells(const std::vector<Queued>& cells, const std::vector<Target>& targets);
+    // Draws one cell; cells drawn at once never share a pixel.
+    static void rasterize(const Mesh& mesh, const Texture* texture, const Entry& e, Target to);
 
-    std::unordered_map<const Mesh*, Entry> entries;
+    // Shared with the atlas's painter, which may outlive this.
+    std::shared_ptr<Entries> entries = std::make_shared<Entries>();
     std::vector<Queued> queued;
     std::shared_ptr<Texture> atlas;
     // Shelf packing: the shelf being filled and the rows under it.

@@ -319,11 +319,10 @@ constexpr int testedOneByOne = 6;
 
 } // namespace
 
-void MeshAtlas::rasterize(const Mesh& mesh, const Texture* texture, const Entry& e,
-                          uint8_t* atlasPixels) {
+void MeshAtlas::rasterize(const Mesh& mesh, const Texture* texture, const Entry& e, Target to) {
     const Cell& c = e.cell;
-    const size_t stride = static_cast<size_t>(width) * 4;
-    uint8_t* base = atlasPixels + static_cast<size_t>(c.y) * stride + static_cast<size_t>(c.x) * 4;
+    const size_t stride = to.stride;
+    uint8_t* base = to.pixels;
     for (int y = 0; y < c.h; ++y)
         std::memset(base + static_cast<size_t>(y) * stride, 0, static_cast<size_t>(c.w) * 4);
 

@@ -32,6 +32,38 @@ Texture::Texture(int width, int height, Color fill) : w(width), h(height), rev(n
 
 void Texture::touch() {
     rev = nextRevision();
+    pending.clear();
+}
+
+void Texture::patch(Patch part) {
+    if (part.x < 0 || part.y < 0 || part.w < 0 || part.h < 0 || part.x + part.w > w ||
+        part.y + part.h > h)
+        throw std::invalid_argument("a patch of " + std::to_string(part.w) + " x " +
+                                    std::to_string(part.h) + " at (" + std::to_string(part.x) +
+                                    ", " + std::to_string(part.y) + ") is outside the " +
+                                    std::to_string(w) + " x " + std::to_string(h) + " texture");
+    const std::size_t row = std::size_t(part.w) * 4;
+    if (part.rgba.size() != row * std::size_t(part.h))
+        throw std::invalid_argument("a patch of " + std::to_string(part.w) + " x " +
+                                    std::to_string(part.h) + " cannot hold " +
+                                    std::to_string(part.rgba.size()) + " bytes");
+    if (!rgba.empty())
+        for (int y = 0; y < part.h; ++y)
+            std::copy_n(part.rgba.begin() + std::ptrdiff_t(row * std::size_t(y)), row,
+                        rgba.begin() + std::ptrdiff_t(offset(part.x, part.y + y)));
+    if (pending.empty()) base = rev;
+    rev = nextRevision();
+    std::size_t bytes = 0;
+    for (const Patch& p : pending)
+        bytes += p.rgba.size();
+    if (bytes + part.rgba.size() > std::size_t(w) * std::size_t(h) * 4)
+        pending.clear(); // cheaper taken whole
+    else
+        pending.push_back(std::move(part));
+}
+
+void Texture::takePatches() const {
+    pending.clear();
 }
 
 std::shared_ptr<Texture> Texture::painted(int width, int height, Painter paint) {

@@ -68,6 +68,23 @@ class Texture {
     // texture keeps its pixels.
     void releasePaintedPixels() const;
 
+    // For a picture changed a part at a time (the mesh atlas): each change is written into
+    // the pixels, when held, and kept as a patch, so a renderer holding revision patchBase()
+    // brings its copy up to date by copying the patches alone, and then takes them
+    // (takePatches). Any other renderer takes pixels() whole, which a painted picture paints
+    // with the changes in. A whole change (touch) drops the patches; so do patches
+    // outgrowing the picture, which a renderer then takes whole. Throws
+    // std::invalid_argument for a part outside the texture or bytes of another size than
+    // w x h x 4 (rows bottom first).
+    struct Patch {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+    };
+    void patch(Patch part);
+    const std::vector<Patch>& patches() const { return pending; }
+    uint64_t patchBase() const { return base; }
+    void takePatches() const;
+
     std::string name;
 
   private:
@@ -80,6 +97,9 @@ class Texture {
     mutable std::vector<uint8_t> rgba;
     Painter painter;
     uint64_t rev;
+    // Changes since revision `base`, not yet taken by a renderer.
+    mutable std::vector<Patch> pending;
+    uint64_t base = 0;
     bool drawOnlyPixels = false;
 };
 

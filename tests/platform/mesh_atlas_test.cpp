@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -269,4 +270,81 @@ TEST(MeshAtlas, CellsAskedForInOneFrameAreDrawnAsIfEachWereAlone) {
         EXPECT_EQ(differs, 0) << "rows that differ";
     }
     EXPECT_EQ(paintings, 1 + 24) << "painted again for each atlas, so given back each time";
+}
+
+namespace {
+
+// The rows of a cell as the atlas holds them.
+std::vector<uint8_t> rowsOf(const std::vector<uint8_t>& atlas, const MeshAtlas::Cell& c) {
+    std::vector<uint8_t> rows;
+    for (int y = 0; y < c.h; ++y) {
+        const auto from = atlas.begin() + (ptrdiff_t(c.y + y) * MeshAtlas::width + c.x) * 4;
+        rows.insert(rows.end(), from, from + c.w * 4);
+    }
+    return rows;
+}
+
+std::vector<uint8_t> drawnAlone(const std::shared_ptr<const Mesh>& mesh,
+                                const std::shared_ptr<const Texture>& texture, float ppu) {
+    MeshAtlas alone;
+    const MeshAtlas::Cell* c = alone.cell(mesh, texture, ppu);
+    return c ? rowsOf(alone.texture()->pixels(), *c) : std::vector<uint8_t>{};
+}
+
+} // namespace
+
+// Once a renderer holds the atlas it keeps no pixels: a cell a later frame adds goes to the
+// renderer as a patch, and the atlas painted again holds every cell.
+TEST(MeshAtlas, ACellAddedLaterGoesAsAPatchAndThePaintedAtlasHoldsEveryCell) {
+    const auto texture = picture();
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (int k = 0; k < 4; ++k)
+        meshes.push_back(std::make_shared<const Mesh>(piece(80 + k * 9, 12 - float(k), 0.8f)));
+    MeshAtlas atlas;
+    for (int k = 0; k < 3; ++k)
+        ASSERT_NE(atlas.cell(meshes[size_t(k)], texture, 2), nullptr);
+    const std::shared_ptr<Texture> first = atlas.texture();
+    ASSERT_TRUE(first->drawOnly());
+    first->releasePixels(); // as a renderer does once it holds them
+    atlas.endFrame();
+
+    std::vector<const MeshAtlas::Cell*> cells;
+    for (const auto& m : meshes)
+        cells.push_back(atlas.cell(m, texture, 2));
+    ASSERT_EQ(atlas.texture(), first) << "the same atlas, with room for the new cell";
+    ASSERT_EQ(first->patches().size(), 1u);
+    const Texture::Patch& p = first->patches()[0];
+    EXPECT_EQ((std::array{p.x, p.y, p.w, p.h}),
+              (std::array{cells[3]->x, cells[3]->y, cells[3]->w, cells[3]->h}));
+    EXPECT_EQ(p.rgba, drawnAlone(meshes[3], texture, 2));
+
+    const std::vector<uint8_t>& all = first->pixels();
+    for (size_t k = 0; k < meshes.size(); ++k)
+        EXPECT_EQ(rowsOf(all, *cells[k]), drawnAlone(meshes[k], texture, 2)) << "piece " << k;
+}
+
+// A piece growing as it flies home asks for a new scale every frame: it keeps the cell it has
+// (drawn bigger) until its scale holds, and only then is drawn again at that scale.
+TEST(MeshAtlas, AMeshWhoseScaleMovesKeepsItsCellUntilTheScaleHolds) {
+    const auto mesh = std::make_shared<const Mesh>(piece(120, 10, 0.8f));
+    MeshAtlas atlas;
+    const MeshAtlas::Cell* at2 = atlas.cell(mesh, nullptr, 2);
+    ASSERT_NE(at2, nullptr);
+    const MeshAtlas::Cell start = *at2;
+    const uint64_t revision = atlas.texture()->revision();
+    atlas.endFrame();
+    for (int f = 1; f <= 30; ++f) {
+        const MeshAtlas::Cell* c = atlas.cell(mesh, nullptr, 2 + 0.08f * float(f));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ((std::array{c->x, c->y, c->w, c->h}),
+                  (std::array{start.x, start.y, start.w, start.h}));
+        EXPECT_EQ(atlas.texture()->revision(), revision) << "frame " << f;
+        atlas.endFrame();
+    }
+    const MeshAtlas::Cell* held = atlas.cell(mesh, nullptr, 5);
+    atlas.texture();
+    atlas.endFrame();
+    EXPECT_EQ(held->w, start.w) << "the first frame at 5 is still a move";
+    held = atlas.cell(mesh, nullptr, 5);
+    EXPECT_GT(held->w, start.w * 2) << "drawn again once the scale held";
 }

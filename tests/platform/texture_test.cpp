@@ -240,6 +240,29 @@ TEST(Texture, ARepaintablePictureStartsWithItsPixels) {
     EXPECT_THROW(Texture::repaintable(2, 2, {1, 2, 3, 4}, [](uint8_t*) {}), std::invalid_argument);
 }
 
+// Patches are written into pixels still held, kept for a renderer from the revision it holds,
+// and dropped by a whole change or once they would outweigh the picture.
+TEST(Texture, PatchesAreWrittenIntoHeldPixelsAndKeptUntilTakenOrOutgrown) {
+    Texture t(4, 4);
+    const uint64_t held = t.revision();
+    t.patch({1, 2, 2, 1, std::vector<uint8_t>(8, 200)});
+    t.patch({0, 0, 1, 1, {1, 2, 3, 4}});
+    EXPECT_EQ(t.patchBase(), held);
+    EXPECT_EQ(t.patches().size(), 2u);
+    EXPECT_NE(t.revision(), held);
+    EXPECT_EQ(t.pixel(2, 2).r, 200 / 255.f);
+    EXPECT_EQ(t.pixel(3, 2).a, 0.f);
+    EXPECT_EQ(t.pixel(0, 0).b, 3 / 255.f);
+
+    t.touch();
+    EXPECT_TRUE(t.patches().empty());
+    for (int k = 0; k < 4; ++k)
+        t.patch({0, k, 4, 1, std::vector<uint8_t>(16, uint8_t(k))});
+    EXPECT_EQ(t.patches().size(), 4u) << "as heavy as the picture";
+    t.patch({0, 0, 1, 1, {9, 9, 9, 9}});
+    EXPECT_TRUE(t.patches().empty()) << "heavier: taken whole";
+    EXPECT_EQ(t.pixel(0, 0).r, 9 / 255.f);
+}
 TEST(Texture, ColoursAreRoundedAndClampedToBytes) {
     Texture t(1, 1);
     t.setPixel(0, 0, {0.5f, -1.f, 2.f, 0.2f});

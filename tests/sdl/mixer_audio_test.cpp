@@ -190,6 +190,33 @@ TEST_F(MixerTest, PreloadingMusicOpensItsStreamWithoutDecodingIt) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+// The completion jingle is heard once a puzzle: a loading screen's preload leaves it undecoded,
+// it is decoded when it plays (overlapping itself if asked again) and given back once it has
+// played, while the short effects stay decoded.
+TEST_F(MixerTest, AnEffectLongerThanASecondIsDecodedOnlyWhileItPlays) {
+    auto* mixer = dynamic_cast<sdl::MixerAudio*>(&audio());
+    ASSERT_NE(mixer, nullptr);
+    auto jingle = clip(folder, "jingle", 2.5), click = clip(folder, "click", 0.1);
+    audio().preload(*jingle);
+    audio().preload(*click);
+    EXPECT_EQ(mixer->decodedClips(), 1u) << "only the click";
+
+    const size_t before = heapInUse();
+    effects->playOneShot(jingle);
+    effects->playOneShot(jingle);
+    EXPECT_GT(heapInUse() - before, 256u * 1024);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    effects->playOneShot(click);
+    EXPECT_EQ(mixer->decodedClips(), 2u) << "kept while it plays";
+
+    Mix_HaltChannel(-1); // as when it has played to its end
+    effects->playOneShot(click);
+    EXPECT_EQ(mixer->decodedClips(), 1u);
+    EXPECT_LT(heapInUse(), before + 64 * 1024);
+    effects->playOneShot(jingle);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "decoded again when asked again";
+}
+
 // A machine without a usable SDL_mixer: one line says why, and the game goes on silent, as on
 // a machine without a sound device, in a window and headless alike.
 TEST_F(SoundTest, WithoutSdlMixerOneLineSaysWhyAndTheGameIsSilent) {

@@ -139,6 +139,42 @@ TEST_F(RendererTest, ADrawOnlyTextureGivesItsPixelsUpOnceUploaded) {
     EXPECT_TRUE(drawn->pixelsReleased());
 }
 
+// The mesh atlas's way: a picture painted on demand, held only by the renderer, and changed a part
+// at a time. The renderer copies the parts; a renderer that never held it paints it whole.
+TEST_F(RendererTest, APatchedTextureIsBroughtUpToDateByItsPatchesAlone) {
+    int paintings = 0;
+    auto atlas = Texture::painted(16, 16, [&](uint8_t* rgba) {
+        ++paintings;
+        for (int i = 0; i < 16 * 16 * 4; i += 4)
+            rgba[i] = rgba[i + 3] = 255;
+    });
+    auto l = list();
+    l.items.push_back(quad({0, 0, 160, 160}, atlas));
+    renderer.draw(l);
+
+    // Green at the top-right quarter, blue on the bottom rows of the bottom-left one.
+    std::vector<uint8_t> green(8 * 8 * 4), blue(8 * 3 * 4);
+    for (size_t i = 0; i < green.size(); i += 4)
+        green[i + 1] = green[i + 3] = 255;
+    for (size_t i = 0; i < blue.size(); i += 4)
+        blue[i + 2] = blue[i + 3] = 255;
+    atlas->patch({8, 8, 8, 8, green});
+    atlas->patch({0, 0, 8, 3, blue});
+    renderer.draw(l);
+    EXPECT_EQ(paintings, 1) << "only the patches went up";
+    EXPECT_TRUE(atlas->patches().empty()) << "taken by the renderer";
+    auto pixels = renderer.readPixels();
+    EXPECT_EQ(at(*pixels, 120, 120), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(*pixels, 40, 10), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(*pixels, 40, 60), (Rgb{255, 0, 0}));
+    EXPECT_EQ(at(*pixels, 120, 40), (Rgb{255, 0, 0}));
+
+    // A part outside the picture, or of the wrong size, is refused and changes nothing.
+    EXPECT_THROW(atlas->patch({12, 12, 8, 8, green}), std::invalid_argument);
+    EXPECT_THROW(atlas->patch({0, 0, 4, 4, green}), std::invalid_argument);
+    EXPECT_TRUE(atlas->patches().empty());
+}
+
 // A gallery scrolled through keeps on the GPU only the pictures it showed lately: one that can
 // be had again leaves after 120 frames without being drawn, and comes back when it is drawn.
 TEST_F(RendererTest, ATextureNotDrawnForAWhileLeavesWhenItCanComeBack) {

@@ -16,6 +16,9 @@ constexpr int channelCount = 32;
 // Longer sounds play from their file: half a minute of music decoded whole
 // is megabytes of samples, while an effect decoded once starts at once.
 constexpr double longestDecodedSeconds = 10;
+// Longer effects (the completion jingle) are decoded when they play and given back once they
+// have played: a sound heard once a puzzle keeps no megabyte through the whole board.
+constexpr double longestKeptSeconds = 1;
 
 bool openDevice(const MixerLibrary& mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -89,6 +92,7 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
 Mix_Music* MixerAudio::stream(const AudioClip& clip) {
     if (auto it = streams.find(clip.path); it != streams.end()) return it->second;
     Mix_Music* m = mix.loadMusic(clip.path.c_str());
+    seconds[clip.path] = m ? mix.musicDuration(m) : -1;
     if (m && mix.musicDuration(m) <= longestDecodedSeconds) {
         mix.freeMusic(m); // of unknown length too (-1): a chunk then
         m = nullptr;
@@ -97,8 +101,34 @@ Mix_Music* MixerAudio::stream(const AudioClip& clip) {
     return m;
 }
 
+bool MixerAudio::keptDecoded(const AudioClip& clip) {
+    stream(clip);
+    return seconds[clip.path] <= longestKeptSeconds; // of unknown length too (-1)
+}
+
 void MixerAudio::preload(const AudioClip& clip) {
-    if (!stream(clip)) chunk(clip);
+    if (!stream(clip) && keptDecoded(clip)) chunk(clip);
+}
+
+Mix_Chunk* MixerAudio::chunkToPlay(const AudioClip& clip) {
+    releasePlayed();
+    Mix_Chunk* c = chunk(clip);
+    if (c && !keptDecoded(clip) &&
+        std::find(playedOnce.begin(), playedOnce.end(), c) == playedOnce.end())
+        playedOnce.push_back(c);
+    return c;
+}
+
+void MixerAudio::releasePlayed() {
+    std::erase_if(playedOnce, [&](Mix_Chunk* c) {
+        for (size_t i = 0; i < channels.size(); ++i)
+            if (channels[i].chunk == c && mix.playing(static_cast<int>(i))) return false;
+        std::erase_if(chunks, [c](const auto& kv) { return kv.second == c; });
+        for (Channel& ch : channels)
+            if (ch.chunk == c) ch.chunk = nullptr;
+        mix.freeChunk(c);
+        return true;
+    });
 }
 
 void MixerAudio::setVolume(int ch, float volume, bool muted) {
@@ -123,11 +153,11 @@ void MixerAudio::play(const AudioSource& s) {
         playStream(s, m);
         return;
     }
-    Mix_Chunk* c = chunk(*s.clip);
+    Mix_Chunk* c = chunkToPlay(*s.clip);
     if (!c) return;
     int ch = mix.playChannel(-1, c, s.loop ? -1 : 0);
     if (ch < 0 || ch >= static_cast<int>(channels.size())) return;
-    channels[ch] = {&s, false, s.volume};
+    channels[ch] = {&s, false, s.volume, c};
     setVolume(ch, s.volume, s.mute());
 }
 
@@ -158,11 +188,11 @@ void MixerAudio::stop(const AudioSource& s) {
 // A long clip played as a one-shot is decoded whole: the stream is the
 // music's, and a one-shot must not stop it.
 void MixerAudio::playOneShot(const AudioSource& s, const AudioClip& clip, float volume) {
-    Mix_Chunk* c = chunk(clip);
+    Mix_Chunk* c = chunkToPlay(clip);
     if (!c) return;
     int ch = mix.playChannel(-1, c, 0);
     if (ch < 0 || ch >= static_cast<int>(channels.size())) return; // every channel busy
-    channels[ch] = {&s, true, volume};
+    channels[ch] = {&s, true, volume, c};
     setVolume(ch, volume, s.mute());
 }
 

@@ -4,7 +4,8 @@
 // until it plays again or stops, one-shots on any free channel, so they
 // overlap. Long sounds (the music) are not decoded whole: they play from the
 // file through the mixer's one music stream, so a second one takes over from
-// the first. Clips are WAV or OGG. SDL_mixer itself is opened by name
+// the first. Effects longer than a second are decoded when they play and
+// given back once they have played. Clips are WAV or OGG. SDL_mixer itself is opened by name
 // (mixer_library.h) by the first device to open.
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ class MixerAudio : public AudioBackend {
     void forget(const AudioSource& source) override;
     // A long clip has its stream opened (nothing decoded), a short one is decoded.
     void preload(const AudioClip& clip) override;
+    // Decoded sounds held, for tests.
+    size_t decodedClips() const { return chunks.size(); }
 
     const std::string& driver() const { return driverName; }
 
@@ -55,6 +58,12 @@ class MixerAudio : public AudioBackend {
     explicit MixerAudio(const MixerLibrary& library) : mix(library) {}
     static std::unique_ptr<MixerAudio> opened(const MixerLibrary& library);
     Mix_Chunk* chunk(const AudioClip& clip);
+    // Whether the clip stays decoded once played: a short one does.
+    bool keptDecoded(const AudioClip& clip);
+    // The chunk to play now, noted for giving back when it is not kept decoded.
+    Mix_Chunk* chunkToPlay(const AudioClip& clip);
+    // Gives back the chunks played once that no channel plays any more.
+    void releasePlayed();
     // The clip's stream when it is long; nullptr for a short (or broken) one.
     Mix_Music* stream(const AudioClip& clip);
     void playStream(const AudioSource& source, Mix_Music* music);
@@ -66,12 +75,15 @@ class MixerAudio : public AudioBackend {
         const AudioSource* owner = nullptr;
         bool oneShot = false;
         float volume = 1;
+        Mix_Chunk* chunk = nullptr;
     };
     const MixerLibrary& mix;
     std::string driverName;
     std::vector<Channel> channels;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // by file
     std::unordered_map<std::string, Mix_Music*> streams; // by file, nullptr for a short one
+    std::unordered_map<std::string, double> seconds;     // by file, -1 when not known
+    std::vector<Mix_Chunk*> playedOnce;
     const AudioSource* streamOwner = nullptr;
     float streamVolume = 1;
 };

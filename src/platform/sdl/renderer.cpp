@@ -41,7 +41,18 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     Uploaded& u = cache[t.get()];
     u.lastDrawn = frame;
     // The same address may come back as another texture: the revision tells them apart.
-    if (u.texture && u.revision == t->revision() && u.source.lock() == t) return u.texture;
+    const bool held = u.texture && u.source.lock() == t;
+    if (held && u.revision == t->revision()) return u.texture;
+    if (held && !t->patches().empty() && t->patchBase() == u.revision && u.width == t->width() &&
+        u.height == t->height()) {
+        for (const Texture::Patch& p : t->patches()) {
+            const SDL_Rect part{p.x, p.y, p.w, p.h}; // our rows as SDL's, as below
+            SDL_UpdateTexture(u.texture, &part, p.rgba.data(), p.w * 4);
+        }
+        u.revision = t->revision();
+        t->takePatches();
+        return u.texture;
+    }
     if (t->pixelsReleased()) {
         // Given up to another renderer: nothing here to upload.
         cache.erase(t.get());
@@ -74,6 +85,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     SDL_UpdateTexture(u.texture, nullptr, pixels->pixels().data(), pixels->width() * 4);
     u.revision = t->revision();
     u.source = t;
+    t->takePatches();
     t->releasePixels(); // kept only where they may be read again
     return u.texture;
 }

@@ -2,12 +2,11 @@
 // The SDL_Renderer backend: textured triangles through SDL_RenderGeometry
 // (runs of items with the same texture go in one call), texts through
 // TextRenderer. Textures are uploaded once and again only when their
-// revision moves. The longest run of items unchanged since the frame before
-// is kept as a picture (a render target the size of the screen), so a frame
-// where only the clock or one dragged piece moved draws that picture and the
-// items after it. One not drawn for a while goes from the GPU when its pixels
-// can be had again (kept, or painted on demand), so pictures scrolled out of
-// sight take no memory there.
+// revision moves; a texture changed in patches gets only the patches. The longest run of items
+// unchanged since the frame before is kept as a picture (a render target the size of the screen),
+// so a frame where only the clock or one dragged piece moved draws that picture and the items after
+// it. One not drawn for a while goes from the GPU when its pixels can be had again (kept, or
+// painted on demand), so pictures scrolled out of sight take no memory there.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
