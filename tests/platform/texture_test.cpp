@@ -421,6 +421,15 @@ TEST_F(ImageFiles, APartOfAPictureOnlyDrawnIsThatPartAndAPartOutsideItIsRefused)
     std::vector<uint8_t> out(8 * 8 * 4, 7);
     EXPECT_EQ(eng::decodeImageInto(redOverBlueJpeg(32, 16), 32, 16, {25, 0, 8, 8}, out.data()),
               error);
+
+    // The bottom rows come last in the file: cut short, a part of them is as damaged as the whole.
+    std::vector<uint8_t> cut = jpegOf(64, 64, [](int x, int y) {
+        return std::tuple<uint8_t, uint8_t, uint8_t>{uint8_t(x * y), uint8_t(x ^ y), 9};
+    });
+    cut.resize(cut.size() * 2 / 3);
+    EXPECT_NE(eng::decodeImageInto(cut, 64, 64, {4, 0, 8, 8}, out.data()).find("truncated JPEG"),
+              std::string::npos);
+    EXPECT_EQ(out, std::vector<uint8_t>(out.size(), 0)) << "left clear";
 }
 
 TEST_F(ImageFiles, APictureOnlyDrawnIsDecodedWhenItsPixelsAreWanted) {
