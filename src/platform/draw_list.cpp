@@ -187,7 +187,7 @@ DrawItem triangleItem(const SceneObject& o, const Mesh& mesh,
         DrawVertex& v = item.vertices[i];
         v.position = m.multiplyPoint(mesh.vertices[i]).xy();
         v.uv = mesh.uv.size() == n ? mesh.uv[i] : Vec2{};
-        v.color = mesh.colors.size() == n ? mesh.colors[i] * tint : tint;
+        v.color = mesh.colors.size() == n ? mesh.colors[i].color() * tint : tint;
     }
     item.indices.reserve(mesh.triangles.size());
     for (int index : mesh.triangles)

@@ -70,7 +70,7 @@ Mesh combineMeshes(std::span<const CombineInstance> parts) {
         }
         if (anyColors) {
             if (mesh.colors.empty())
-                out.colors.resize(out.vertices.size(), Color::white());
+                out.colors.resize(out.vertices.size(), Color32{});
             else
                 out.colors.insert(out.colors.end(), mesh.colors.begin(), mesh.colors.end());
         }

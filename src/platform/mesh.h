@@ -18,7 +18,7 @@ class Mesh {
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     std::vector<Vec2> uv;
-    std::vector<Color> colors;
+    std::vector<Color32> colors;
     std::string name;
 
     // The box around the vertices, worked out on each call; empty at the origin.

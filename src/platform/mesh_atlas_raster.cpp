@@ -201,8 +201,8 @@ Channels channelsAt(const uint8_t* p) {
 #endif
 }
 
-Channels channelsOf(const Color& c) {
-    return Channels{c.r, c.g, c.b, c.a};
+Channels channelsOf(Color32 c) {
+    return Channels{float(c.r), float(c.g), float(c.b), float(c.a)} * (1 / 255.f);
 }
 
 // Channels of 0 to 255, give or take rounding, to bytes.

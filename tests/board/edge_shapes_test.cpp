@@ -52,7 +52,7 @@ float distanceToPolyline(Vec2 p, const std::vector<Vec2>& line) {
 // Templates placed as the scene places them: rotated about z, then moved to the piece's cell.
 struct Soup {
     std::vector<Vec2> points;
-    std::vector<eng::Color> colors;
+    std::vector<eng::Color32> colors;
     std::vector<int> triangles;
 
     void add(const EdgeShape& shape, Side side, Vec2 offset = {}) {
@@ -209,7 +209,7 @@ TEST_P(EdgeTemplate, MeshIsTheOutlineItsRimAndAWhiteBody) {
             EXPECT_TRUE(v.xy() == outline[i - 1]) << i;
             EXPECT_EQ(shape.colors[i], edgeRimColor) << i;
         } else {
-            EXPECT_EQ(shape.colors[i], eng::Color::white()) << i;
+            EXPECT_EQ(shape.colors[i], eng::Color32{}) << i;
         }
         // The template keeps to its quarter; on the diagonals it has only the centre, the
         // corners and the ends of the rim, so no rim runs along the seams inside a piece.

@@ -155,8 +155,8 @@ TEST_F(BoardTest, PiecesShowADarkerRimAlongTheirOutline) {
     generate(3);
     const eng::Mesh& mesh = *piece(4).mFilter->mesh;
     int rim = 0;
-    for (const eng::Color& c : mesh.colors)
-        rim += c.r < 1;
+    for (const eng::Color32& c : mesh.colors)
+        rim += c.r < 255;
     EXPECT_GT(rim, 40);
     EXPECT_LT(rim, int(mesh.colors.size()));
 }

@@ -64,8 +64,9 @@ std::vector<uint8_t> reference(const Mesh& mesh, const Texture* texture, const M
                 if (wa < -1e-4f || wb < -1e-4f || wc < -1e-4f) continue;
                 Color col = Color::white();
                 if (!mesh.colors.empty()) {
-                    const Color &ka = mesh.colors[size_t(ia)], &kb = mesh.colors[size_t(ib)],
-                                &kc = mesh.colors[size_t(ic)];
+                    const Color ka = mesh.colors[size_t(ia)].color(),
+                                kb = mesh.colors[size_t(ib)].color(),
+                                kc = mesh.colors[size_t(ic)].color();
                     col = {ka.r * wa + kb.r * wb + kc.r * wc, ka.g * wa + kb.g * wb + kc.g * wc,
                            ka.b * wa + kb.b * wb + kc.b * wc, ka.a * wa + kb.a * wb + kc.a * wc};
                 }
@@ -103,7 +104,7 @@ std::vector<uint8_t> reference(const Mesh& mesh, const Texture* texture, const M
 Mesh piece(int points, float radius, float rim) {
     Mesh m;
     m.vertices.push_back({0, 0, 0});
-    m.colors.push_back(Color::white());
+    m.colors.push_back(Color32{});
     auto at = [&](int i, float r) {
         const float a = float(i) * 2 * std::numbers::pi_v<float> / float(points);
         const float wobble = 1 + 0.15f * std::sin(5 * a);
@@ -111,11 +112,11 @@ Mesh piece(int points, float radius, float rim) {
     };
     for (int i = 0; i < points; ++i) {
         m.vertices.push_back(at(i, radius - rim));
-        m.colors.push_back(Color::white());
+        m.colors.push_back(Color32{});
     }
     for (int i = 0; i < points; ++i) {
         m.vertices.push_back(at(i, radius));
-        m.colors.push_back({0.6f, 0.5f, 0.4f, 1});
+        m.colors.push_back(Color32::of({0.6f, 0.5f, 0.4f, 1}));
     }
     for (int i = 0; i < points; ++i) {
         const int in0 = 1 + i, in1 = 1 + (i + 1) % points;
@@ -158,9 +159,9 @@ Mesh slivers() {
     add({{30.495f, 47.505f}, {30.495f, 56}, {21, 47.505f}});
     m.triangles.insert(m.triangles.end(), {0, 1, 99});
     m.vertices.push_back({60, 58, 0});
-    m.colors.assign(m.vertices.size(), {0.2f, 0.7f, 0.9f, 1});
+    m.colors.assign(m.vertices.size(), Color32::of({0.2f, 0.7f, 0.9f, 1}));
     for (size_t i = 0; i < m.vertices.size(); i += 3)
-        m.colors[i] = {1, 0.1f, 0.3f, 1};
+        m.colors[i] = Color32::of({1, 0.1f, 0.3f, 1});
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using eng::Color;
+using eng::Color32;
 using eng::CombineInstance;
 using eng::Mat4;
 using eng::Mesh;
@@ -33,7 +34,7 @@ TEST(Mesh, BoundsCoverEveryVertex) {
 
 TEST(CombineMeshes, TwoPlacedQuadsJoinWithRenumberedTriangles) {
     Mesh a = unitQuad(), b = unitQuad();
-    b.colors.assign(4, Color{1, 0, 0, 1});
+    b.colors.assign(4, Color32{255, 0, 0, 255});
     const CombineInstance parts[] = {{&a, Mat4::translation({-2, 0, 0})},
                                      {&b, Mat4::translation({3, 1, 0})}};
     Mesh joined = eng::combineMeshes(parts);
@@ -46,8 +47,8 @@ TEST(CombineMeshes, TwoPlacedQuadsJoinWithRenumberedTriangles) {
     EXPECT_EQ(joined.uv[6], Vec2(1, 1));
     // The first quad had no colours: it shows white next to the red one.
     ASSERT_EQ(joined.colors.size(), 8u);
-    EXPECT_EQ(joined.colors[0], Color::white());
-    EXPECT_EQ(joined.colors[7], (Color{1, 0, 0, 1}));
+    EXPECT_EQ(joined.colors[0], Color32{});
+    EXPECT_EQ(joined.colors[7], (Color32{255, 0, 0, 255}));
 }
 
 TEST(CombineMeshes, AppliesRotationAndScaleAndFillsMissingUv) {

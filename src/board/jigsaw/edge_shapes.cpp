@@ -31,7 +31,7 @@ constexpr float dovetailTopHalf = 0.17f;
 constexpr float dovetailHeight = 0.27f;
 constexpr float dovetailFillet = 0.05f; // larger than the rim, so the rim never folds
 
-constexpr eng::Color white = eng::Color::white();
+constexpr eng::Color32 white{};
 
 struct OutlinePoint {
     Vec2 p;

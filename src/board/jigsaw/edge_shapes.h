@@ -15,12 +15,12 @@ enum class Side { Top, Right, Bottom, Left };
 struct EdgeShape {
     std::vector<eng::Vec3> vertices;
     std::vector<int> triangles;
-    std::vector<eng::Color> colors;
+    std::vector<eng::Color32> colors;
 };
 
 // The rim: a darker band along the outline so neighbouring pieces can be told apart.
 constexpr float edgeRimWidth = 0.03f;
-constexpr eng::Color edgeRimColor{0.55f, 0.55f, 0.55f, 1};
+constexpr eng::Color32 edgeRimColor{140, 140, 140, 255}; // 55 % grey
 
 // Outline of the top side from the corner (0.5, 0.5) to the corner (-0.5, 0.5). puzzleQuad
 // picks the round-knob family (A/B/C); otherwise the dovetail family (I/R/U). A blank is the
