@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> pieceMesh() {
         }
     for (int j = 0; j + 1 < gridSide; ++j)
         for (int i = 0; i + 1 < gridSide; ++i) {
-            int a = j * gridSide + i, b = a + 1, c = a + gridSide, d = c + 1;
+            const auto a = uint16_t(j * gridSide + i), b = uint16_t(a + 1),
+                       c = uint16_t(a + gridSide), d = uint16_t(c + 1);
             mesh->triangles.insert(mesh->triangles.end(), {a, b, d, a, d, c});
         }
     return mesh;

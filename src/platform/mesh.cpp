@@ -29,8 +29,8 @@ void checkPart(const Mesh* mesh, std::size_t index) {
     if (mesh->triangles.size() % 3 != 0)
         throw std::invalid_argument(which + " (\"" + mesh->name +
                                     "\") has a triangle list that is not a multiple of 3");
-    for (int t : mesh->triangles)
-        if (t < 0 || std::size_t(t) >= count)
+    for (std::size_t t : mesh->triangles)
+        if (t >= count)
             throw std::invalid_argument(which + " (\"" + mesh->name + "\") names vertex " +
                                         std::to_string(t) + " of " + std::to_string(count));
 }
@@ -47,6 +47,9 @@ Mesh combineMeshes(std::span<const CombineInstance> parts) {
         anyUv = anyUv || !parts[i].mesh->uv.empty();
         anyColors = anyColors || !parts[i].mesh->colors.empty();
     }
+    if (vertexCount > Mesh::maxVertices)
+        throw std::invalid_argument("the parts have " + std::to_string(vertexCount) +
+                                    " vertices, more than a mesh can hold");
 
     Mesh out;
     out.vertices.reserve(vertexCount);
@@ -57,11 +60,11 @@ Mesh combineMeshes(std::span<const CombineInstance> parts) {
 
     for (const CombineInstance& part : parts) {
         const Mesh& mesh = *part.mesh;
-        const int base = int(out.vertices.size());
+        const std::size_t base = out.vertices.size();
         for (Vec3 v : mesh.vertices)
             out.vertices.push_back(part.transform.multiplyPoint(v));
-        for (int t : mesh.triangles)
-            out.triangles.push_back(base + t);
+        for (std::size_t t : mesh.triangles)
+            out.triangles.push_back(static_cast<uint16_t>(base + t));
         if (anyUv) {
             if (mesh.uv.empty())
                 out.uv.resize(out.vertices.size(), Vec2{0, 0});

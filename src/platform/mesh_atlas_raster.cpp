@@ -335,8 +335,7 @@ void MeshAtlas::rasterize(const Mesh& mesh, const Texture* texture, const Entry&
     Shader shade(mesh, texture);
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         int ia = mesh.triangles[t], ib = mesh.triangles[t + 1], ic = mesh.triangles[t + 2];
-        if (ia < 0 || ib < 0 || ic < 0 || static_cast<size_t>(std::max({ia, ib, ic})) >= n)
-            continue;
+        if (static_cast<size_t>(std::max({ia, ib, ic})) >= n) continue;
         const size_t a = static_cast<size_t>(ia), b = static_cast<size_t>(ib),
                      cc = static_cast<size_t>(ic);
         const Triangle tri(pixel(a), pixel(b), pixel(cc), c.w, c.h);

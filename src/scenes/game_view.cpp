@@ -29,7 +29,9 @@ std::shared_ptr<eng::Mesh> edgeMesh(bool puzzleQuad, EdgeKind kind, std::string 
     EdgeShape shape = makeTopEdge(puzzleQuad, kind);
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->vertices = std::move(shape.vertices);
-    mesh->triangles = std::move(shape.triangles);
+    mesh->triangles.reserve(shape.triangles.size());
+    for (int t : shape.triangles)
+        mesh->triangles.push_back(static_cast<uint16_t>(t));
     mesh->colors = std::move(shape.colors);
     mesh->name = std::move(name);
     return mesh;

@@ -257,8 +257,9 @@ std::shared_ptr<Mesh> gridMesh() {
         }
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
-            int a = j * 5 + i;
-            mesh->triangles.insert(mesh->triangles.end(), {a, a + 1, a + 6, a, a + 6, a + 5});
+            const uint16_t a = uint16_t(j * 5 + i);
+            mesh->triangles.insert(mesh->triangles.end(), {a, uint16_t(a + 1), uint16_t(a + 6), a,
+                                                           uint16_t(a + 6), uint16_t(a + 5)});
         }
     return mesh;
 }

@@ -119,9 +119,9 @@ Mesh piece(int points, float radius, float rim) {
         m.colors.push_back(Color32::of({0.6f, 0.5f, 0.4f, 1}));
     }
     for (int i = 0; i < points; ++i) {
-        const int in0 = 1 + i, in1 = 1 + (i + 1) % points;
-        const int out0 = in0 + points, out1 = in1 + points;
-        m.triangles.insert(m.triangles.end(), {0, in0, in1});
+        const auto in0 = uint16_t(1 + i), in1 = uint16_t(1 + (i + 1) % points);
+        const auto out0 = uint16_t(in0 + points), out1 = uint16_t(in1 + points);
+        m.triangles.insert(m.triangles.end(), {uint16_t(0), in0, in1});
         m.triangles.insert(m.triangles.end(), {in0, out0, out1, in0, out1, in1});
     }
     for (const Vec3& v : m.vertices)
@@ -143,7 +143,7 @@ Mesh slivers() {
     Mesh m;
     auto add = [&](std::initializer_list<Vec2> corners) {
         for (Vec2 p : corners) {
-            m.triangles.push_back(int(m.vertices.size()));
+            m.triangles.push_back(uint16_t(m.vertices.size()));
             m.vertices.push_back({p.x, p.y, 0});
         }
     };

@@ -43,7 +43,7 @@ TEST(CombineMeshes, TwoPlacedQuadsJoinWithRenumberedTriangles) {
     ASSERT_EQ(joined.triangles.size(), 12u);
     EXPECT_EQ(joined.vertices[2], Vec3(-1, 1, 0));
     EXPECT_EQ(joined.vertices[4], Vec3(3, 1, 0));
-    EXPECT_EQ(joined.triangles, (std::vector<int>{0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6}));
+    EXPECT_EQ(joined.triangles, (std::vector<uint16_t>{0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6}));
     EXPECT_EQ(joined.uv[6], Vec2(1, 1));
     // The first quad had no colours: it shows white next to the red one.
     ASSERT_EQ(joined.colors.size(), 8u);
@@ -90,4 +90,10 @@ TEST(CombineMeshes, RefusesPartsThatDoNotHoldTogether) {
         const CombineInstance parts[] = {{mesh, Mat4::identity()}};
         EXPECT_THROW(eng::combineMeshes(parts), std::invalid_argument);
     }
+
+    // Indices have 16 bits: parts that would need more are refused, not wrapped round.
+    Mesh half;
+    half.vertices.resize(Mesh::maxVertices / 2 + 1);
+    const CombineInstance tooMany[] = {{&half, Mat4::identity()}, {&half, Mat4::identity()}};
+    EXPECT_THROW(eng::combineMeshes(tooMany), std::invalid_argument);
 }
