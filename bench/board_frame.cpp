@@ -1,6 +1,7 @@
 // A drawn frame of a real board while one piece is dragged, at 9 to 4096 pieces (boards
-// beyond 256 exist only here): the engine's step, the draw list and the OpenGL renderer at
-// 540 x 960 headless, finished on the GPU. Counters: vertices sent and pieces on the board.
+// beyond 256 exist only here), and while one flies home growing as a hint's does: the engine's
+// step, the draw list and the OpenGL renderer at 540 x 960 headless, finished on the GPU.
+// Counters: vertices sent and pieces on the board.
 #include <SDL.h>
 
 #include <benchmark/benchmark.h>
@@ -28,16 +29,11 @@ void finish(SDL_Renderer* r) {
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
-void DraggedBoardFrame(benchmark::State& state) {
-    const int n = int(state.range(0));
-    SDL_Init(0);
-    {
-        eng::sdl::Window window({540, 960, true});
-        eng::sdl::Renderer renderer(window.renderer());
-        eng::Engine engine;
+// A board of n x n pieces drawn by the OpenGL renderer at every step, counting the vertices.
+struct DrawnBoard {
+    explicit DrawnBoard(int n) {
         bench::generateBoard(engine, n);
-        size_t vertices = 0;
-        engine.setDrawStage([&] {
+        engine.setDrawStage([this] {
             eng::DrawList list = eng::buildDrawList();
             vertices = 0;
             for (const eng::DrawItem& item : list.items)
@@ -45,23 +41,35 @@ void DraggedBoardFrame(benchmark::State& state) {
             renderer.draw(list);
             finish(window.renderer());
         });
+    }
+    eng::sdl::Window window{{540, 960, true}};
+    eng::sdl::Renderer renderer{window.renderer()};
+    eng::Engine engine;
+    size_t vertices = 0;
+};
+
+void DraggedBoardFrame(benchmark::State& state) {
+    const int n = int(state.range(0));
+    SDL_Init(0);
+    {
+        DrawnBoard board(n);
         eng::PointerInput input;
-        input.install(engine);
+        input.install(board.engine);
         PeiceScript& piece = *PieceGenerator::pieces[0];
         piece.transform().setPosition({0, 0, -1});
         const eng::Vec2 at = PieceGenerator::GetGameCam()->worldToScreenPoint({0, 0, -1}).xy();
         input.press(at);
-        engine.step(1.0 / 60);
+        board.engine.step(1.0 / 60);
         float dx = 20;
         for (auto _ : state) {
             dx = -dx;
             input.move(at + eng::Vec2{dx, 12});
-            engine.step(1.0 / 60);
+            board.engine.step(1.0 / 60);
         }
         if (!input.dragging()) state.SkipWithError("the drag did not take place");
-        state.counters["vertices"] = double(vertices);
+        state.counters["vertices"] = double(board.vertices);
         state.counters["pieces"] = double(n * n);
-        state.SetLabel(window.rendererName());
+        state.SetLabel(board.window.rendererName());
     }
     SDL_Quit();
 }
@@ -72,5 +80,26 @@ BENCHMARK(DraggedBoardFrame)
     ->Arg(32)
     ->Arg(64)
     ->Unit(benchmark::kMillisecond);
+
+// A frame of a 256-piece board while one piece grows on its way home, as a hint's does: its
+// scale changes every frame, and grows by half in a second.
+void HintFlightFrame(benchmark::State& state) {
+    SDL_Init(0);
+    {
+        DrawnBoard board(16);
+        eng::Transform& flying = PieceGenerator::pieces[0]->transform();
+        const eng::Vec3 scale = flying.localScale();
+        board.engine.step(1.0 / 60);
+        int frame = 0;
+        for (auto _ : state) {
+            flying.setLocalScale(scale * (1 + 0.5f * float(++frame % 60) / 60));
+            board.engine.step(1.0 / 60);
+        }
+        state.counters["vertices"] = double(board.vertices);
+        state.SetLabel(board.window.rendererName());
+    }
+    SDL_Quit();
+}
+BENCHMARK(HintFlightFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
