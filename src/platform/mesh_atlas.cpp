@@ -14,7 +14,8 @@ namespace {
 // cell's own colours.
 constexpr int margin = 1;
 constexpr int minHeight = 64;
-constexpr int heightStep = 64;
+// Rows the atlas grows by: a board's first frame takes what it needs, to a few rows.
+constexpr int heightStep = 16;
 // Fewer cells than this to a thread would cost more in starting it than it saves.
 constexpr size_t cellsPerHelper = 4;
 
@@ -71,19 +72,8 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
         e.texture = texture;
         e.textured = texture != nullptr;
         e.textureRevision = texture ? texture->revision() : 0;
-        e.usedIn = frame;
-        if (!place(e)) {
-            // Room comes only from cells no longer drawn.
-            if (std::any_of(entries->begin(), entries->end(), [&](const auto& kv) {
-                    return kv.second.cell.placed && kv.second.usedIn != frame;
-                }))
-                repackUsed();
-            if (!place(e)) {
-                e.refusedAt = pixelsPerUnit;
-                return nullptr;
-            }
-        }
-        e.cell.placed = true;
+        e.cell.placed = true; // until placeWaiting finds no room for it
+        e.waiting = true;
         queue(e, mesh, texture);
     }
     e.usedIn = frame;
@@ -118,19 +108,60 @@ bool MeshAtlas::place(Entry& e) {
     return true;
 }
 
-// The atlas is full of cells no longer drawn: start again with this frame's, in an atlas
-// painted anew.
+// Tallest first, so each shelf holds cells of about one height.
+void MeshAtlas::tallestFirst(std::vector<Entry*>& cells) {
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Entry* a, const Entry* b) { return a->cell.h > b->cell.h; });
+}
+
+void MeshAtlas::placeWaiting() {
+    std::vector<Entry*> waiting;
+    for (const Queued& q : queued)
+        if (q.entry->waiting) waiting.push_back(q.entry);
+    tallestFirst(waiting);
+    for (size_t k = 0; k < waiting.size(); ++k) {
+        if (place(*waiting[k])) {
+            waiting[k]->waiting = false;
+            continue;
+        }
+        // Room comes only from cells no longer drawn.
+        const bool stale = std::any_of(entries->begin(), entries->end(), [&](const auto& kv) {
+            return kv.second.cell.placed && kv.second.usedIn != frame;
+        });
+        if (stale) {
+            repackUsed();
+            return;
+        }
+        for (; k < waiting.size(); ++k)
+            refuse(*waiting[k]);
+    }
+}
+
+// The atlas is full of cells no longer drawn: start again with this frame's, tallest first, in
+// an atlas painted anew.
 void MeshAtlas::repackUsed() {
     shelfX = shelfY = shelfHeight = 0;
     atlas.reset();
+    std::vector<Entry*> used;
     for (auto& [key, e] : *entries) {
         if (!e.cell.placed) continue;
         e.cell.placed = false;
-        auto mesh = e.mesh.lock();
-        if (e.usedIn != frame || !mesh || !place(e)) continue;
-        e.cell.placed = true;
-        queue(e, std::move(mesh), e.texture.lock());
+        if (e.usedIn == frame && !e.mesh.expired()) used.push_back(&e);
     }
+    tallestFirst(used);
+    for (Entry* e : used) {
+        e->waiting = false;
+        if (place(*e))
+            e->cell.placed = true;
+        else
+            refuse(*e);
+    }
+}
+
+void MeshAtlas::refuse(Entry& e) {
+    e.waiting = false;
+    e.cell.placed = false;
+    e.refusedAt = e.pixelsPerUnit;
 }
 
 void MeshAtlas::queue(Entry& e, std::shared_ptr<const Mesh> mesh,
@@ -149,6 +180,7 @@ const std::shared_ptr<Texture>& MeshAtlas::texture() {
 // what they need) makes a new atlas, painted whole; otherwise this frame's cells go as patches.
 void MeshAtlas::drawQueued() {
     if (queued.empty()) return;
+    placeWaiting();
     const int h = heightForShelves();
     if (!atlas || atlas->height() != h) {
         atlas = paintedAtlas(entries, h);
@@ -168,17 +200,17 @@ void MeshAtlas::drawQueued() {
             if (c.placed) atlas->patch({c.x, c.y, c.w, c.h, std::move(parts[k])});
         }
     }
-    for (auto& [key, e] : *entries)
-        e.queued = false;
+    for (const Queued& q : queued)
+        q.entry->queued = false;
     queued.clear();
 }
 
-std::shared_ptr<Texture> MeshAtlas::paintedAtlas(std::shared_ptr<const Entries> cells, int height) {
+std::shared_ptr<Texture> MeshAtlas::paintedAtlas(std::shared_ptr<Entries> cells, int height) {
     auto painted = Texture::painted(width, height, [cells, height](uint8_t* rgba) {
         std::vector<Queued> drawn;
         std::vector<Target> targets;
-        for (const auto& [key, e] : *cells) {
-            if (!e.cell.placed || e.cell.y + e.cell.h > height) continue;
+        for (auto& [key, e] : *cells) {
+            if (!e.cell.placed || e.waiting || e.cell.y + e.cell.h > height) continue;
             auto mesh = e.mesh.lock();
             auto texture = e.texture.lock();
             if (!mesh || (e.textured && (!texture || texture->pixelsReleased()))) continue;

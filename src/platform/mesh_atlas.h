@@ -45,13 +45,13 @@ class MeshAtlas {
 
     // The mesh's cell at `pixelsPerUnit` (or, while that moves, at the scale it
     // had), rasterized with `texture` (none: vertex colours alone); nullptr
-    // when it cannot be had (too big, or no
-    // room at this scale). Cells asked for in the same frame stay valid to
-    // its end, though their place in the atlas may move or, when a full
-    // atlas is repacked, be lost (Cell::placed): read them after the last
-    // call of the frame. The texture and mesh must not change before the
-    // cell is drawn: cells are drawn together, in parallel, when texture()
-    // is next asked for.
+    // when it cannot be had (too big, or found no room at this scale before).
+    // Its box in the mesh's units is known at once; the frame's new cells are
+    // placed, tallest first, and drawn together, in parallel, when texture()
+    // is next asked for, so read a cell's place after that. It may then be
+    // lost (Cell::placed false) when the atlas had no room for it. Cells asked
+    // for in the same frame stay valid to its end. The texture and mesh must
+    // not change before the cell is drawn.
     const Cell* cell(const std::shared_ptr<const Mesh>& mesh,
                      const std::shared_ptr<const Texture>& texture, float pixelsPerUnit);
     // The cell's rectangle in texture coordinates.
@@ -82,11 +82,13 @@ class MeshAtlas {
         Cell cell;
         Bounds box;
         bool queued = false;
+        // New this frame: placed with the frame's others in drawQueued.
+        bool waiting = false;
     };
     using Entries = std::unordered_map<const Mesh*, Entry>;
     // A cell to draw; the pointers keep its mesh and picture alive until then.
     struct Queued {
-        const Entry* entry;
+        Entry* entry;
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Texture> texture;
     };
@@ -98,13 +100,18 @@ class MeshAtlas {
     bool same(const Entry& e, const Mesh& mesh) const;
     Entry& entryFor(const std::shared_ptr<const Mesh>& mesh);
     bool place(Entry& e);
+    // Places the cells waiting, repacking a full atlas when cells no longer drawn take room.
+    void placeWaiting();
+    static void tallestFirst(std::vector<Entry*>& cells);
+    // No room for it at its scale: it goes as triangles, and is not tried again at that scale.
+    void refuse(Entry& e);
     // The atlas's height once this frame's cells are drawn.
     int heightForShelves() const;
     void repackUsed();
     void queue(Entry& e, std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture);
     void drawQueued();
     // The atlas of this height, every placed cell painted into it when its pixels are wanted.
-    static std::shared_ptr<Texture> paintedAtlas(std::shared_ptr<const Entries> cells, int height);
+    static std::shared_ptr<Texture> paintedAtlas(std::shared_ptr<Entries> cells, int height);
     // Draws the cells side by side on the processor's cores, the pictures painted on demand
     // painted first and given back after.
     static void drawCells(const std::vector<Queued>& cells, const std::vector<Target>& targets);

@@ -331,8 +331,8 @@ TEST(MeshAtlas, AMeshWhoseScaleMovesKeepsItsCellUntilTheScaleHolds) {
     MeshAtlas atlas;
     const MeshAtlas::Cell* at2 = atlas.cell(mesh, nullptr, 2);
     ASSERT_NE(at2, nullptr);
-    const MeshAtlas::Cell start = *at2;
     const uint64_t revision = atlas.texture()->revision();
+    const MeshAtlas::Cell start = *at2;
     atlas.endFrame();
     for (int f = 1; f <= 30; ++f) {
         const MeshAtlas::Cell* c = atlas.cell(mesh, nullptr, 2 + 0.08f * float(f));
