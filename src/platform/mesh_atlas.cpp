@@ -70,10 +70,8 @@ const MeshAtlas::Cell* MeshAtlas::cell(const std::shared_ptr<const Mesh>& mesh,
         e.cell.localMax = e.cell.localMin + Vec2{cw, ch} * (1 / pixelsPerUnit);
         e.pixelsPerUnit = pixelsPerUnit;
         e.texture = texture;
-        e.textured = texture != nullptr;
         e.textureRevision = texture ? texture->revision() : 0;
-        e.cell.placed = true; // until placeWaiting finds no room for it
-        e.waiting = true;
+        e.cell.placed = true; // until placeQueued finds no room for it
         queue(e, mesh, texture);
     }
     e.usedIn = frame;
@@ -114,16 +112,13 @@ void MeshAtlas::tallestFirst(std::vector<Entry*>& cells) {
                      [](const Entry* a, const Entry* b) { return a->cell.h > b->cell.h; });
 }
 
-void MeshAtlas::placeWaiting() {
+void MeshAtlas::placeQueued() {
     std::vector<Entry*> waiting;
     for (const Queued& q : queued)
-        if (q.entry->waiting) waiting.push_back(q.entry);
+        waiting.push_back(q.entry);
     tallestFirst(waiting);
     for (size_t k = 0; k < waiting.size(); ++k) {
-        if (place(*waiting[k])) {
-            waiting[k]->waiting = false;
-            continue;
-        }
+        if (place(*waiting[k])) continue;
         // Room comes only from cells no longer drawn.
         const bool stale = std::any_of(entries->begin(), entries->end(), [&](const auto& kv) {
             return kv.second.cell.placed && kv.second.usedIn != frame;
@@ -150,7 +145,6 @@ void MeshAtlas::repackUsed() {
     }
     tallestFirst(used);
     for (Entry* e : used) {
-        e->waiting = false;
         if (place(*e))
             e->cell.placed = true;
         else
@@ -159,7 +153,6 @@ void MeshAtlas::repackUsed() {
 }
 
 void MeshAtlas::refuse(Entry& e) {
-    e.waiting = false;
     e.cell.placed = false;
     e.refusedAt = e.pixelsPerUnit;
 }
@@ -180,7 +173,9 @@ const std::shared_ptr<Texture>& MeshAtlas::texture() {
 // what they need) makes a new atlas, painted whole; otherwise this frame's cells go as patches.
 void MeshAtlas::drawQueued() {
     if (queued.empty()) return;
-    placeWaiting();
+    placeQueued();
+    for (const Queued& q : queued)
+        q.entry->queued = false; // placed: the painter may draw them from now on
     const int h = heightForShelves();
     if (!atlas || atlas->height() != h) {
         atlas = paintedAtlas(entries, h);
@@ -200,8 +195,6 @@ void MeshAtlas::drawQueued() {
             if (c.placed) atlas->patch({c.x, c.y, c.w, c.h, std::move(parts[k])});
         }
     }
-    for (const Queued& q : queued)
-        q.entry->queued = false;
     queued.clear();
 }
 
@@ -210,10 +203,11 @@ std::shared_ptr<Texture> MeshAtlas::paintedAtlas(std::shared_ptr<Entries> cells,
         std::vector<Queued> drawn;
         std::vector<Target> targets;
         for (auto& [key, e] : *cells) {
-            if (!e.cell.placed || e.waiting || e.cell.y + e.cell.h > height) continue;
+            if (!e.cell.placed || e.queued || e.cell.y + e.cell.h > height) continue;
             auto mesh = e.mesh.lock();
             auto texture = e.texture.lock();
-            if (!mesh || (e.textured && (!texture || texture->pixelsReleased()))) continue;
+            const bool textured = e.textureRevision != 0;
+            if (!mesh || (textured && (!texture || texture->pixelsReleased()))) continue;
             drawn.push_back({&e, std::move(mesh), std::move(texture)});
             targets.push_back(
                 {rgba + (size_t(e.cell.y) * width + size_t(e.cell.x)) * 4, size_t(width) * 4});

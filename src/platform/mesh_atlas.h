@@ -70,8 +70,7 @@ class MeshAtlas {
         const void* vertexData = nullptr;
         size_t vertexCount = 0, triangleCount = 0;
         std::weak_ptr<const Texture> texture;
-        bool textured = false;
-        uint64_t textureRevision = 0;
+        uint64_t textureRevision = 0; // 0: drawn without a texture
         float pixelsPerUnit = 0;
         long long usedIn = -1;
         // The scale asked for last (0: never), and in which frame.
@@ -81,9 +80,8 @@ class MeshAtlas {
         float refusedAt = 0;
         Cell cell;
         Bounds box;
-        bool queued = false;
         // New this frame: placed with the frame's others in drawQueued.
-        bool waiting = false;
+        bool queued = false;
     };
     using Entries = std::unordered_map<const Mesh*, Entry>;
     // A cell to draw; the pointers keep its mesh and picture alive until then.
@@ -100,8 +98,8 @@ class MeshAtlas {
     bool same(const Entry& e, const Mesh& mesh) const;
     Entry& entryFor(const std::shared_ptr<const Mesh>& mesh);
     bool place(Entry& e);
-    // Places the cells waiting, repacking a full atlas when cells no longer drawn take room.
-    void placeWaiting();
+    // Places the queued cells, repacking a full atlas when cells no longer drawn take room.
+    void placeQueued();
     static void tallestFirst(std::vector<Entry*>& cells);
     // No room for it at its scale: it goes as triangles, and is not tried again at that scale.
     void refuse(Entry& e);

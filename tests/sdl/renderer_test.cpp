@@ -39,6 +39,15 @@ DrawItem quad(Rect r, std::shared_ptr<const Texture> texture, Color color = Colo
     return item;
 }
 
+// A red picture painted on demand, counting its paintings.
+std::shared_ptr<Texture> paintedRed(int& paintings) {
+    return Texture::painted(16, 16, [&paintings](uint8_t* rgba) {
+        ++paintings;
+        for (int i = 0; i < 16 * 16 * 4; i += 4)
+            rgba[i] = rgba[i + 3] = 255;
+    });
+}
+
 DrawItem clear(Color c) {
     DrawItem item;
     item.kind = DrawKind::Clear;
@@ -140,14 +149,10 @@ TEST_F(RendererTest, ADrawOnlyTextureGivesItsPixelsUpOnceUploaded) {
 }
 
 // The mesh atlas's way: a picture painted on demand, held only by the renderer, and changed a part
-// at a time. The renderer copies the parts; a renderer that never held it paints it whole.
+// at a time. The renderer copies the parts and does not paint it again.
 TEST_F(RendererTest, APatchedTextureIsBroughtUpToDateByItsPatchesAlone) {
     int paintings = 0;
-    auto atlas = Texture::painted(16, 16, [&](uint8_t* rgba) {
-        ++paintings;
-        for (int i = 0; i < 16 * 16 * 4; i += 4)
-            rgba[i] = rgba[i + 3] = 255;
-    });
+    auto atlas = paintedRed(paintings);
     auto l = list();
     l.items.push_back(quad({0, 0, 160, 160}, atlas));
     renderer.draw(l);
@@ -179,11 +184,7 @@ TEST_F(RendererTest, APatchedTextureIsBroughtUpToDateByItsPatchesAlone) {
 // be had again leaves after 120 frames without being drawn, and comes back when it is drawn.
 TEST_F(RendererTest, ATextureNotDrawnForAWhileLeavesWhenItCanComeBack) {
     int paintings = 0;
-    auto icon = Texture::painted(16, 16, [&](uint8_t* rgba) {
-        ++paintings;
-        for (int i = 0; i < 16 * 16 * 4; i += 4)
-            rgba[i] = rgba[i + 3] = 255;
-    });
+    auto icon = paintedRed(paintings);
     auto kept = quadrants();
     auto gone = quadrants();
     gone->setDrawOnly(); // its pixels go with the upload and cannot come back
