@@ -1,7 +1,7 @@
 // One frame of the engine with many behaviours, each with a running routine.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include "bench_board.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/mesh_atlas.h"
-#include "platform/renderers.h"
-#include "platform/screen.h"
-#include "platform/sprite.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/render/mesh_atlas.h"
+#include "platform/render/renderers.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 #include "scenes/game_view.h"
 
 namespace {

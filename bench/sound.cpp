@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "platform/sdl/mixer_audio.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/base/log.h"
+#include "platform/files/settings_store.h"
 #include "platform/temp_folder.h"
 
 namespace {

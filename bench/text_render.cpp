@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/draw_list.h"
+#include "platform/frame/draw_list.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 

@@ -10,7 +10,7 @@
 #include <stb_image_write.h>
 
 #include "art/backdrops.h"
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 namespace {
 

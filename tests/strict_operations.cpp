@@ -1,6 +1,6 @@
 // Linked into every test executable: an operation named by a delayed call, a message or a
 // control that its target does not have stops the test at once, as in a debug build.
-#include "platform/operations.h"
+#include "platform/scene/operations.h"
 
 namespace {
 const bool strict = [] {

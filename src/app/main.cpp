@@ -8,7 +8,7 @@
 
 #include "app/options.h"
 #include "app/run.h"
-#include "platform/resources.h"
+#include "platform/files/resources.h"
 
 int main(int argc, char** argv) {
     // Pictures, their decodes and the piece atlas come and go a megabyte at a time. glibc would

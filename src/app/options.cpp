@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/format.h"
+#include "platform/base/format.h"
 #include "scenes/scenes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "board/board_host.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 int BoardHost::selectedImage = 0;
 bool BoardHost::useRot = false;

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/scene_object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_object.h"
 
 class BoardHost {
   public:

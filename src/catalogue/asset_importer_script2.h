@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "catalogue/set.h"
-#include "platform/behaviour.h"
-#include "platform/renderers.h"
+#include "platform/scene/behaviour.h"
+#include "platform/render/renderers.h"
 
 class AssetImporterScript2 : public eng::Behaviour {
   public:

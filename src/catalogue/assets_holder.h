@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "catalogue/set.h"
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 class AssetsHolder : public eng::Behaviour {
   public:

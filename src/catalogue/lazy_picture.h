@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 class LazyPicture {
   public:

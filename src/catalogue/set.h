@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "catalogue/lazy_picture.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 struct Set {
     int setID = 0;

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/format.h"
-#include "platform/resources.h"
+#include "platform/base/format.h"
+#include "platform/files/resources.h"
 
 namespace {
 

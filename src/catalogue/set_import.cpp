@@ -8,11 +8,11 @@
 
 #include "catalogue/assets_holder.h"
 #include "host/host_contract.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/transform.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

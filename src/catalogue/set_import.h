@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "catalogue/set.h"
-#include "platform/renderers.h"
+#include "platform/render/renderers.h"
 
 // Dresses the controller's tiles "0", "1", ... (their sprite displays), one
 // per thumbnail; tiles past the last thumbnail keep what they show.

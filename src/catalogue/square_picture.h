@@ -3,7 +3,7 @@
 // pictures' size (1024 x 1024), so it is cut, never stretched.
 #include <memory>
 
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 // Throws std::invalid_argument for an empty photo.
 std::shared_ptr<eng::Texture> squarePicture(const eng::Texture& photo);

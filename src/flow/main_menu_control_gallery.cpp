@@ -4,8 +4,8 @@
 
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
-#include "platform/format.h"
-#include "platform/log.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "progress/stored_keys.h"
 
 namespace {

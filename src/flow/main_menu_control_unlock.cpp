@@ -5,8 +5,8 @@
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
-#include "platform/format.h"
-#include "platform/log.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
 

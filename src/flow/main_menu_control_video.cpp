@@ -6,9 +6,9 @@
 #include "host/ad_manager.h"
 #include "host/host_settings.h"
 #include "localisation/text_manager.h"
-#include "platform/color.h"
-#include "platform/http.h"
-#include "platform/log.h"
+#include "platform/base/color.h"
+#include "platform/system/http.h"
+#include "platform/base/log.h"
 #include "progress/stored_keys.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/object.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/ui.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui.h"
 
 inline void show(const eng::Handle<eng::SceneObject>& object, bool on) {
     if (object) object->setActive(on);

@@ -3,9 +3,9 @@
 // minimum asks the controller to toggle the sliding preview.
 #include <string_view>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/ui.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/ui/ui.h"
 
 class SliderDragScript : public eng::Behaviour {
   public:

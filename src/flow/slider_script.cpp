@@ -8,8 +8,8 @@
 
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
 

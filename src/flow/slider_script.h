@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/sprite.h"
-#include "platform/ui.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui.h"
 
 class SliderScript : public eng::Behaviour {
   public:

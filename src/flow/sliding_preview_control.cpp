@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "progress/stored_keys.h"
 
 namespace {

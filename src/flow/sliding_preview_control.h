@@ -2,11 +2,11 @@
 // The sliding preview: a small panel on the play screen that shows the whole picture. The player
 // drags it anywhere, sizes it with its slider, and shows or hides it; it grows out of a marker
 // and shrinks back into it, and comes back where it was last hidden.
-#include "platform/behaviour.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/routine.h"
-#include "platform/ui.h"
+#include "platform/scene/behaviour.h"
+#include "platform/base/math.h"
+#include "platform/scene/object.h"
+#include "platform/scene/routine.h"
+#include "platform/ui/ui.h"
 
 class SlidingPreviewControl : public eng::Behaviour {
   public:

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "host/picture_chooser.h"
-#include "platform/host.h"
+#include "platform/system/host.h"
 
 class DesktopHost : public eng::HostActivity {
   public:

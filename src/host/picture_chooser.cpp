@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "host/host_contract.h"
-#include "platform/data_folder.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/opener.h"
+#include "platform/files/data_folder.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/system/opener.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "host/host_contract.h"
 #include "localisation/text_manager.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 
 eng::Handle<RewardInterlude> RewardInterlude::current;
 

@@ -5,9 +5,9 @@
 // cut off. Game time stands still meanwhile, as it does on a phone while the
 // video plays, so the outcome arrives before the game's own 1 s wait for it
 // runs out.
-#include "platform/behaviour.h"
-#include "platform/object.h"
-#include "platform/ui.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/ui/ui.h"
 
 class RewardInterlude : public eng::Behaviour {
   public:

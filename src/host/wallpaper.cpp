@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/opener.h"
+#include "platform/base/log.h"
+#include "platform/system/opener.h"
 
 namespace {
 

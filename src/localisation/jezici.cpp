@@ -2,14 +2,14 @@
 
 #include "localisation/jezici_texts.h"
 #include "localisation/languages.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/renderers.h"
-#include "platform/resources.h"
-#include "platform/scene_object.h"
-#include "platform/settings_store.h"
-#include "platform/texture.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/render/renderers.h"
+#include "platform/files/resources.h"
+#include "platform/scene/scene_object.h"
+#include "platform/files/settings_store.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 
 int Jezici::idJezik = 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 namespace eng {
 class SceneObject;

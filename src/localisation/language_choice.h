@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 namespace eng {
 class Image;

@@ -6,12 +6,12 @@
 #include "localisation/languages.h"
 #include "localisation/page_tables.h"
 #include "localisation/text_forms.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/files/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 
 std::optional<eng::XmlNode> Lokalizacija::xmlHolder;

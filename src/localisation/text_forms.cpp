@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/utf8.h"
+#include "platform/base/utf8.h"
 
 std::string withLineBreaks(std::string_view text, std::string_view lineBreak) {
     std::string out;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "localisation/tx_loc.h"
-#include "platform/engine.h"
-#include "platform/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/files/resources.h"
 
 std::optional<TextTable> TextManager::textTable;
 eng::Handle<TextManager> TextManager::Instance1;

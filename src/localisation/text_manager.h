@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "localisation/catalogue_reader.h"
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 class TextManager : public eng::Behaviour {
   public:

@@ -1,9 +1,9 @@
 #include "localisation/tx_loc.h"
 
 #include "localisation/text_manager.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 
 void tx_LOC::onEnable() {
     std::string text = TextManager::GetText(STRING);

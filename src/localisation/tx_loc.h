@@ -4,7 +4,7 @@
 // below a parent that a language load switches off and on.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 class tx_LOC : public eng::Behaviour {
   public:

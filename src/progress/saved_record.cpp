@@ -1,7 +1,7 @@
 #include "progress/saved_record.h"
 
-#include "platform/format.h"
-#include "platform/log.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
 

@@ -16,7 +16,7 @@
 //   "unreadableRecord" + picture, the record and its progress text are removed
 //   so that the picture offers a new game, and the store is flushed.
 // Both cases are logged.
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 #include <cstddef>
 #include <optional>

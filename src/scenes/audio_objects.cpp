@@ -1,8 +1,8 @@
 #include "scenes/audio_objects.h"
 
-#include "platform/audio.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 #include "shell/audio_manager.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "art/backdrops.h"
-#include "platform/resources.h"
-#include "platform/screen.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "platform/files/resources.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace {
 

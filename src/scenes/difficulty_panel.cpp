@@ -8,10 +8,10 @@
 #include "board/jigsaw/piece_generator.h"
 #include "flow/slider_drag_script.h"
 #include "flow/slider_script.h"
-#include "platform/resources.h"
-#include "platform/scene_object.h"
-#include "platform/texture.h"
-#include "platform/ui.h"
+#include "platform/files/resources.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "scenes/fit_canvas.h"
 
-#include "platform/scene_object.h"
-#include "platform/screen.h"
-#include "platform/ui.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 
 void FitCanvas::fit() {
     eng::Canvas* canvas = getComponent<eng::Canvas>();

@@ -4,7 +4,7 @@
 // layout made for 1080 x 1920 is never cut off at any window shape.
 #include <string_view>
 
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 class FitCanvas : public eng::Behaviour {
   public:

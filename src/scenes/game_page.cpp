@@ -2,8 +2,8 @@
 
 #include "localisation/lokalizacija.h"
 #include "localisation/page_tables.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 #include "scenes/page_kit.h"
 
 namespace {

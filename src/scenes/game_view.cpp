@@ -7,9 +7,9 @@
 #include "board/jigsaw/graphic_raycaster_raycaster_example.h"
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/camera.h"
-#include "platform/renderers.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderers.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

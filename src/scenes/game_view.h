@@ -2,7 +2,7 @@
 // The play screen's board as scene data: the object `gameMenu` with the board generator and its
 // camera, the 24 edge templates, the piece template, the shared material, the picture backdrop
 // and the play-screen canvas with the interface hover probe.
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 class PieceGenerator;
 namespace eng {

@@ -5,7 +5,7 @@
 #include "host/ad_manager.h"
 #include "host/host_contract.h"
 #include "localisation/text_manager.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace {
 constexpr std::string_view textManagerObject = "TextManager";

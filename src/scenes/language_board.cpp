@@ -4,10 +4,10 @@
 #include <string>
 
 #include "localisation/jezici.h"
-#include "platform/mesh.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 #include "scenes/language_board_layout.h"
 #include "scenes/page_kit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The language choice's board on a page: its twelve labels, the picture board
 // behind them that shows the picture languages, and the Jezici that fills them.
-#include "platform/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace eng {
 class SceneObject;

@@ -5,7 +5,7 @@
 // of the other languages stand.
 #include <array>
 
-#include "platform/geometry.h"
+#include "platform/base/geometry.h"
 
 namespace language_board {
 

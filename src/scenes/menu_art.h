@@ -4,8 +4,8 @@
 // corners and borders keep their shape.
 #include <memory>
 
-#include "platform/color.h"
-#include "platform/sprite.h"
+#include "platform/base/color.h"
+#include "platform/render/sprite.h"
 
 // A rectangle with round corners, filled, with an optional border inside the edge.
 std::shared_ptr<eng::Sprite> roundedPanel(int width, int height, int radius, eng::Color fill,

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 #include "scenes/fit_canvas.h"
 #include "scenes/menu_art.h"
 #include "scenes/scene_opener.h"

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/color.h"
-#include "platform/geometry.h"
-#include "platform/scene.h"
+#include "platform/base/color.h"
+#include "platform/base/geometry.h"
+#include "platform/scene/scene.h"
 #include "scenes/home_work/widgets.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/painter.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 struct QuickStart {
     std::string picture;

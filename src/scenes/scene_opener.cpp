@@ -1,6 +1,6 @@
 #include "scenes/scene_opener.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 void SceneOpener::Open() {
     eng::engine().loadScene(sceneName);

@@ -2,7 +2,7 @@
 // A control's way to another scene: "Open" loads the scene it names.
 #include <string>
 
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 class SceneOpener : public eng::Behaviour {
   public:

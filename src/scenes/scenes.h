@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 void registerScenes(eng::Engine& engine);
 // The names registerScenes registers, in a fixed order.

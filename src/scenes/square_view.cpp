@@ -6,11 +6,11 @@
 
 #include "board/square/puzzle_drag_script.h"
 #include "board/square/puzzle_generator_quad.h"
-#include "platform/camera.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace {
 

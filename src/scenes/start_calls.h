@@ -2,8 +2,8 @@
 // Operations a scene runs when it starts, as it binds them to a control.
 #include <vector>
 
-#include "platform/behaviour.h"
-#include "platform/ui.h"
+#include "platform/scene/behaviour.h"
+#include "platform/ui/ui.h"
 
 class StartCalls : public eng::Behaviour {
   public:

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 
 eng::Handle<AudioManager> AudioManager::Instance;
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/audio.h"
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 class AudioManager : public eng::Behaviour {
   public:

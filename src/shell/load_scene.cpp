@@ -2,8 +2,8 @@
 
 #include "host/ad_manager.h"
 #include "host/host_contract.h"
-#include "platform/format.h"
-#include "platform/host.h"
+#include "platform/base/format.h"
+#include "platform/system/host.h"
 #include "shell/main_scene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/host.h"
+#include "platform/system/host.h"
 
 inline constexpr std::string_view mainSceneName = "HomeWork";
 // A held-back load stops here until its activation is allowed.

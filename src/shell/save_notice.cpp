@@ -1,11 +1,11 @@
 #include "shell/save_notice.h"
 
-#include "platform/color.h"
-#include "platform/engine.h"
-#include "platform/scene.h"
-#include "platform/scene_object.h"
-#include "platform/settings_store.h"
-#include "platform/ui.h"
+#include "platform/base/color.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/files/settings_store.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

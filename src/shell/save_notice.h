@@ -6,8 +6,8 @@
 // saves them without waiting for the next snap.
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 namespace eng {
 class Scene;

@@ -1,7 +1,7 @@
 #include "shell/splash_load.h"
 
 #include "host/host_contract.h"
-#include "platform/host.h"
+#include "platform/system/host.h"
 #include "shell/main_scene.h"
 
 void SplashLoad::onStart() {

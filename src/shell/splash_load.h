@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/behaviour.h"
-#include "platform/engine.h"
-#include "platform/object.h"
-#include "platform/routine.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 
 class SplashLoad : public eng::Behaviour {
   public:

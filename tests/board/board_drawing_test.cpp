@@ -2,7 +2,7 @@
 // in the order the pieces lie, whether the board rests or a piece is dragged.
 #include "board_fixture.h"
 
-#include "platform/draw_list.h"
+#include "platform/frame/draw_list.h"
 
 TEST_F(BoardTest, AFrameOfTwoHundredFiftySixPiecesSendsAFewThousandVertices) {
     for (bool quad : {false, true}) {

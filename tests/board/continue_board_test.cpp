@@ -1,7 +1,7 @@
 // Rebuilding a board from its saved record.
 #include "board_fixture.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 

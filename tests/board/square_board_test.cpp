@@ -3,7 +3,7 @@
 #include "square_fixture.h"
 
 #include "board/jigsaw/piece_generator.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 

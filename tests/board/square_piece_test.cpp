@@ -3,10 +3,10 @@
 #include "square_fixture.h"
 
 #include "host/host_contract.h"
-#include "platform/draw_list.h"
-#include "platform/host.h"
-#include "platform/log.h"
-#include "platform/ui.h"
+#include "platform/frame/draw_list.h"
+#include "platform/system/host.h"
+#include "platform/base/log.h"
+#include "platform/ui/ui.h"
 
 TEST_F(SquareTest, ADropPlacesWithinTheSlidersDistanceOnlyUnturned) {
     struct Case {

@@ -5,7 +5,7 @@
 
 #include "board/jigsaw/splash_piece_script.h"
 #include "board_fixture.h"
-#include "platform/renderers.h"
+#include "platform/render/renderers.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "art/backdrops.h"
 #include "scenes/backdrops.h"
 
-#include "platform/resources.h"
-#include "platform/screen.h"
+#include "platform/files/resources.h"
+#include "platform/render/screen.h"
 #include "platform/temp_folder.h"
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/resources.h"
+#include "platform/files/resources.h"
 #include "platform/temp_folder.h"
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 namespace {
 

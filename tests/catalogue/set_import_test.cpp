@@ -10,10 +10,10 @@
 #include "catalogue/asset_importer_script2.h"
 #include "catalogue/assets_holder.h"
 #include "flow/main_menu_control.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 #include "scenes/home_work/gallery_tiles.h"
 
 namespace {

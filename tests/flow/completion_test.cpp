@@ -4,8 +4,8 @@
 
 #include "catalogue/assets_holder.h"
 #include "home_work_fixture.h"
-#include "platform/format.h"
-#include "platform/log.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "progress/stored_keys.h"
 
 namespace {

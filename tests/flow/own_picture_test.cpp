@@ -4,8 +4,8 @@
 #include "home_work_fixture.h"
 #include "host/desktop_host.h"
 #include "host/host_contract.h"
-#include "platform/log.h"
-#include "platform/texture.h"
+#include "platform/base/log.h"
+#include "platform/render/texture.h"
 #include "progress/stored_keys.h"
 
 namespace {

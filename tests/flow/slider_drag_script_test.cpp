@@ -1,6 +1,6 @@
 #include "flow/slider_drag_script.h"
 
-#include "platform/pointer_input.h"
+#include "platform/ui/pointer_input.h"
 #include "slider_fixture.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
-#include "platform/engine.h"
-#include "platform/screen.h"
-#include "platform/settings_store.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/render/screen.h"
+#include "platform/files/settings_store.h"
+#include "platform/ui/ui.h"
 
 class SliderTest : public ::testing::Test {
   protected:

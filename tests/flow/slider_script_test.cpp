@@ -1,5 +1,5 @@
 #include "flow/slider_script.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/temp_folder.h"
 #include "slider_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "platform/engine.h"
-#include "platform/pointer_input.h"
-#include "platform/screen.h"
-#include "platform/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/render/screen.h"
+#include "platform/files/settings_store.h"
 #include "platform/temp_folder.h"
 #include "progress/stored_keys.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 namespace {
 

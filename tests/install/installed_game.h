@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/opener.h"
+#include "platform/system/opener.h"
 #include "platform/temp_folder.h"
 
 inline constexpr double installTimeoutSeconds = 120;

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
 namespace {
 

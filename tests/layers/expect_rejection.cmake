@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# The layer check must reject the fixture's two wrong includes, naming the file, the edge and
-# the allowed table, and pass nothing else of it.
+# The layer check must reject the fixture's three wrong includes (one in angle brackets) and its
+# circle of two files, naming the file, the edge and the allowed table, and pass nothing else.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_LIST_DIR}/wrong_include
     -P ${CHECK_LAYERS}
@@ -11,8 +11,10 @@ endif()
 set(expected
   "wrong_include/board/jigsaw/piece.cpp: includes \"flow/controller.h\": board -> flow is not an allowed edge"
   "wrong_include/shell/sound.cpp: includes \"platform/sdl/window.h\": shell -> platform/sdl is not an allowed edge"
+  "wrong_include/progress/record.cpp: includes \"flow/controller.h\": progress -> flow is not an allowed edge"
+  "wrong_include: files include each other in a circle: board/jigsaw/piece -> flow/controller -> board/jigsaw/piece"
   "Allowed edges"
-  "board: platform progress host shell")
+  "board: engine progress host shell")
 foreach(text IN LISTS expected)
   string(FIND "${out}" "${text}" at)
   if(at EQUAL -1)
@@ -21,6 +23,11 @@ foreach(text IN LISTS expected)
 endforeach()
 string(REGEX MATCHALL "is not an allowed edge" found "${out}")
 list(LENGTH found count)
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "Expected exactly the two wrong includes, got ${count}:\n${out}")
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "Expected exactly the three wrong includes, got ${count}:\n${out}")
+endif()
+string(REGEX MATCHALL "in a circle" found "${out}")
+list(LENGTH found count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "Expected exactly the one circle, got ${count}:\n${out}")
 endif()

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "localisation/page_tables.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/resources.h"
-#include "platform/scene_object.h"
-#include "platform/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/files/resources.h"
+#include "platform/scene/scene_object.h"
+#include "platform/files/settings_store.h"
 #include "platform/temp_folder.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace fs = std::filesystem;
 

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "localisation/tx_loc.h"
-#include "platform/engine.h"
-#include "platform/resources.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/files/resources.h"
+#include "platform/scene/scene_object.h"
 #include "platform/temp_folder.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/opener.h"
+#include "platform/system/opener.h"
 #include "platform/temp_folder.h"
 
 #include <regex>

@@ -1,9 +1,9 @@
-#include "platform/camera.h"
+#include "platform/render/camera.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/render/screen.h"
 
 using namespace eng;
 

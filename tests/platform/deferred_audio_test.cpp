@@ -1,4 +1,4 @@
-#include "platform/deferred_audio.h"
+#include "platform/audio/deferred_audio.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 
 using namespace eng;
 

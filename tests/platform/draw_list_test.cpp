@@ -1,14 +1,14 @@
-#include "platform/draw_list.h"
+#include "platform/frame/draw_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/renderers.h"
-#include "platform/screen.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/render/renderers.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 
 using namespace eng;
 

@@ -1,9 +1,9 @@
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
-#include "platform/renderers.h"
+#include "platform/base/log.h"
+#include "platform/render/renderers.h"
 
 using namespace eng;
 

@@ -1,4 +1,4 @@
-#include "platform/format.h"
+#include "platform/base/format.h"
 
 #include <climits>
 #include <clocale>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/opener.h"
+#include "platform/system/opener.h"
 #include "temp_folder.h"
 
 using namespace eng;

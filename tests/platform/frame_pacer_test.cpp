@@ -1,13 +1,13 @@
-#include "platform/frame_pacer.h"
+#include "platform/frame/frame_pacer.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/renderers.h"
-#include "platform/routine.h"
-#include "platform/screen.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/routine.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 
 using namespace eng;
 

@@ -1,6 +1,6 @@
-#include "platform/http.h"
+#include "platform/system/http.h"
 
-#include "platform/curl_library.h"
+#include "platform/system/curl_library.h"
 
 #include "temp_folder.h"
 #include "test_server.h"

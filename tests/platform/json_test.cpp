@@ -1,11 +1,11 @@
-#include "platform/json.h"
+#include "platform/files/json.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/utf8.h"
+#include "platform/base/utf8.h"
 
 using namespace eng;
 

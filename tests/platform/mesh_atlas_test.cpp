@@ -1,6 +1,6 @@
 // A mesh's cell in the atlas holds what testing every pixel centre against every triangle
 // gives, whatever way round the triangles go and however thin they are.
-#include "platform/mesh_atlas.h"
+#include "platform/render/mesh_atlas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 #include <stdexcept>
 

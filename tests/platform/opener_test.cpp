@@ -1,6 +1,6 @@
-#include "platform/opener.h"
+#include "platform/system/opener.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "temp_folder.h"
 
 #include <chrono>

@@ -1,14 +1,14 @@
-#include "platform/pointer_input.h"
+#include "platform/ui/pointer_input.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/renderers.h"
-#include "platform/screen.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/input.h"
+#include "platform/base/log.h"
+#include "platform/render/renderers.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 
 using namespace eng;
 

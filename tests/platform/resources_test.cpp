@@ -1,6 +1,6 @@
-#include "platform/resources.h"
+#include "platform/files/resources.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

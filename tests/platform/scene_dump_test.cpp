@@ -1,13 +1,13 @@
-#include "platform/scene_dump.h"
+#include "platform/frame/scene_dump.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/json.h"
-#include "platform/renderers.h"
-#include "platform/screen.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/files/json.h"
+#include "platform/render/renderers.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 
 using namespace eng;
 

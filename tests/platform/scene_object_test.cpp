@@ -1,9 +1,9 @@
-#include "platform/scene_object.h"
+#include "platform/scene/scene_object.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
 
 using namespace eng;
 

@@ -1,15 +1,15 @@
-#include "platform/script.h"
+#include "platform/frame/script.h"
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/pointer_input.h"
-#include "platform/renderers.h"
-#include "platform/screen.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/render/renderers.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;

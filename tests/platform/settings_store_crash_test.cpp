@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/base/log.h"
+#include "platform/files/settings_store.h"
 #include "temp_folder.h"
 
 namespace {

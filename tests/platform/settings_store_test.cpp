@@ -1,9 +1,9 @@
-#include "platform/settings_store.h"
+#include "platform/files/settings_store.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "temp_folder.h"
 
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "platform/texture.h"
+#include "platform/render/texture.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,10 +1,10 @@
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/pointer_input.h"
-#include "platform/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/render/screen.h"
 
 using namespace eng;
 

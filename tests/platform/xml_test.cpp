@@ -1,4 +1,4 @@
-#include "platform/xml.h"
+#include "platform/files/xml.h"
 
 #include <gtest/gtest.h>
 

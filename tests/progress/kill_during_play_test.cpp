@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/temp_folder.h"
 #include "progress/stored_keys.h"
 

@@ -1,7 +1,7 @@
 #include "live_board.h"
 
-#include "platform/format.h"
-#include "platform/log.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "platform/temp_folder.h"
 
 #include <algorithm>

@@ -16,9 +16,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include <gtest/gtest.h>
 
-#include "platform/deferred_audio.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/audio/deferred_audio.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
 #include "platform/temp_folder.h"
 
 using namespace eng;

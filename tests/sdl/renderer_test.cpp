@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/pointer_input.h"
-#include "platform/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/input.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/render/screen.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 #include "platform/temp_folder.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
 
 namespace {
 

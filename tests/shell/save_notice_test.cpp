@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene_object.h"
+#include "platform/files/settings_store.h"
 #include "platform/temp_folder.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 // What the game's icon shows, in icon units (0..1, y down), so the PNG sizes and the SVG draw
 // the same picture: one of the game's pictures on a rounded tile, and a piece lifted out of it,
 // casting a shadow over the hole it left.
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 #include <vector>
 

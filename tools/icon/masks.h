@@ -1,7 +1,7 @@
 #pragma once
 // Anti-aliased coverage masks of a square picture, n x n values from 0 to 1, row by row from
 // the top. Shapes are given in icon units (0..1).
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 #include <vector>
 

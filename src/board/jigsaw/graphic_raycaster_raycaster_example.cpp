@@ -1,6 +1,6 @@
 #include "board/jigsaw/graphic_raycaster_raycaster_example.h"
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 bool GraphicRaycasterRaycasterExample::OverUi = false;
 

@@ -2,7 +2,7 @@
 // Sits on the play screen's canvas and tells the pieces whether the held pointer is over an
 // interface element, so a dragged piece never slides under a button. It answers before the
 // press or drag step at that point reaches the piece.
-#include "platform/behaviour.h"
+#include "platform/scene/behaviour.h"
 
 class GraphicRaycasterRaycasterExample : public eng::Behaviour {
   public:

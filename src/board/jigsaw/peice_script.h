@@ -4,11 +4,11 @@
 // every piece of the board shares.
 #include <array>
 
-#include "platform/behaviour.h"
-#include "platform/camera.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/renderers.h"
+#include "platform/scene/behaviour.h"
+#include "platform/render/camera.h"
+#include "platform/base/math.h"
+#include "platform/scene/object.h"
+#include "platform/render/renderers.h"
 
 class PeiceScript : public eng::Behaviour {
   public:

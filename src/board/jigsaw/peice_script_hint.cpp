@@ -2,8 +2,8 @@
 // turns upright and shrinks back, and snaps like a piece the player dropped.
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include "board/jigsaw/edge_shapes.h"
 #include "board/jigsaw/seam_plan.h"
-#include "platform/behaviour.h"
-#include "platform/camera.h"
-#include "platform/mesh.h"
-#include "platform/object.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
+#include "platform/scene/behaviour.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/object.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/sprite.h"
 
 class PeiceScript;
 struct SavedPiece;

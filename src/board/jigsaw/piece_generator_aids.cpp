@@ -4,8 +4,8 @@
 
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
+#include "platform/base/random.h"
+#include "platform/scene/scene_object.h"
 
 namespace {
 

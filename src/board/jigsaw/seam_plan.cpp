@@ -1,6 +1,6 @@
 #include "board/jigsaw/seam_plan.h"
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 Letters lettersOf(bool puzzleQuad) {
     return puzzleQuad ? Letters{'B', 'A', 'C'} : Letters{'R', 'I', 'U'};

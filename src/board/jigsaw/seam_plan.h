@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/mesh.h"
+#include "platform/render/mesh.h"
 
 // One seam choice per cell, indexed [x, y] over rows x cols.
 class ConnectorPlan {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/transform.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/base/random.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
 
 bool SplashPieceScript::doAnimate = false;
 

@@ -5,10 +5,10 @@
 // shares.
 #include <array>
 
-#include "platform/behaviour.h"
-#include "platform/camera.h"
-#include "platform/math.h"
-#include "platform/object.h"
+#include "platform/scene/behaviour.h"
+#include "platform/render/camera.h"
+#include "platform/base/math.h"
+#include "platform/scene/object.h"
 
 class PuzzleDragScript : public eng::Behaviour {
   public:

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "board/square/puzzle_drag_script.h"
-#include "platform/behaviour.h"
-#include "platform/camera.h"
-#include "platform/object.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/transform.h"
+#include "platform/scene/behaviour.h"
+#include "platform/render/camera.h"
+#include "platform/scene/object.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/transform.h"
 
 class PuzzleGeneratorQuad : public eng::Behaviour {
   public:

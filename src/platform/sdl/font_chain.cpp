@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace eng::sdl {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/sdl/mixer_library.h"
 
 namespace eng::sdl {

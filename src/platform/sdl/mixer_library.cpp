@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/log.h"
-#include "platform/shared_library.h"
+#include "platform/base/log.h"
+#include "platform/base/shared_library.h"
 
 namespace eng::sdl {
 

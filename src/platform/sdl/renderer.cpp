@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace eng::sdl {
 

@@ -14,7 +14,7 @@
 
 #include <SDL_render.h>
 
-#include "platform/draw_list.h"
+#include "platform/frame/draw_list.h"
 #include "platform/sdl/text_renderer.h"
 
 namespace eng::sdl {

@@ -1,6 +1,6 @@
 #include "platform/sdl/screenshot.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "platform/sdl/renderer.h"
 
 namespace eng::sdl {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "platform/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace eng::sdl {
 

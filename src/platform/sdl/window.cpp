@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/log.h"
-#include "platform/pointer_input.h"
-#include "platform/screen.h"
-#include "platform/texture.h"
+#include "platform/base/log.h"
+#include "platform/ui/pointer_input.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
 
 namespace eng::sdl {
 

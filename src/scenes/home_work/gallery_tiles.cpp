@@ -6,9 +6,9 @@
 #include <string>
 
 #include "catalogue/set_files.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 
 namespace {
 

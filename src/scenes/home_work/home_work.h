@@ -25,7 +25,7 @@
 // the tiles "1" of contentPuzzle's slots from 0, the unlocking finds tile i
 // among the controller's children, and the set-up operations dress the tiles
 // that the gallery shows. Each panel has its builder in this folder.
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 // Throws std::runtime_error when the picture set or the slider's pictures are missing.
 void buildHomeWork(eng::Scene& scene);

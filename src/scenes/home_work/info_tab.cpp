@@ -3,7 +3,7 @@
 #include <string>
 
 #include "flow/main_menu_control.h"
-#include "platform/data_folder.h"
+#include "platform/files/data_folder.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
 #include "scenes/loading/loading_look.h"

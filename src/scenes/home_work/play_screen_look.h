@@ -1,8 +1,8 @@
 #pragma once
 // What the play screen's option panels share: where the bottom bar and the cards sit, and the
 // colour of each aid's indicator light, the same on the bar and in the panel.
-#include "platform/color.h"
-#include "platform/geometry.h"
+#include "platform/base/color.h"
+#include "platform/base/geometry.h"
 
 namespace playscreen {
 

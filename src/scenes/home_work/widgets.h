@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/color.h"
-#include "platform/geometry.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
-#include "platform/ui.h"
+#include "platform/base/color.h"
+#include "platform/base/geometry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui.h"
 
 class MainMenuControl;
 

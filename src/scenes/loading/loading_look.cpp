@@ -2,8 +2,8 @@
 
 #include "host/host_contract.h"
 #include "localisation/language_choice.h"
-#include "platform/camera.h"
-#include "platform/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene_object.h"
 #include "scenes/fit_canvas.h"
 #include "scenes/home_work/widgets.h"
 #include "scenes/menu_art.h"

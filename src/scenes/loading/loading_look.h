@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/color.h"
-#include "platform/math.h"
-#include "platform/scene.h"
-#include "platform/sprite.h"
-#include "platform/ui.h"
+#include "platform/render/camera.h"
+#include "platform/base/color.h"
+#include "platform/base/math.h"
+#include "platform/scene/scene.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui.h"
 
 namespace loading {
 

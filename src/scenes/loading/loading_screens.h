@@ -6,7 +6,7 @@
 // percentage that counts up at a fixed pace.
 #include <string_view>
 
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 inline constexpr std::string_view splashScreenScene = "SplashScreen";
 inline constexpr std::string_view countingScreenScene = "LoadingScreen";

@@ -4,9 +4,9 @@
 
 #include "board/jigsaw/board_scale.h"
 #include "board/jigsaw/splash_piece_script.h"
-#include "platform/renderers.h"
-#include "platform/scene_object.h"
-#include "platform/sprite.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/sprite.h"
 #include "scenes/game_view.h"
 #include "shell/main_scene.h"
 

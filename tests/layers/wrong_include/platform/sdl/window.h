@@ -1,2 +1,2 @@
 #pragma once
-#include "platform/math.h"
+#include "platform/base/math.h"

@@ -1,0 +1,193 @@
+// Pictures on disk: reading them by path or by address, and saving PNGs.
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "platform/files/file_read.h"
+#include "platform/base/log.h"
+#include "platform/render/texture.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ImageResult failure(std::string error) {
+    return {nullptr, std::move(error)};
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> percentDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+        // A NUL would silently cut the path short.
+        if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
+        out += char(hi * 16 + lo);
+        i += 2;
+    }
+    return out;
+}
+
+// The path of "file:///abs", "file://localhost/abs" or "file:/abs".
+std::optional<std::string> filePath(std::string_view rest, std::string& error) {
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        std::size_t slash = rest.find('/');
+        std::string_view host = rest.substr(0, slash);
+        bool local = host.empty() || (host.size() == 9 && startsWithNoCase(host, "localhost"));
+        if (slash == std::string_view::npos || !local) {
+            error = "the address names another computer or no path";
+            return std::nullopt;
+        }
+        rest.remove_prefix(slash);
+    }
+    if (!rest.starts_with('/')) {
+        error = "the address has no absolute path";
+        return std::nullopt;
+    }
+    std::optional<std::string> path = percentDecode(rest);
+    if (!path) error = "the address has a broken %-escape";
+    return path;
+}
+
+} // namespace
+
+ImageResult loadImageFile(const fs::path& file) {
+    const std::string where = "cannot load picture \"" + file.string() + "\": ";
+    FileBytes read = readRegularFile(file, maxImageFileBytes);
+    if (!read) return failure(where + read.error);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                                         read.bytes.size());
+
+    ImageResult result = decodeImage(bytes);
+    if (!result) return failure(where + result.error);
+    result.texture->name = file.stem().string();
+    return result;
+}
+
+ImageResult loadImageFileKept(const fs::path& file, Reshape reshape) {
+    const std::string where = "cannot load picture \"" + file.string() + "\": ";
+    FileBytes read = readRegularFile(file, maxImageFileBytes);
+    if (!read) return failure(where + read.error);
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(read.bytes.begin(), read.bytes.end());
+    auto decode = [bytes, reshape]() -> ImageResult {
+        ImageResult image = decodeImage(*bytes);
+        if (image && reshape) image.texture = reshape(*image.texture);
+        return image;
+    };
+    ImageResult image = decode();
+    if (!image) return failure(where + image.error);
+    const int width = image.texture->width(), height = image.texture->height();
+    std::vector<uint8_t> pixels = image.texture->pixels();
+    image.texture.reset();
+    auto texture = Texture::repaintable(
+        width, height, std::move(pixels), [decode, where, width, height](uint8_t* out) {
+            ImageResult again = decode();
+            if (!again || again.texture->width() != width || again.texture->height() != height) {
+                logWarning(where + (again ? "its size changed" : again.error));
+                return; // left clear
+            }
+            const auto& decoded = again.texture->pixels();
+            std::copy(decoded.begin(), decoded.end(), out);
+        });
+    texture->name = file.stem().string();
+    return {texture, {}};
+}
+
+ImageResult loadImageFileWhenDrawn(const fs::path& file, std::optional<ImageRegion> region) {
+    const std::string where = "cannot load picture \"" + file.string() + "\": ";
+    FileBytes read = readRegularFile(file, maxImageFileBytes);
+    if (!read) return failure(where + read.error);
+    int width = 0, height = 0;
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(read.bytes.data()),
+                                         read.bytes.size());
+    if (std::string error = readImageSize(bytes, width, height); !error.empty())
+        return failure(where + error);
+    const ImageRegion part = region.value_or(ImageRegion{0, 0, width, height});
+    if (std::string error = checkRegion(part, width, height); !error.empty())
+        return failure(where + error);
+    // Only the path waits for the first drawing: forty gallery icons would keep 2 MB of files.
+    auto texture =
+        Texture::painted(part.width, part.height, [file, where, width, height, part](uint8_t* out) {
+            FileBytes again = readRegularFile(file, maxImageFileBytes);
+            std::string error = again.error;
+            if (again)
+                error = decodeImageInto(
+                    {reinterpret_cast<const uint8_t*>(again.bytes.data()), again.bytes.size()},
+                    width, height, part, out);
+            if (!error.empty()) logWarning(where + error); // left clear
+        });
+    texture->name = file.stem().string();
+    return {texture, {}};
+}
+
+ImageResult loadImageAddress(std::string_view address) {
+    if (startsWithNoCase(address, "file:")) {
+        std::string error;
+        std::optional<std::string> path = filePath(address.substr(5), error);
+        if (!path) return failure("cannot load picture \"" + std::string(address) + "\": " + error);
+        return loadImageFile(fs::path(*path));
+    }
+    // Any other scheme ("content://", "http://") is something we cannot open.
+    std::size_t separator = address.find("://");
+    if (separator != std::string_view::npos && separator > 0 &&
+        address.substr(0, separator).find('/') == std::string_view::npos)
+        return failure("cannot load picture \"" + std::string(address) +
+                       "\": only file addresses and paths are supported");
+    return loadImageFile(fs::path(address));
+}
+
+bool savePng(const Texture& texture, const fs::path& file) {
+    const std::vector<uint8_t> png = encodePng(texture);
+    if (png.empty()) {
+        logWarning("cannot save picture \"" + file.string() + "\": the texture has no pixels");
+        return false;
+    }
+    fs::path temporary = file;
+    temporary += ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            logWarning("cannot save picture \"" + file.string() + "\": writing failed");
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        logWarning("cannot save picture \"" + file.string() + "\": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace eng

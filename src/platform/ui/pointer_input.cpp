@@ -1,0 +1,225 @@
+#include "platform/ui/pointer_input.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/input.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene_object.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
+
+namespace eng {
+
+namespace {
+
+bool ownsPresses(const SceneObject& o) {
+    for (Behaviour* b : o.getComponents<Behaviour>())
+        if (!dynamic_cast<Graphic*>(b) && b->isActiveAndEnabled()) return true;
+    return false;
+}
+
+SceneObject* interfaceTarget(Vec2 point, bool& blocked) {
+    auto hits = raycastUi(point);
+    blocked = !hits.empty();
+    if (hits.empty()) return nullptr;
+    for (SceneObject* o = hits.front(); o; o = o->parent())
+        if (ownsPresses(*o)) return o;
+    return nullptr;
+}
+
+struct Hit {
+    SceneObject* object = nullptr;
+    float z = 0;
+};
+
+// Every enabled hit area under a world point, in hierarchy order.
+template <class F> void forEachCollider(F&& visit) {
+    auto scenes = engine().liveScenes();
+    std::reverse(scenes.begin(), scenes.end());
+    auto walk = [&](auto& self, SceneObject& o) -> void {
+        // An object on its way out takes no more presses.
+        if (!o.activeSelf() || o.destroyRequested()) return;
+        for (const auto& part : o.components()) {
+            if (auto* box = dynamic_cast<BoxCollider*>(part.get()); box && box->enabled)
+                visit(o, box->bounds());
+            else if (auto* flat = dynamic_cast<BoxCollider2D*>(part.get()); flat && flat->enabled)
+                visit(o, flat->bounds());
+        }
+        for (int i = 0; i < o.childCount(); ++i)
+            self(self, *o.child(i));
+    };
+    for (Scene* s : scenes)
+        for (int i = 0; i < s->rootCount(); ++i)
+            walk(walk, *s->root(i));
+}
+
+SceneObject* worldTarget(Vec2 point) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : engine().findObjectsOfType<Camera>())
+        if (c->isActive() && c->orthographicSize > 0) cameras.push_back(c);
+    // Topmost first; among equal depths the one drawn last.
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::reverse(cameras.begin(), cameras.end());
+    for (Camera* camera : cameras) {
+        Vec3 at = camera->screenToWorldPoint({point, 0});
+        Hit best;
+        forEachCollider([&](SceneObject& o, const Bounds& b) {
+            Vec3 lo = b.min(), hi = b.max();
+            if (at.x < lo.x || at.x > hi.x || at.y < lo.y || at.y > hi.y) return;
+            if (hi.z < at.z) return; // behind the camera
+            // Ties go to the later object, which draws on top.
+            if (!best.object || b.center.z <= best.z) best = {&o, b.center.z};
+        });
+        if (best.object) return best.object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SceneObject* pointerTarget(Vec2 point) {
+    bool blocked = false;
+    if (SceneObject* ui = interfaceTarget(point, blocked)) return ui;
+    return blocked ? nullptr : worldTarget(point);
+}
+
+Vec2 fromWindowPixel(float x, float y) {
+    return {x + 0.5f, static_cast<float>(Screen::height()) - y - 0.5f};
+}
+
+void PointerInput::press(Vec2 p) {
+    queue.push_back({Kind::Press, p});
+}
+void PointerInput::move(Vec2 p) {
+    queue.push_back({Kind::Move, p});
+}
+void PointerInput::release(Vec2 p) {
+    queue.push_back({Kind::Release, p});
+}
+void PointerInput::leave() {
+    queue.push_back({Kind::Leave, {}});
+}
+void PointerInput::backKey() {
+    queue.push_back({Kind::Back, {}});
+}
+
+void PointerInput::wheel(Vec2 p, float notches) {
+    queue.push_back({Kind::Wheel, p, notches});
+}
+
+void PointerInput::install(Engine& engine) {
+    engine.setInputStage([this] { process(); });
+}
+
+SceneObject* PointerInput::pressedObject() const {
+    return target.get();
+}
+
+void PointerInput::process() {
+    Input::State& state = Input::state();
+    state.wentDown = state.wentUp = state.back = false;
+    auto events = std::move(queue);
+    queue.clear();
+    state.anyEvent = !events.empty();
+    for (const Event& e : events) {
+        switch (e.kind) {
+        case Kind::Press:
+            state.position = e.position;
+            state.held = state.wentDown = true;
+            onPress(e.position);
+            break;
+        case Kind::Move:
+            state.position = e.position;
+            onMove(e.position);
+            break;
+        case Kind::Release:
+            state.position = e.position;
+            state.held = false;
+            state.wentUp = true;
+            onRelease(e.position);
+            break;
+        case Kind::Leave:
+            state.held = false;
+            onLeave();
+            break;
+        case Kind::Back:
+            state.back = true;
+            break;
+        case Kind::Wheel:
+            onWheel(e.position, e.notches);
+            break;
+        }
+    }
+}
+
+PointerEvent PointerInput::eventAt(Vec2 p) {
+    PointerEvent e{p, pressAt, p - lastDelivered, isDragging};
+    lastDelivered = p;
+    return e;
+}
+
+template <class Hook> void PointerInput::deliver(const char* hookName, Hook&& hook) {
+    SceneObject* o = target.get();
+    if (!o || !o->activeInHierarchy()) return;
+    std::vector<Handle<Behaviour>> list;
+    for (Behaviour* b : o->getComponents<Behaviour>())
+        list.emplace_back(b);
+    for (auto& b : list)
+        if (b && b->isActiveAndEnabled()) Engine::guarded(*b, hookName, [&] { hook(*b); });
+}
+
+void PointerInput::onPress(Vec2 p) {
+    if (held && target) onLeave(); // a press without a release: the old one is lost
+    held = true;
+    pressAt = lastAt = lastDelivered = p;
+    isDragging = false;
+    target = pointerTarget(p);
+    engine().probePointer(p);
+    if (!target) return;
+    PointerEvent e = eventAt(p);
+    deliver("onPointerDown", [&](Behaviour& b) { b.onPointerDown(e); });
+}
+
+void PointerInput::onMove(Vec2 p) {
+    lastAt = p;
+    if (!held) return;
+    engine().probePointer(p);
+    if (!target) return;
+    if (!isDragging && distance(p, pressAt) <= dragThreshold) return;
+    isDragging = true;
+    PointerEvent e = eventAt(p);
+    deliver("onDrag", [&](Behaviour& b) { b.onDrag(e); });
+}
+
+void PointerInput::onRelease(Vec2 p) {
+    if (!held) return;
+    // A release away from the last known position moved the pointer first.
+    if (!(p == lastAt)) onMove(p);
+    held = false;
+    if (target) {
+        PointerEvent e = eventAt(p);
+        deliver("onPointerUp", [&](Behaviour& b) { b.onPointerUp(e); });
+        if (isDragging) deliver("onEndDrag", [&](Behaviour& b) { b.onEndDrag(e); });
+    }
+    target = nullptr;
+    isDragging = false;
+}
+
+void PointerInput::onWheel(Vec2 p, float notches) {
+    auto hits = raycastUi(p);
+    if (hits.empty()) return;
+    if (ScrollRect* scroll = scrollRectAbove(*hits.front()))
+        Engine::guarded(*scroll, "scrollWheel", [&] { scroll->scrollWheel(notches); });
+}
+
+void PointerInput::onLeave() {
+    held = false;
+    if (target) deliver("onPointerCancel", [](Behaviour& b) { b.onPointerCancel(); });
+    target = nullptr;
+    isDragging = false;
+}
+
+} // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+// The input stage: raw pointer and key events, queued by the desktop front
+// end, a script or a test, and handed out once a frame (engine step 3).
+//
+// Only the primary pointer counts. A press goes to the interface first: the
+// topmost element that takes hits, passed up to the nearest object (itself
+// or a parent) with a behaviour that is not a graphic, such as a Button or a
+// Slider. An element with no such owner swallows the press. Otherwise the
+// nearest scene object (smallest z) with an enabled BoxCollider or
+// BoxCollider2D under the pointer gets it, seen through the cameras from the
+// topmost (highest depth) down.
+//
+// Every press and every move while held first runs the pointer probes
+// (Behaviour::onPointerProbe, see Engine::probePointer) with its position.
+// The pressed object then receives, on its active and enabled behaviours:
+//   onPointerDown
+//   onDrag        for every move once the pointer has left the press point
+//                 by more than dragThreshold pixels (the first move past it
+//                 included)
+//   onPointerUp   then onEndDrag, if it was dragged
+//   onPointerCancel instead, when the pointer leaves the window.
+// A turn of the mouse wheel goes to the ScrollRect under the pointer, if any.
+//
+// A test drives it like this:
+//     eng::PointerInput input;
+//     input.install(engine);
+//     input.press({270, 480});
+//     engine.step(1.0 / 60);
+//     input.release({270, 480});
+//     engine.step(1.0 / 60);
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/scene/object.h"
+#include "platform/scene/pointer_event.h"
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+
+class PointerInput {
+  public:
+    static constexpr float dragThreshold = 10;
+
+    // Screen pixels, origin bottom-left.
+    void press(Vec2 position);
+    void move(Vec2 position);
+    void release(Vec2 position);
+    void leave();
+    void backKey();
+    // Notches of the mouse wheel over a point; positive turns away from the player.
+    void wheel(Vec2 position, float notches);
+
+    // Makes process() the engine's input stage; this object must outlive it.
+    void install(Engine& engine);
+    // Fills Input::state() and routes the events queued since the last call.
+    void process();
+
+    SceneObject* pressedObject() const;
+    bool dragging() const { return isDragging; }
+
+  private:
+    enum class Kind { Press, Move, Release, Leave, Back, Wheel };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+        float notches = 0;
+    };
+    void onPress(Vec2 p);
+    void onMove(Vec2 p);
+    void onRelease(Vec2 p);
+    void onLeave();
+    void onWheel(Vec2 p, float notches);
+    template <class Hook> void deliver(const char* hookName, Hook&& hook);
+    PointerEvent eventAt(Vec2 p);
+
+    std::vector<Event> queue;
+    bool held = false;
+    Handle<SceneObject> target;
+    Vec2 pressAt, lastAt, lastDelivered;
+    bool isDragging = false;
+};
+
+// The object a press at this screen point would go to, or nullptr.
+SceneObject* pointerTarget(Vec2 screenPoint);
+
+// A window pixel (origin top-left, y down, as SDL and screenshots count
+// them) to the screen point at its centre (origin bottom-left).
+Vec2 fromWindowPixel(float x, float y);
+
+} // namespace eng

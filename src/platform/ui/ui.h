@@ -1,0 +1,217 @@
+#pragma once
+// Interface widgets. A Canvas with a reference resolution (portrait
+// 1080 x 1920) is scaled to the window; below it, objects with a
+// RectTransform are laid out by anchors, pivot, anchored position and size.
+// Graphics draw in hierarchy order (later siblings on top) and, when they
+// take hits, are found by raycastUi before any scene object.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/behaviour.h"
+#include "platform/base/color.h"
+#include "platform/base/geometry.h"
+#include "platform/render/sprite.h"
+
+namespace eng {
+
+class SceneObject;
+
+class Canvas : public Component {
+  public:
+    bool enabled = true;
+    Vec2 referenceResolution{1080, 1920};
+    // 0 scales by width, 1 by height, between them a blend in log space.
+    float matchWidthOrHeight = 0.5f;
+    // Canvases draw in increasing order, over the world.
+    int sortingOrder = 0;
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+};
+
+class RectTransform : public Component {
+  public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    // Stretches over the whole parent.
+    void fill() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
+    // The rectangle in screen pixels (origin bottom-left), with the object's
+    // local scale and those of its interface parents applied.
+    Rect screenRect() const;
+    // The size in canvas units.
+    Vec2 size() const;
+
+    // The interface's world: canvas units from the bottom-left corner of the canvas. The
+    // position is the pivot's place there; setting it moves the anchored position by as much.
+    Vec2 canvasPosition() const;
+    void setCanvasPosition(Vec2 position);
+    // A point of the rectangle's own space (canvas units from its pivot, before its scale) in
+    // the canvas's space.
+    Vec2 localToCanvasPoint(Vec2 local) const;
+};
+
+// A screen point (pixels, origin bottom-left) in the rectangle's own space: canvas units from
+// its pivot, its own scale undone. The canvases here are drawn over the whole screen, so no
+// camera takes part. False, and nothing written, when the rectangle lies on no canvas.
+bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
+                                        Vec2& localPoint);
+
+// Something the interface draws; it takes hits unless told otherwise.
+class Graphic : public Behaviour {
+  public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+  public:
+    enum class Type { Simple, Filled };
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    // For Filled images: the share shown, from the left.
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    std::string_view typeName() const override { return "Image"; }
+};
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+  public:
+    std::string text;
+    int fontSize = 40; // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool bold = false;
+    Text() { raycastTarget = false; }
+    std::string_view typeName() const override { return "Text"; }
+};
+
+// A text label placed in the world (not on a canvas).
+class TextMesh : public Component {
+  public:
+    std::string text;
+    float characterSize = 0.1f; // world units per font unit of height
+    int fontSize = 40;
+    Color color = Color::white();
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+};
+
+// A behaviour's operation bound to a control in the scene.
+struct OpBinding {
+    Handle<Behaviour> target;
+    std::string operation;
+    OpArg arg;
+    void invoke() const;
+};
+
+class Button : public Behaviour {
+  public:
+    bool interactable = true;
+    std::vector<OpBinding> onClick;
+    // Tint of the object's Image while pressed.
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    void click();
+    bool pressed() const { return isPressed; }
+
+    void onPointerDown(const PointerEvent&) override;
+    // Inside a ScrollRect a drag scrolls it, and a press that was dragged does not click.
+    void onDrag(const PointerEvent&) override;
+    void onPointerUp(const PointerEvent&) override;
+    void onPointerCancel() override;
+    std::string_view typeName() const override { return "Button"; }
+
+  private:
+    bool isPressed = false;
+    bool releasedInside(Vec2 screenPoint) const;
+};
+
+// A vertical list that the pointer drags and the mouse wheel turns. The
+// object's rectangle is the window onto `content`, a child anchored at its
+// top; content.anchoredPosition.y is how far the list has scrolled, from 0
+// (top) to the content's height minus the window's. The slider of a phone's
+// list is the finger: a drag moves the content with the pointer, and on
+// release it glides on, slowing down.
+class ScrollRect : public Behaviour {
+  public:
+    Handle<SceneObject> content;
+    // Canvas units a wheel notch scrolls.
+    float wheelStep = 160;
+    // Share of the glide speed kept after one second.
+    float decelerationRate = 0.135f;
+
+    float scrollPosition() const;
+    float maxScroll() const;
+    // Clamped to 0 .. maxScroll(); stops a glide.
+    void setScrollPosition(float position);
+    // Wheel notches: positive turns the list up (towards its top).
+    void scrollWheel(float notches);
+    // Scrolls so that `item` (a child below content) lies fully inside the window.
+    void scrollIntoView(const SceneObject& item);
+
+    void onDrag(const PointerEvent& e) override;
+    void onUpdate() override;
+    std::string_view typeName() const override { return "ScrollRect"; }
+
+  private:
+    float canvasScale() const;
+    float velocity = 0; // canvas units a second while gliding
+    long long dragFrame = -1;
+};
+
+// The ScrollRect on this object or the nearest one above it, or nullptr.
+ScrollRect* scrollRectAbove(const SceneObject& object);
+
+// Value chosen by dragging a handle along the slider's rectangle. Every
+// change of the value is reported to the bound operations.
+class Slider : public Behaviour {
+  public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    bool interactable = true;
+    std::vector<OpBinding> onValueChanged;
+    // The handle and the fill are children the slider places as it moves.
+    Handle<SceneObject> handle;
+    Handle<SceneObject> fill;
+
+    float value() const { return current; }
+    void setValue(float v);
+    void setValueWithoutNotify(float v);
+    float normalizedValue() const;
+
+    void onPointerDown(const PointerEvent& e) override;
+    void onDrag(const PointerEvent& e) override;
+    std::string_view typeName() const override { return "Slider"; }
+
+  private:
+    float current = 0;
+    float fitted(float v) const;
+    void placeParts();
+    void valueFromPointer(Vec2 screenPoint);
+};
+
+// The interface elements under a screen point that take hits, topmost first
+// (active canvases of the live scenes, hierarchy order, later on top).
+std::vector<SceneObject*> raycastUi(Vec2 screenPoint);
+
+} // namespace eng
