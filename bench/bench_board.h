@@ -7,9 +7,9 @@
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
-#include "platform/scene/engine.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/engine.h"
 #include "scenes/game_view.h"
 
 namespace bench {

@@ -7,11 +7,11 @@
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/pointer_input.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/pointer_input.h"
 #include "scenes/game_view.h"
 
 namespace {

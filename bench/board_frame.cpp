@@ -11,14 +11,14 @@
 #include "bench_board.h"
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/render/camera.h"
 #include "platform/frame/draw_list.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/pointer_input.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/engine.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
-#include "platform/render/sprite.h"
+#include "platform/ui/pointer_input.h"
 #include "scenes/game_view.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_board.h"
-#include "platform/render/camera.h"
 #include "platform/frame/draw_list.h"
-#include "platform/scene/engine.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers.h"
+#include "platform/scene/engine.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 

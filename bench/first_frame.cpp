@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
+#include "platform/files/resources.h"
 #include "platform/frame/draw_list.h"
 #include "platform/scene/engine.h"
-#include "platform/files/resources.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "scenes/scenes.h"

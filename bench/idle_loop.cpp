@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/frame/draw_list.h"
-#include "platform/scene/engine.h"
-#include "platform/frame/frame_pacer.h"
 #include "platform/files/resources.h"
+#include "platform/frame/draw_list.h"
+#include "platform/frame/frame_pacer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "scenes/quick_start.h"
 #include "scenes/scenes.h"
 

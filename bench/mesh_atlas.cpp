@@ -10,11 +10,11 @@
 #include "bench_board.h"
 #include "board/jigsaw/piece_generator.h"
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
 #include "platform/render/mesh_atlas.h"
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/engine.h"
 #include "scenes/game_view.h"
 
 namespace {

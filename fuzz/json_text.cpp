@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files/json.h"
 #include "platform/base/utf8.h"
+#include "platform/files/json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "catalogue/set.h"
-#include "platform/scene/behaviour.h"
 #include "platform/render/renderers.h"
+#include "platform/scene/behaviour.h"
 
 class AssetImporterScript2 : public eng::Behaviour {
   public:

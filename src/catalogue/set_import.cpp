@@ -8,8 +8,8 @@
 
 #include "catalogue/assets_holder.h"
 #include "host/host_contract.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/ui.h"

@@ -1,8 +1,8 @@
 #include "flow/esc.h"
 
 #include "flow/main_menu_control.h"
-#include "platform/ui/input.h"
 #include "platform/base/log.h"
+#include "platform/ui/input.h"
 
 void ESc::onUpdate() {
     if (!eng::Input::backKeyDown()) return;

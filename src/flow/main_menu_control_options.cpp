@@ -4,8 +4,8 @@
 #include "board/square/puzzle_drag_script.h"
 #include "flow/main_menu_control.h"
 #include "flow/scene_wiring.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
 #include "progress/stored_keys.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "host/host_contract.h"
 #include "host/picture_folder.h"
 #include "localisation/text_manager.h"
-#include "platform/scene/engine.h"
-#include "platform/system/host.h"
 #include "platform/base/log.h"
 #include "platform/render/renderers.h"
+#include "platform/scene/engine.h"
+#include "platform/system/host.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
 

@@ -7,8 +7,8 @@
 #include "host/host_settings.h"
 #include "localisation/text_manager.h"
 #include "platform/base/color.h"
-#include "platform/system/http.h"
 #include "platform/base/log.h"
+#include "platform/system/http.h"
 #include "progress/stored_keys.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // A menu item that grows as it comes nearer to the menu camera: drawn at 1.3
 // within 10.4133 of it, at 0.95 from 10.7633 on, linearly between, and always
 // turned to the menu's tilt.
-#include "platform/scene/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 

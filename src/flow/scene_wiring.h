@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_object.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/ui.h"
 
 inline void show(const eng::Handle<eng::SceneObject>& object, bool on) {

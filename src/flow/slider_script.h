@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
-#include "platform/render/sprite.h"
 #include "platform/ui/ui.h"
 
 class SliderScript : public eng::Behaviour {

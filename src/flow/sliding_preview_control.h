@@ -2,8 +2,8 @@
 // The sliding preview: a small panel on the play screen that shows the whole picture. The player
 // drags it anywhere, sizes it with its slider, and shows or hides it; it grows out of a marker
 // and shrinks back into it, and comes back where it was last hidden.
-#include "platform/scene/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/routine.h"
 #include "platform/ui/ui.h"

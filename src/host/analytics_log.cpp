@@ -5,8 +5,8 @@
 #include <ctime>
 #include <fstream>
 
-#include "platform/files/json.h"
 #include "platform/base/log.h"
+#include "platform/files/json.h"
 
 namespace {
 

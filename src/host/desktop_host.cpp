@@ -11,11 +11,11 @@
 #include "host/picture_folder.h"
 #include "host/reward_interlude.h"
 #include "host/wallpaper.h"
-#include "platform/files/data_folder.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
-#include "platform/system/opener.h"
+#include "platform/files/data_folder.h"
 #include "platform/render/texture.h"
+#include "platform/scene/engine.h"
+#include "platform/system/opener.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "host/host_contract.h"
+#include "platform/base/log.h"
 #include "platform/files/data_folder.h"
 #include "platform/scene/engine.h"
-#include "platform/base/log.h"
 #include "platform/system/opener.h"
 
 namespace {

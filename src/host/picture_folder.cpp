@@ -1,7 +1,7 @@
 #include "host/picture_folder.h"
 
-#include "platform/files/data_folder.h"
 #include "platform/base/utf8.h"
+#include "platform/files/data_folder.h"
 
 namespace {
 // Most file systems allow 255 bytes; room is left for ".png" and ".part".

@@ -2,13 +2,13 @@
 
 #include "localisation/jezici_texts.h"
 #include "localisation/languages.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
-#include "platform/render/renderers.h"
 #include "platform/files/resources.h"
-#include "platform/scene/scene_object.h"
 #include "platform/files/settings_store.h"
+#include "platform/render/renderers.h"
 #include "platform/render/texture.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 

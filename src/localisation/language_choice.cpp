@@ -3,10 +3,10 @@
 #include "localisation/jezici.h"
 #include "localisation/languages.h"
 #include "localisation/text_manager.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
-#include "platform/scene/scene_object.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/xml.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
-#include "platform/files/xml.h"
 
 namespace eng {
 class TextMesh;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "localisation/tx_loc.h"
-#include "platform/scene/engine.h"
 #include "platform/files/resources.h"
+#include "platform/scene/engine.h"
 
 std::optional<TextTable> TextManager::textTable;
 eng::Handle<TextManager> TextManager::Instance1;

@@ -1,7 +1,7 @@
 #include "progress/stored_keys.h"
 
-#include "platform/scene/engine.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
 
 #include <stdexcept>
 

@@ -9,8 +9,8 @@
 #include "flow/slider_drag_script.h"
 #include "flow/slider_script.h"
 #include "platform/files/resources.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/fit_canvas.h"
 
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 
 void FitCanvas::fit() {

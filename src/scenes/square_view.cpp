@@ -8,9 +8,9 @@
 #include "board/square/puzzle_generator_quad.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/save_notice.h"
 
 #include "platform/base/color.h"
+#include "platform/files/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/files/settings_store.h"
 #include "platform/ui/ui.h"
 
 namespace {

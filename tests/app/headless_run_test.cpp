@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/opener.h"
 #include "platform/files/settings_store.h"
-#include "platform/temp_folder.h"
 #include "platform/render/texture.h"
+#include "platform/system/opener.h"
+#include "platform/temp_folder.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/opener.h"
 #include "platform/files/settings_store.h"
+#include "platform/system/opener.h"
 #include "platform/temp_folder.h"
 #include "progress/stored_keys.h"
 

@@ -2,9 +2,9 @@
 #include "board_fixture.h"
 
 #include "host/host_contract.h"
+#include "platform/base/log.h"
 #include "platform/system/host.h"
 #include "platform/ui/input.h"
-#include "platform/base/log.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 

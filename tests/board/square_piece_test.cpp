@@ -3,9 +3,9 @@
 #include "square_fixture.h"
 
 #include "host/host_contract.h"
+#include "platform/base/log.h"
 #include "platform/frame/draw_list.h"
 #include "platform/system/host.h"
-#include "platform/base/log.h"
 #include "platform/ui/ui.h"
 
 TEST_F(SquareTest, ADropPlacesWithinTheSlidersDistanceOnlyUnturned) {

@@ -4,8 +4,8 @@
 
 #include "platform/files/resources.h"
 #include "platform/render/screen.h"
-#include "platform/temp_folder.h"
 #include "platform/render/texture.h"
+#include "platform/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/files/resources.h"
-#include "platform/temp_folder.h"
 #include "platform/render/texture.h"
+#include "platform/temp_folder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
-#include "platform/render/screen.h"
 #include "platform/ui/ui.h"
 
 namespace {

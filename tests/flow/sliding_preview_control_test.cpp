@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/scene/engine.h"
-#include "platform/ui/pointer_input.h"
-#include "platform/render/screen.h"
 #include "platform/files/settings_store.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/temp_folder.h"
+#include "platform/ui/pointer_input.h"
 #include "progress/stored_keys.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "host/host_contract.h"
 #include "localisation/text_manager.h"
-#include "platform/scene/engine.h"
-#include "platform/system/host.h"
 #include "platform/base/log.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/system/host.h"
 #include "scenes/host_objects.h"
 
 namespace {

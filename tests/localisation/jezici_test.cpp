@@ -8,10 +8,10 @@
 #include <string>
 
 #include "localisation/jezici_texts.h"
-#include "platform/scene/engine.h"
-#include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/files/settings_store.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/ui.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "localisation/page_tables.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
 #include "platform/files/resources.h"
-#include "platform/scene/scene_object.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/ui.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "localisation/tx_loc.h"
-#include "platform/scene/engine.h"
 #include "platform/files/resources.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/ui.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/engine.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 
 using namespace eng;
 

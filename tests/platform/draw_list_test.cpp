@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/ui.h"
 
 using namespace eng;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/routine.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/ui.h"
 
 using namespace eng;

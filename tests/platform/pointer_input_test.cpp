@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/camera.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/input.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 
 using namespace eng;

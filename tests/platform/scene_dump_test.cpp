@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/camera.h"
-#include "platform/scene/engine.h"
 #include "platform/files/json.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/ui.h"
 
 using namespace eng;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
+#include "platform/scene/engine.h"
 
 #include <stdexcept>
 #include <vector>

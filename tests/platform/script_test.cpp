@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/pointer_input.h"
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
 #include "temp_folder.h"
 

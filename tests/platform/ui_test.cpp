@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
-#include "platform/render/screen.h"
 
 using namespace eng;
 

@@ -1,7 +1,7 @@
 #include "progress/flush_together.h"
 
-#include "platform/scene/engine.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
 #include "platform/temp_folder.h"
 
 #include <gtest/gtest.h>

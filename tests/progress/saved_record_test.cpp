@@ -1,8 +1,8 @@
 #include "progress/saved_record.h"
 
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
 #include "platform/temp_folder.h"
 #include "progress/stored_keys.h"
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/engine.h"
-#include "platform/ui/input.h"
-#include "platform/ui/pointer_input.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 #include "platform/temp_folder.h"
+#include "platform/ui/input.h"
+#include "platform/ui/pointer_input.h"
 
 using namespace eng;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "board/jigsaw/splash_piece_script.h"
 #include "host/host_contract.h"
-#include "platform/scene/engine.h"
-#include "platform/system/host.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/host.h"
 #include "platform/ui/ui.h"
 #include "scenes/loading/loading_screens.h"
 #include "shell/load_scene.h"

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
-#include "platform/scene/scene_object.h"
 #include "platform/files/settings_store.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/ui.h"
 

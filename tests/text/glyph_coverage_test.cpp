@@ -12,12 +12,12 @@
 #include "localisation/languages.h"
 #include "localisation/text_manager.h"
 #include "platform/audio/audio.h"
+#include "platform/files/settings_store.h"
 #include "platform/frame/draw_list.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
-#include "platform/files/settings_store.h"
 #include "platform/temp_folder.h"
 #include "scenes/scenes.h"
 

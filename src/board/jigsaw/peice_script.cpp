@@ -6,11 +6,11 @@
 #include "board/jigsaw/graphic_raycaster_raycaster_example.h"
 #include "board/jigsaw/piece_generator.h"
 #include "host/ad_manager.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "progress/flush_together.h"
 #include "shell/audio_manager.h"
 

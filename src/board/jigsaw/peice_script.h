@@ -4,11 +4,11 @@
 // every piece of the board shares.
 #include <array>
 
-#include "platform/scene/behaviour.h"
-#include "platform/render/camera.h"
 #include "platform/base/math.h"
-#include "platform/scene/object.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
 
 class PeiceScript : public eng::Behaviour {
   public:

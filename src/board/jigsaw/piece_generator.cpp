@@ -6,11 +6,11 @@
 #include "board/board_host.h"
 #include "board/jigsaw/board_scale.h"
 #include "board/jigsaw/peice_script.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/input.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/input.h"
 #include "progress/saved_record.h"
 
 eng::Handle<PieceGenerator> PieceGenerator::Instance;

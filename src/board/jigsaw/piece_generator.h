@@ -10,13 +10,13 @@
 
 #include "board/jigsaw/edge_shapes.h"
 #include "board/jigsaw/seam_plan.h"
-#include "platform/scene/behaviour.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
-#include "platform/scene/object.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_object.h"
 
 class PeiceScript;
 struct SavedPiece;

@@ -7,10 +7,10 @@
 #include "board/jigsaw/board_scale.h"
 #include "board/jigsaw/piece_generator.h"
 #include "board/jigsaw/seam_plan.h"
-#include "platform/render/camera.h"
-#include "platform/scene/engine.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
-#include "platform/base/random.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 

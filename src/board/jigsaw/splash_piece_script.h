@@ -3,8 +3,8 @@
 // drifts straight away from the origin, faster and faster, while it turns to
 // an angle of its own, and is put away once it is far out of view. The pieces are decoration: not
 // playable, not listed, never saved.
-#include "platform/scene/behaviour.h"
 #include "platform/base/math.h"
+#include "platform/scene/behaviour.h"
 
 class SplashPieceScript : public eng::Behaviour {
   public:

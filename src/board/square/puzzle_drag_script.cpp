@@ -7,12 +7,12 @@
 #include "board/jigsaw/graphic_raycaster_raycaster_example.h"
 #include "board/square/puzzle_generator_quad.h"
 #include "host/ad_manager.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "shell/audio_manager.h"
 
 eng::Handle<PuzzleDragScript> PuzzleDragScript::selectedPiece;

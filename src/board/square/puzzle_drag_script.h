@@ -5,9 +5,9 @@
 // shares.
 #include <array>
 
-#include "platform/scene/behaviour.h"
-#include "platform/render/camera.h"
 #include "platform/base/math.h"
+#include "platform/render/camera.h"
+#include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 
 class PuzzleDragScript : public eng::Behaviour {

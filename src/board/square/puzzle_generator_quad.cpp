@@ -5,9 +5,9 @@
 
 #include "board/board_host.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/scene/engine.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/scene/engine.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "board/square/puzzle_drag_script.h"
-#include "platform/scene/behaviour.h"
 #include "platform/render/camera.h"
-#include "platform/scene/object.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
 class PuzzleGeneratorQuad : public eng::Behaviour {

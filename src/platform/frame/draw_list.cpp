@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
 #include "platform/render/mesh_atlas.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 
 namespace eng {
 

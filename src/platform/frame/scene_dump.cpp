@@ -2,14 +2,14 @@
 
 #include <fstream>
 
-#include "platform/scene/behaviour.h"
-#include "platform/render/camera.h"
-#include "platform/scene/engine.h"
-#include "platform/files/json.h"
 #include "platform/base/log.h"
+#include "platform/files/json.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 
 namespace eng {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/scene/engine.h"
-#include "platform/files/file_read.h"
 #include "platform/base/format.h"
-#include "platform/ui/pointer_input.h"
+#include "platform/files/file_read.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
 
 namespace eng {

@@ -1,8 +1,8 @@
 #include "platform/render/camera.h"
 
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
-#include "platform/render/screen.h"
 
 namespace eng {
 

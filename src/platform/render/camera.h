@@ -2,8 +2,8 @@
 // Orthographic cameras. A camera looks along +z from its position: nearer
 // the viewer is smaller z. Screen points are in pixels, origin bottom-left.
 #include "platform/base/color.h"
-#include "platform/scene/component.h"
 #include "platform/base/math.h"
+#include "platform/scene/component.h"
 
 namespace eng {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/files/file_read.h"
 #include "platform/base/log.h"
+#include "platform/files/file_read.h"
 #include "platform/render/texture.h"
 
 namespace eng {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "platform/base/color.h"
-#include "platform/scene/component.h"
 #include "platform/base/geometry.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/component.h"
 
 namespace eng {
 

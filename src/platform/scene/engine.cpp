@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/system/host.h"
 #include "platform/base/log.h"
 #include "platform/files/settings_store.h"
+#include "platform/system/host.h"
 
 namespace eng {
 

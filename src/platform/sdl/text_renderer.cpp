@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/frame/draw_list.h"
 #include "platform/base/log.h"
+#include "platform/frame/draw_list.h"
 #include "platform/sdl/font_chain.h"
 #include "platform/sdl/text_shaping.h"
 

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/base/log.h"
-#include "platform/ui/pointer_input.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/ui/pointer_input.h"
 
 namespace eng::sdl {
 

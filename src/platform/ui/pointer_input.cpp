@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
-#include "platform/scene/engine.h"
-#include "platform/ui/input.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 
 namespace eng {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/engine.h"
-#include "platform/ui/input.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/input.h"
 
 namespace eng {
 

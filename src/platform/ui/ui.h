@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/behaviour.h"
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/behaviour.h"
 
 namespace eng {
 

@@ -10,10 +10,10 @@
 
 #include "board/jigsaw/piece_generator.h"
 #include "flow/main_menu_control.h"
-#include "platform/scene/engine.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/routine.h"
 #include "platform/render/texture.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/routine.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/widgets.h"
 

@@ -3,9 +3,9 @@
 // same picture carries: its thumbnail, its frame and whether its lock symbol
 // is up. The set-up operations and the unlocking change those; the tile
 // follows on the next frame.
+#include "platform/render/renderers.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
-#include "platform/render/renderers.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 

@@ -7,8 +7,8 @@
 
 #include "platform/base/color.h"
 #include "platform/base/geometry.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 
 class MainMenuControl;

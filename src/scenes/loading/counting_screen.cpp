@@ -1,8 +1,8 @@
 #include <string>
 
 #include "host/host_contract.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene_object.h"
 #include "scenes/home_work/widgets.h"
 #include "scenes/host_objects.h"
 #include "scenes/loading/loading_look.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/camera.h"
 #include "platform/base/color.h"
 #include "platform/base/math.h"
-#include "platform/scene/scene.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/ui.h"
 
 namespace loading {

@@ -5,8 +5,8 @@
 #include "board/jigsaw/board_scale.h"
 #include "board/jigsaw/splash_piece_script.h"
 #include "platform/render/renderers.h"
-#include "platform/scene/scene_object.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/scene_object.h"
 #include "scenes/game_view.h"
 #include "shell/main_scene.h"
 

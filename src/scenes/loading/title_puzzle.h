@@ -6,10 +6,10 @@
 
 #include "board/jigsaw/peice_script.h"
 #include "board/jigsaw/piece_generator.h"
-#include "platform/scene/behaviour.h"
 #include "platform/render/camera.h"
-#include "platform/scene/scene.h"
 #include "platform/render/texture.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/scene.h"
 #include "shell/splash_load.h"
 
 class TitlePuzzle : public eng::Behaviour {
