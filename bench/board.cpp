@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "bench_board.h"
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "platform/frame/draw_list.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -19,7 +19,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "platform/ui/pointer_input.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 
 namespace {
 

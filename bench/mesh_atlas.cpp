@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "bench_board.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_atlas.h"
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 
 namespace {
 

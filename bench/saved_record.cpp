@@ -11,8 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -23,7 +23,7 @@
 #include "platform/scene/engine.h"
 #include "platform/temp_folder.h"
 #include "progress/saved_record.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 
 namespace {
 

@@ -34,6 +34,11 @@ set(JIGSAW_LAYER_TABLE
   "catalogue: engine host"
   "board: engine progress host shell"
   "flow: engine progress localisation host shell catalogue board"
-  "scenes: engine art progress localisation host shell catalogue board flow"
-  "app: engine platform/frame platform/sdl art progress localisation host shell catalogue board flow scenes"
+  "scenes/kit: engine art progress localisation host shell catalogue board flow"
+  "scenes/shared: engine art progress localisation host shell catalogue board flow scenes/kit"
+  "scenes/loading: engine art progress localisation host shell catalogue board flow scenes/kit scenes/shared"
+  "scenes/pages: engine art progress localisation host shell catalogue board flow scenes/kit scenes/shared"
+  "scenes/home_work: engine art progress localisation host shell catalogue board flow scenes/kit scenes/shared scenes/pages"
+  "scenes: engine art progress localisation host shell catalogue board flow scenes/kit scenes/shared scenes/loading scenes/pages scenes/home_work"
+  "app: engine platform/frame platform/sdl art progress localisation host shell catalogue board flow scenes scenes/kit scenes/shared scenes/loading scenes/pages scenes/home_work"
 )

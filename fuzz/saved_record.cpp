@@ -5,8 +5,8 @@
 #include "progress/saved_record.h"
 
 #include "board/board_host.h"
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "platform/base/log.h"
 #include "platform/files/settings_store.h"
 #include "platform/render/screen.h"
@@ -14,7 +14,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "progress/stored_keys.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,7 +6,6 @@
 
 void ESc::onUpdate() {
     if (!eng::Input::backKeyDown()) return;
-    if (MainMenuControl* control = MainMenuControl::Instance.get())
-        if (MainMenuControl::takeBackKey()) control->BackButton();
+    if (control) control->backKeyDown();
     eng::log("Escape");
 }

@@ -4,16 +4,10 @@
 
 #include "platform/scene/scene_object.h"
 
-eng::Handle<eng::Transform> MainMenuItem::menuCam;
-
 namespace {
 constexpr float nearScale = 1.5f;
 constexpr float smallest = 0.95f, largest = 1.3f;
 } // namespace
-
-void MainMenuItem::Init(eng::Transform* cam) {
-    menuCam = cam;
-}
 
 void MainMenuItem::onUpdate() {
     if (!menuCam) return;

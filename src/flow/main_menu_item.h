@@ -1,7 +1,8 @@
 #pragma once
 // A menu item that grows as it comes nearer to the menu camera: drawn at 1.3
 // within 10.4133 of it, at 0.95 from 10.7633 on, linearly between, and always
-// turned to the menu's tilt.
+// turned to the menu's tilt. The design's menu behaviour; this game's flat menus
+// place it on no item.
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -9,14 +10,13 @@
 
 class MainMenuItem : public eng::Behaviour {
   public:
-    // The menu camera's transform, given by the controller as it is created.
-    static eng::Handle<eng::Transform> menuCam;
     static constexpr eng::Vec3 defaultRot{10, 0, 0};
     static constexpr float distanceAtStart = 10.2133f;
 
+    // The menu camera's transform, given by the scene that places the item.
+    eng::Handle<eng::Transform> menuCam;
     float scale = 1;
 
-    static void Init(eng::Transform* cam);
     void onUpdate() override;
     std::string_view typeName() const override { return "MainMenuItem"; }
 };

@@ -1,40 +1,18 @@
 #pragma once
-// The outside pages the menus open, as settings with defaults, so a packager
-// or a player can point them elsewhere.
-#include "progress/stored_keys.h"
+// The outside pages the menus open: the maker's pages, the privacy policy and the store pages
+// of the maker's other apps. Their addresses are settings (the key index).
+#include "flow/part_operations.h"
 
-namespace linkKeys {
+class OutsideLinks {
+  public:
+    // The maker's page on a social network, and a second page on the same network.
+    void OpenFacebook();
+    void FaceBook();
+    void OpenPrivacyPolicy();
+    // The maker's developer page in the app store.
+    void MoreGames();
+    // The store page of the maker's other app number `app`, 0 to 11.
+    void OpenOtherApp(int app);
 
-// OpenFacebook: the maker's page on a social network.
-inline constexpr StoredKey socialPage{"socialPageAddress",
-                                      KeyType::String,
-                                      KeyScope::Global,
-                                      0,
-                                      0,
-                                      "https://jigsaw-puzzle.example.org/social"};
-// FaceBook: a second page of the maker on the same network.
-inline constexpr StoredKey secondSocialPage{"secondSocialPageAddress",
-                                            KeyType::String,
-                                            KeyScope::Global,
-                                            0,
-                                            0,
-                                            "https://jigsaw-puzzle.example.org/social/puzzles"};
-inline constexpr StoredKey privacyPolicy{"privacyPolicyAddress",
-                                         KeyType::String,
-                                         KeyScope::Global,
-                                         0,
-                                         0,
-                                         "https://jigsaw-puzzle.example.org/privacy"};
-// MoreGames: the maker's developer page in the app store.
-inline constexpr StoredKey developerPage{"developerPageAddress",
-                                         KeyType::String,
-                                         KeyScope::Global,
-                                         0,
-                                         0,
-                                         "https://jigsaw-puzzle.example.org/games"};
-// The store page of the maker's other app number n (0 to 11): "otherAppAddress" + n. Without
-// an entry the developer page opens.
-inline constexpr StoredKey otherAppPage{"otherAppAddress", KeyType::String, KeyScope::Picture};
-inline constexpr int otherApps = 12;
-
-} // namespace linkKeys
+    static const PartOperations<OutsideLinks>& operations();
+};

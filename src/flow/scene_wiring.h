@@ -24,7 +24,7 @@ inline bool isActive(const eng::Handle<eng::SceneObject>& object) {
 }
 
 template <class T> T& wired(const eng::Handle<T>& field, const char* name) {
-    if (!field) throw std::logic_error(std::string("MainMenuControl: ") + name + " is not set");
+    if (!field) throw std::logic_error(std::string(name) + " is not set in the scene");
     return *field;
 }
 

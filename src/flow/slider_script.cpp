@@ -6,15 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/jigsaw/piece_generator.h"
-#include "flow/main_menu_control.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
-
-eng::Handle<SliderScript> SliderScript::instance;
-int SliderScript::noOfPieces = 0;
 
 namespace {
 
@@ -62,23 +57,25 @@ template <class T> T& wired(const eng::Handle<T>& field, const char* name) {
 
 } // namespace
 
-void SliderScript::onCreate() {
-    instance = this;
+PuzzleChoices& SliderScript::chosen() const {
+    if (!choices) throw std::logic_error("SliderScript: choices is not set");
+    return *choices;
 }
 
 void SliderScript::OnValueChange() {
     const float v = wired(mySlider, "mySlider").value();
+    PuzzleChoices& c = chosen();
     if (auto row = rowFor(v)) {
-        noOfPieces = row->pieces;
-        wired(noOfPicecesDisplay, "noOfPicecesDisplay").text = std::to_string(noOfPieces);
+        c.pieces = row->pieces;
+        wired(noOfPicecesDisplay, "noOfPicecesDisplay").text = std::to_string(c.pieces);
         if (row->lineColour >= 0)
             wired(boja, "boja").sprite = entry(bojeLinija, row->lineColour, "bojeLinija");
         wired(puzzleMask, "puzzleMask").sprite =
-            PieceGenerator::puzzleQuad ? entry(ugloviPuzzle, row->pattern, "ugloviPuzzle")
-                                       : entry(ravnePuzzle, row->pattern, "ravnePuzzle");
+            c.style == PieceStyle::Round ? entry(ugloviPuzzle, row->pattern, "ugloviPuzzle")
+                                         : entry(ravnePuzzle, row->pattern, "ravnePuzzle");
     }
 
-    if (!MainMenuControl::save) {
+    if (!c.recordKept) {
         forgetPictureEntries();
         return;
     }
@@ -93,8 +90,8 @@ void SliderScript::OnValueChange() {
     flushSettings();
 }
 
-// The slider reports only changes. Opening the difficulty panel resets
-// noOfPieces just before setting the value, so a slider already at that value
+// The slider reports only changes. Opening the difficulty panel resets the
+// count just before setting the value, so a slider already at that value
 // must still choose the count it shows.
 void SliderScript::SetSliderValue(int _value) {
     eng::Slider& slider = wired(mySlider, "mySlider");
@@ -104,12 +101,14 @@ void SliderScript::SetSliderValue(int _value) {
 }
 
 void SliderScript::DontSave() {
-    if (!MainMenuControl::save) forgetPictureEntries();
+    if (!chosen().recordKept) forgetPictureEntries();
 }
 
 void SliderScript::forgetPictureEntries() const {
-    StoredValue(keys::BojaLinijeOfPicture, MainMenuControl::selectedImage).erase();
-    StoredValue(keys::SliderValueOfPicture, MainMenuControl::selectedImage).erase();
+    if (!picked) throw std::logic_error("SliderScript: picked is not set");
+    const int picture = picked->index;
+    StoredValue(keys::BojaLinijeOfPicture, picture).erase();
+    StoredValue(keys::SliderValueOfPicture, picture).erase();
 }
 
 const eng::Operations& SliderScript::operations() const {

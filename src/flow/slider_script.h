@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/picked_picture.h"
+#include "flow/puzzle_choices.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -13,9 +15,10 @@
 
 class SliderScript : public eng::Behaviour {
   public:
-    static eng::Handle<SliderScript> instance;
-    // The chosen piece count; 0 until the slider first sets it.
-    static int noOfPieces;
+    // What the slider chooses into (the piece count) and reads (the style, whether a saved
+    // puzzle is kept), and the picture whose entries it forgets; set with the scene.
+    PuzzleChoices* choices = nullptr;
+    const PickedPicture* picked = nullptr;
 
     eng::Handle<eng::Image> puzzleMask;
     eng::Handle<eng::Image> boja;
@@ -26,8 +29,6 @@ class SliderScript : public eng::Behaviour {
     std::vector<std::shared_ptr<eng::Sprite>> bojeLinija;
     eng::Handle<eng::Slider> mySlider;
     eng::Handle<eng::Text> noOfPicecesDisplay;
-
-    void onCreate() override;
 
     // Bound to the slider's changes; also called after a change of piece style.
     void OnValueChange();
@@ -40,5 +41,6 @@ class SliderScript : public eng::Behaviour {
     std::string_view typeName() const override { return "SliderScript"; }
 
   private:
+    PuzzleChoices& chosen() const;
     void forgetPictureEntries() const;
 };

@@ -7,7 +7,6 @@
 
 #include "host/analytics_log.h"
 #include "host/host_contract.h"
-#include "host/host_settings.h"
 #include "host/picture_folder.h"
 #include "host/reward_interlude.h"
 #include "host/wallpaper.h"
@@ -16,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/system/opener.h"
+#include "progress/stored_keys.h"
 
 namespace {
 
@@ -88,9 +88,9 @@ void DesktopHost::reportEvent(std::string_view method, std::span<const eng::Host
 }
 
 void DesktopHost::openConfigured(std::string_view method) {
-    const StoredKey& key = method == HostMethod::Rate    ? hostKeys::rateAddress
-                           : method == HostMethod::Share ? hostKeys::shareAddress
-                                                         : hostKeys::moreGamesAddress;
+    const StoredKey& key = method == HostMethod::Rate    ? keys::rateAddress
+                           : method == HostMethod::Share ? keys::shareAddress
+                                                         : keys::moreGamesAddress;
     const std::string address = StoredValue(key).getString();
     if (!eng::openAddress(address))
         throw eng::HostError(std::string(method) + ": cannot open " + address);

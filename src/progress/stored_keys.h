@@ -83,6 +83,60 @@ inline constexpr StoredKey BojaLinijeOfPicture{"BojaLinije", KeyType::Int, KeySc
 // a bug report, never read by the game.
 inline constexpr StoredKey unreadableRecord{"unreadableRecord", KeyType::String, KeyScope::Picture};
 
+// Addresses of outside pages, as settings so a packager or a player can point them elsewhere.
+// The menus' links: the maker's page on a social network, a second page of the maker there, the
+// privacy policy, and the maker's developer page in the app store.
+inline constexpr StoredKey socialPageAddress{"socialPageAddress",
+                                             KeyType::String,
+                                             KeyScope::Global,
+                                             0,
+                                             0,
+                                             "https://jigsaw-puzzle.example.org/social"};
+inline constexpr StoredKey secondSocialPageAddress{
+    "secondSocialPageAddress", KeyType::String, KeyScope::Global, 0, 0,
+    "https://jigsaw-puzzle.example.org/social/puzzles"};
+inline constexpr StoredKey privacyPolicyAddress{"privacyPolicyAddress",
+                                                KeyType::String,
+                                                KeyScope::Global,
+                                                0,
+                                                0,
+                                                "https://jigsaw-puzzle.example.org/privacy"};
+inline constexpr StoredKey developerPageAddress{"developerPageAddress",
+                                                KeyType::String,
+                                                KeyScope::Global,
+                                                0,
+                                                0,
+                                                "https://jigsaw-puzzle.example.org/games"};
+// The store page of the maker's other app number n (0 to 11): "otherAppAddress" + n. Without an
+// entry the developer page opens.
+inline constexpr StoredKey otherAppAddress{"otherAppAddress", KeyType::String, KeyScope::Picture};
+inline constexpr int otherApps = 12;
+// The desktop host's pages: where the player rates the game, a message that tells a friend about
+// it, and the maker's other games.
+inline constexpr StoredKey rateAddress{"rateAddress",
+                                       KeyType::String,
+                                       KeyScope::Global,
+                                       0,
+                                       0,
+                                       "https://jigsaw-puzzle.example.org/rate"};
+inline constexpr StoredKey shareAddress{
+    "shareAddress",
+    KeyType::String,
+    KeyScope::Global,
+    0,
+    0,
+    "mailto:?subject=Jigsaw%20Puzzle&body=A%20relaxing%20jigsaw%20puzzle%20game%3A%20"
+    "https%3A%2F%2Fjigsaw-puzzle.example.org"};
+inline constexpr StoredKey moreGamesAddress{"moreGamesAddress",
+                                            KeyType::String,
+                                            KeyScope::Global,
+                                            0,
+                                            0,
+                                            "https://jigsaw-puzzle.example.org/games"};
+// The connectivity check asks this address; empty (the desktop's default) means the game counts
+// as connected without asking, as the desktop's reward interlude needs no network.
+inline constexpr StoredKey probeAddress{"probeAddress", KeyType::String, KeyScope::Global};
+
 inline constexpr std::array all{
     &SoundOn,
     &EffectsOn,
@@ -111,6 +165,15 @@ inline constexpr std::array all{
     &SliderValueOfPicture,
     &BojaLinijeOfPicture,
     &unreadableRecord,
+    &socialPageAddress,
+    &secondSocialPageAddress,
+    &privacyPolicyAddress,
+    &developerPageAddress,
+    &otherAppAddress,
+    &rateAddress,
+    &shareAddress,
+    &moreGamesAddress,
+    &probeAddress,
 };
 
 } // namespace keys

@@ -6,13 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "board/jigsaw/piece_generator.h"
-#include "board/square/puzzle_generator_quad.h"
-#include "catalogue/assets_holder.h"
+#include "board/square/square_board.h"
 #include "catalogue/set_files.h"
 #include "catalogue/square_picture.h"
 #include "flow/main_menu_control.h"
-#include "flow/slider_script.h"
+#include "flow/play_session.h"
 #include "platform/base/log.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -30,36 +28,38 @@ constexpr int ownPicture = picturesPerSet;
 // Plays the picture once the controller has started, as a delayed call of the first frame.
 class QuickStartPlay : public eng::Behaviour {
   public:
+    eng::Handle<MainMenuControl> control;
     std::shared_ptr<eng::Sprite> picture;
     QuickStart choice;
 
     void onStart() override { invoke("Play", 0); }
 
     void Play() {
-        MainMenuControl& control = *MainMenuControl::Instance;
-        AssetsHolder::Instance->importedSet.setImages[size_t(ownPicture)] =
-            LazyPicture::of(picture);
-        MainMenuControl::selectedImage = ownPicture;
+        if (!control) return;
+        MainMenuControl& c = *control;
+        c.picked.replace(ownPicture, picture);
+        c.picked.index = ownPicture;
         if (choice.square) {
-            playSquare(control);
+            playSquare(c);
             return;
         }
         if (!choice.pieces && hasContinuableRecord(ownPicture)) {
-            control.ContinuePuzzle();
+            c.play.ContinuePuzzle();
             return;
         }
-        control._puzzleOpt = false;
-        PieceGenerator::puzzleQuad = choice.quad;
-        control.useRotToggle->setActive(choice.rotate);
-        SliderScript::noOfPieces = choice.pieces.value_or(defaultPieces);
-        control.SelectPuzzle();
+        c.choices.puzzleOpt = false;
+        c.choices.style = choice.quad ? PieceStyle::Round : PieceStyle::Dovetail;
+        if (c.choice.useRotToggle) c.choice.useRotToggle->setActive(choice.rotate);
+        c.choices.pieces = choice.pieces.value_or(defaultPieces);
+        c.play.SelectPuzzle();
     }
 
-    void playSquare(MainMenuControl& control) {
-        const bool isContinue = !choice.pieces && PuzzleGeneratorQuad::HasSavedBoard(ownPicture);
-        MainMenuControl::useRot = choice.rotate || (isContinue && savedBoardIsTurned());
-        SliderScript::noOfPieces = choice.pieces.value_or(defaultPieces);
-        control.PlaySquareBoard(isContinue);
+    void playSquare(MainMenuControl& c) {
+        const bool isContinue =
+            !choice.pieces && hasSavedPuzzle(SquareBoard::savedRecord, ownPicture);
+        c.choices.rotate = choice.rotate || (isContinue && savedBoardIsTurned());
+        c.choices.pieces = choice.pieces.value_or(defaultPieces);
+        c.play.PlaySquareBoard(isContinue);
     }
 
     // A saved square board with a turned piece was cut with rotation on.
@@ -96,6 +96,7 @@ bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
     engine.openScene("HomeWork", [&](eng::Scene& scene) {
         buildHomeWork(scene);
         auto& play = scene.create("QuickStart").addComponent<QuickStartPlay>();
+        play.control = &controllerOf(scene);
         play.picture = picture;
         play.choice = start;
     });

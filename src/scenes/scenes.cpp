@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "scenes/gallery_page.h"
-#include "scenes/game_page.h"
+#include "scenes/pages/gallery_page.h"
+#include "scenes/pages/game_page.h"
 #include "scenes/home_work/home_work.h"
 #include "scenes/loading/loading_screens.h"
 #include "shell/main_scene.h"

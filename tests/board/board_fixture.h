@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "board/jigsaw/graphic_raycaster_raycaster_example.h"
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/interface_hover_probe.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "host/ad_manager.h"
@@ -20,7 +20,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 #include "shell/audio_manager.h"
 
 class BoardTest : public ::testing::Test {

@@ -1,9 +1,9 @@
 // Opening straight onto a board of a picture file, inside the main scene.
 #include <gtest/gtest.h>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
-#include "board/square/puzzle_generator_quad.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
+#include "board/square/square_board.h"
 #include "flow/main_menu_control.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"

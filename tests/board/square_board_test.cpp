@@ -2,7 +2,7 @@
 // and its own save and restore.
 #include "square_fixture.h"
 
-#include "board/jigsaw/piece_generator.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "platform/base/log.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"

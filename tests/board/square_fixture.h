@@ -8,9 +8,9 @@
 #include <string>
 
 #include "board/board_host.h"
-#include "board/jigsaw/graphic_raycaster_raycaster_example.h"
-#include "board/square/puzzle_drag_script.h"
-#include "board/square/puzzle_generator_quad.h"
+#include "board/interface_hover_probe.h"
+#include "board/draggable_piece.h"
+#include "board/square/square_board.h"
 #include "host/ad_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/base/random.h"
@@ -18,8 +18,8 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
-#include "scenes/game_view.h"
-#include "scenes/square_view.h"
+#include "scenes/shared/game_view.h"
+#include "scenes/shared/square_view.h"
 #include "shell/audio_manager.h"
 
 // The game as the board sees it: a slider value, a clock, and the calls it receives.

@@ -1,6 +1,6 @@
 // The backdrops the board lies on: five distinct, calm surfaces, the same on every run.
 #include "art/backdrops.h"
-#include "scenes/backdrops.h"
+#include "scenes/shared/backdrops.h"
 
 #include "platform/files/resources.h"
 #include "platform/render/screen.h"

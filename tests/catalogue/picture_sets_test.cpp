@@ -1,4 +1,4 @@
-#include "scenes/picture_sets.h"
+#include "scenes/shared/picture_sets.h"
 
 #include <gtest/gtest.h>
 

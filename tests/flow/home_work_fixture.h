@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "host/ad_manager.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "catalogue/assets_holder.h"
 #include "flow/slider_script.h"
 #include "host/ad_manager.h"

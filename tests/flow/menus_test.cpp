@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/home_work_fixture.h"
 #include "flow/main_menu_control.h"
 #include "flow/main_menu_item.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
-#include "board/square/puzzle_drag_script.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
+#include "board/draggable_piece.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "flow/sliding_preview_control.h"

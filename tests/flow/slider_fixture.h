@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/jigsaw/piece_generator.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "platform/files/settings_store.h"

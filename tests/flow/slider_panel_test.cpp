@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "board/jigsaw/piece_generator.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "platform/render/screen.h"

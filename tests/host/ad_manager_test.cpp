@@ -12,7 +12,7 @@
 #include "platform/files/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/system/host.h"
-#include "scenes/host_objects.h"
+#include "scenes/shared/host_objects.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "platform/temp_folder.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
-#include "scenes/host_objects.h"
+#include "scenes/shared/host_objects.h"
 
 namespace fs = std::filesystem;
 

@@ -17,8 +17,8 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
-#include "scenes/gallery_page.h"
-#include "scenes/game_page.h"
+#include "scenes/pages/gallery_page.h"
+#include "scenes/pages/game_page.h"
 #include "scenes/home_work/home_work.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The play screen's board with a game controller, driven as the game runs it:
 // fixed frames, pointer drags and taps, the live settings store.
-#include "board/jigsaw/peice_script.h"
-#include "board/jigsaw/piece_generator.h"
+#include "board/draggable_piece.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "platform/base/random.h"
 #include "platform/files/settings_store.h"
@@ -13,7 +13,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
 #include "progress/saved_record.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/game_view.h"
 
 #include <gtest/gtest.h>
 

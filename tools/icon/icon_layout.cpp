@@ -23,7 +23,7 @@ std::vector<Vec2> holeOutline() {
     for (const SideCut& cut : sides) {
         const float a = sideAngle(cut.side) * std::numbers::pi_v<float> / 180;
         const float c = std::cos(a), s = std::sin(a);
-        std::vector<Vec2> points = topOutline(true, cut.kind);
+        std::vector<Vec2> points = topOutline(PieceStyle::Round, cut.kind);
         // Each side ends on the corner where the next one starts.
         points.pop_back();
         for (Vec2 p : points) {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/language_board_layout.h"
+#include "scenes/pages/language_board_layout.h"
 
 namespace {
 

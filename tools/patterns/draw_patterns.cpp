@@ -77,9 +77,9 @@ std::vector<Vec2> seamInPixels(const std::vector<Vec2>& outline, bool rightSide,
     return line;
 }
 
-std::vector<unsigned char> drawBoard(bool puzzleQuad, int n) {
-    const std::vector<Vec2> tab = topOutline(puzzleQuad, EdgeKind::Tab);
-    const std::vector<Vec2> blank = topOutline(puzzleQuad, EdgeKind::Blank);
+std::vector<unsigned char> drawBoard(PieceStyle style, int n) {
+    const std::vector<Vec2> tab = topOutline(style, EdgeKind::Tab);
+    const std::vector<Vec2> blank = topOutline(style, EdgeKind::Blank);
     // Thinner lines on finer boards, so small pieces do not drown in white.
     const float width = std::max(1.25f, 2.5f - 0.08f * float(n));
     LineCanvas canvas;
@@ -112,12 +112,12 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
-    for (bool puzzleQuad : {true, false})
+    for (PieceStyle style : {PieceStyle::Round, PieceStyle::Dovetail})
         for (size_t i = 0; i < boardSides.size(); ++i) {
-            std::string name = std::string(puzzleQuad ? "pattern_quad_" : "pattern_classic_") +
+            std::string name = std::string(style == PieceStyle::Round ? "pattern_quad_" : "pattern_classic_") +
                                std::to_string(i) + ".png";
             std::string path = (folder / name).string();
-            std::vector<unsigned char> pixels = drawBoard(puzzleQuad, boardSides[i]);
+            std::vector<unsigned char> pixels = drawBoard(style, boardSides[i]);
             if (!stbi_write_png(path.c_str(), imageSize, imageSize, 4, pixels.data(),
                                 imageSize * 4)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());

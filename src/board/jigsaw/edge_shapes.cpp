@@ -137,13 +137,13 @@ std::vector<OutlinePoint> wholeOnTop(std::vector<OutlinePoint> half) {
     return whole;
 }
 
-std::vector<OutlinePoint> outlineOf(bool puzzleQuad, EdgeKind kind) {
+std::vector<OutlinePoint> outlineOf(PieceStyle style, EdgeKind kind) {
     if (kind == EdgeKind::Flat) {
         Path path({0.5f, 0.5f}, {-1, 0});
         path.lineTo({-0.5f, 0.5f}, sideStep);
         return path.points;
     }
-    std::vector<OutlinePoint> tab = wholeOnTop(puzzleQuad ? roundKnobHalf() : dovetailHalf());
+    std::vector<OutlinePoint> tab = wholeOnTop(style == PieceStyle::Round ? roundKnobHalf() : dovetailHalf());
     if (kind == EdgeKind::Tab) return tab;
     // The blank is the facing piece's tab seen from this side: reflected in the side line and
     // mirrored in x, it coincides with that tab once the facing template is turned half round.
@@ -213,8 +213,8 @@ std::vector<int> earClip(const std::vector<Vec2>& poly) {
 
 } // namespace
 
-std::vector<Vec2> topOutline(bool puzzleQuad, EdgeKind kind) {
-    std::vector<OutlinePoint> outline = outlineOf(puzzleQuad, kind);
+std::vector<Vec2> topOutline(PieceStyle style, EdgeKind kind) {
+    std::vector<OutlinePoint> outline = outlineOf(style, kind);
     std::vector<Vec2> points;
     points.reserve(outline.size());
     for (const OutlinePoint& q : outline)
@@ -222,8 +222,8 @@ std::vector<Vec2> topOutline(bool puzzleQuad, EdgeKind kind) {
     return points;
 }
 
-EdgeShape makeTopEdge(bool puzzleQuad, EdgeKind kind) {
-    std::vector<OutlinePoint> outline = outlineOf(puzzleQuad, kind);
+EdgeShape makeTopEdge(PieceStyle style, EdgeKind kind) {
+    std::vector<OutlinePoint> outline = outlineOf(style, kind);
     const int n = int(outline.size());
 
     std::vector<Vec2> inner; // the centre, then the inset outline

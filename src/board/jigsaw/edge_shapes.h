@@ -2,6 +2,7 @@
 // The edge templates a classic piece is assembled from. Every template is the quarter of a piece
 // between its centre, two body corners and one side's outline; the scene places rotated copies
 // of the top template for the other three sides, so one shape per kind and family is enough.
+#include "board/board_spec.h"
 #include "platform/base/color.h"
 #include "platform/base/math.h"
 
@@ -22,14 +23,14 @@ struct EdgeShape {
 constexpr float edgeRimWidth = 0.03f;
 constexpr eng::Color32 edgeRimColor{140, 140, 140, 255}; // 55 % grey
 
-// Outline of the top side from the corner (0.5, 0.5) to the corner (-0.5, 0.5). puzzleQuad
-// picks the round-knob family (A/B/C); otherwise the dovetail family (I/R/U). A blank is the
-// tab of the facing piece, so tab and blank of one family interlock point for point.
-std::vector<eng::Vec2> topOutline(bool puzzleQuad, EdgeKind kind);
+// Outline of the top side from the corner (0.5, 0.5) to the corner (-0.5, 0.5) in the shapes of
+// `style`. A blank is the tab of the facing piece, so tab and blank of one family interlock
+// point for point.
+std::vector<eng::Vec2> topOutline(PieceStyle style, EdgeKind kind);
 
 // The top template: the outline, an inner copy inset by edgeRimWidth, and the region down to the
 // centre. Outline vertices carry edgeRimColor, all others are white.
-EdgeShape makeTopEdge(bool puzzleQuad, EdgeKind kind);
+EdgeShape makeTopEdge(PieceStyle style, EdgeKind kind);
 
 // Rotation about z, in degrees, that turns the top template into the given side.
 float sideAngle(Side side);

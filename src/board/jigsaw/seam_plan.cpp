@@ -1,13 +1,12 @@
 #include "board/jigsaw/seam_plan.h"
 
-#include "platform/base/random.h"
-
-Letters lettersOf(bool puzzleQuad) {
-    return puzzleQuad ? Letters{'B', 'A', 'C'} : Letters{'R', 'I', 'U'};
+Letters lettersOf(PieceStyle style) {
+    return style == PieceStyle::Round ? Letters{'B', 'A', 'C'} : Letters{'R', 'I', 'U'};
 }
 
 CellLetters planCell(const Letters& style, ConnectorPlan& rightConnector,
-                     ConnectorPlan& topConnector, int x, int y, int rows, int cols) {
+                     ConnectorPlan& topConnector, int x, int y, int rows, int cols,
+                     eng::RandomSource& random) {
     CellLetters c{};
     if (x == 0) {
         c.left = style.flat;
@@ -16,7 +15,7 @@ CellLetters planCell(const Letters& style, ConnectorPlan& rightConnector,
         c.left = rightConnector.at(x - 1, y) ? style.blank : style.tab;
     }
     if (x < rows - 1) {
-        const bool blankHere = eng::Random::range(0, 2) == 1;
+        const bool blankHere = random.range(0, 2) == 1;
         c.right = blankHere ? style.blank : style.tab;
         rightConnector.set(x, y, !blankHere);
     } else {
@@ -24,7 +23,7 @@ CellLetters planCell(const Letters& style, ConnectorPlan& rightConnector,
         c.border = true;
     }
     if (y < cols - 1) {
-        const bool blankHere = eng::Random::range(0, 2) == 1;
+        const bool blankHere = random.range(0, 2) == 1;
         c.top = blankHere ? style.blank : style.tab;
         topConnector.set(x, y, !blankHere);
     } else {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/board_spec.h"
+#include "platform/base/random.h"
 #include "platform/render/mesh.h"
 
 // One seam choice per cell, indexed [x, y] over rows x cols.
@@ -25,7 +27,7 @@ class ConnectorPlan {
 struct Letters {
     char flat, tab, blank;
 };
-Letters lettersOf(bool puzzleQuad);
+Letters lettersOf(PieceStyle style);
 
 struct CellLetters {
     char left, right, top, bot;
@@ -37,7 +39,8 @@ struct CellLetters {
 // random draw from {0, 1} for the right seam, then one for the top seam,
 // recorded in the plans for the neighbours that come later.
 CellLetters planCell(const Letters& style, ConnectorPlan& rightConnector,
-                     ConnectorPlan& topConnector, int x, int y, int rows, int cols);
+                     ConnectorPlan& topConnector, int x, int y, int rows, int cols,
+                     eng::RandomSource& random);
 
 // Texture coordinates of the piece of cell (x, y) on a cols x rows board.
 void mapPieceUv(eng::Mesh& mesh, int cols, int rows, float uvOffset, int x, int y);

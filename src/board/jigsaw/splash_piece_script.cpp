@@ -8,8 +8,6 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
-bool SplashPieceScript::doAnimate = false;
-
 namespace {
 
 constexpr float stepLength = 2;

@@ -8,8 +8,8 @@
 
 class SplashPieceScript : public eng::Behaviour {
   public:
-    // False until StartAnim; then true for the rest of the run.
-    static bool doAnimate;
+    // False until StartAnim; then true for the rest of the piece's life.
+    bool doAnimate = false;
 
     // The rotation the piece turns toward.
     eng::Vec3 targetRot;
@@ -20,7 +20,7 @@ class SplashPieceScript : public eng::Behaviour {
     // Grows while the animation runs and scales the outward step.
     float timer = 0;
 
-    static void StartAnim();
+    void StartAnim();
 
     // Chooses the motion.
     void onStart() override;

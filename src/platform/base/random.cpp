@@ -20,14 +20,15 @@ constexpr State seeded(uint64_t x) {
     return s;
 }
 
-// Constant-initialised, so callers in other static initialisers see a seeded state.
-constinit State state = seeded(Random::defaultSeed);
-
 constexpr uint64_t rotl(uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 
-uint64_t next64() {
+} // namespace
+
+RandomSource::RandomSource(uint64_t seed) : state(seeded(seed)) {}
+
+uint64_t RandomSource::next64() {
     const uint64_t result = rotl(state[1] * 5, 7) * 9;
     const uint64_t t = state[1] << 17;
     state[2] ^= state[0];
@@ -40,7 +41,7 @@ uint64_t next64() {
 }
 
 // Uniform in [0, bound) without modulo bias (Lemire's multiply-and-reject).
-uint64_t below(uint64_t bound) {
+uint64_t RandomSource::below(uint64_t bound) {
     auto m = static_cast<unsigned __int128>(next64()) * bound;
     auto low = static_cast<uint64_t>(m);
     if (low < bound) {
@@ -53,26 +54,30 @@ uint64_t below(uint64_t bound) {
     return static_cast<uint64_t>(m >> 64);
 }
 
-} // namespace
-
-void Random::seed(uint64_t seed) {
+void RandomSource::seed(uint64_t seed) {
     state = seeded(seed);
 }
 
-int Random::range(int lo, int hiExclusive) {
+RandomSource& Random::shared() {
+    // Made on first use, so callers in other static initialisers see a seeded stream too.
+    static RandomSource stream;
+    return stream;
+}
+
+int RandomSource::range(int lo, int hiExclusive) {
     const int64_t span = int64_t{hiExclusive} - lo;
     if (span == 0) return lo;
     if (span > 0) return static_cast<int>(lo + static_cast<int64_t>(below(span)));
     return static_cast<int>(lo - static_cast<int64_t>(below(-span)));
 }
 
-float Random::value() {
+float RandomSource::value() {
     // 2^24 + 1 equally likely steps, so both 0 and 1 can come out exactly.
     constexpr uint64_t steps = uint64_t{1} << 24;
     return static_cast<float>(below(steps + 1)) / static_cast<float>(steps);
 }
 
-float Random::range(float lo, float hiInclusive) {
+float RandomSource::range(float lo, float hiInclusive) {
     const float t = value();
     // Written as a blend so t == 0 and t == 1 give the ends exactly.
     const float r = lo * (1 - t) + hiInclusive * t;

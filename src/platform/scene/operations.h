@@ -37,6 +37,7 @@ class Operations {
   public:
     Operations() = default;
     Operations(std::initializer_list<Operation> list) : list(list) {}
+    explicit Operations(std::vector<Operation> list) : list(std::move(list)) {}
     const Operation* find(std::string_view name) const;
     const std::vector<Operation>& all() const { return list; }
 

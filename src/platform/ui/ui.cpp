@@ -115,7 +115,11 @@ std::vector<SceneObject*> raycastUi(Vec2 point) {
 }
 
 void OpBinding::invoke() const {
-    if (target) target->call(operation, arg);
+    if (!target) return;
+    if (call)
+        call(*target);
+    else
+        target->call(operation, arg);
 }
 
 void Button::click() {

@@ -4,6 +4,7 @@
 // RectTransform are laid out by anchors, pivot, anchored position and size.
 // Graphics draw in hierarchy order (later siblings on top) and, when they
 // take hits, are found by raycastUi before any scene object.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,11 +117,13 @@ class TextMesh : public Component {
     TextAnchor anchor = TextAnchor::MiddleCenter;
 };
 
-// A behaviour's operation bound to a control in the scene.
+// What a control runs on a behaviour: a call bound in code, or where data names it, one of the
+// behaviour's operations by name with its argument. Nothing runs once the behaviour is gone.
 struct OpBinding {
     Handle<Behaviour> target;
     std::string operation;
     OpArg arg;
+    std::function<void(Behaviour&)> call;
     void invoke() const;
 };
 

@@ -2,7 +2,7 @@
 // language chooser's button.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     r.sizeDelta = {0, barHeight};
     // Takes the presses over the tiles that scroll under it.
     kit::image(bar, nullptr, true).color = kit::barFill;
-    control.downMenu = &bar;
+    control.screens.downMenu = &bar;
 
     const kit::ButtonLook look{buttonSize, kit::cardFill, kit::textColour, 42, false, true};
-    eng::SceneObject& settings = kit::labelledButton(
-        bar, "SettingsButton", "SETTINGS", {settingsX, 0}, look, control, "ShowSettingsMenu");
-    // From the gallery: isFromGame is false.
-    settings.getComponent<eng::Button>()->onClick.back().arg = false;
-    kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, look, control, "ShareApp");
+    kit::labelledButton(
+        bar, "SettingsButton", "SETTINGS", {settingsX, 0}, look, control, 
+        // From the gallery: isFromGame is false.
+        kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowSettingsMenu, false));
+    kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, look, control, kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp));
 }

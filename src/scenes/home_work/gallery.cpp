@@ -21,8 +21,8 @@
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/tile_view.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/menu_art.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/menu_art.h"
 
 namespace {
 
@@ -99,9 +99,9 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     const bool ownPicture = index >= picturesPerSet;
     eng::Image& thumbnail = kit::image(tile, ownPicture ? art.ownPicture : nullptr, true);
     if (ownPicture)
-        kit::button(tile, control, "AddImage");
+        kit::button(tile, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
     else
-        kit::button(tile, control, "CheckIfCanContinue", index);
+        kit::button(tile, control, kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CheckIfCanContinue, index));
 
     eng::SceneObject& frame = kit::fill(tile, "Frame");
     eng::Image& frameImage = kit::image(frame, nullptr, false);
@@ -111,7 +111,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& lockIcon = kit::node(lock, "Padlock", {0, 10}, {120, 120});
     kit::image(lockIcon, art.padlock, false);
     lock.setActive(false);
-    control.lockGO.emplace_back(&lock);
+    control.gallery.lockGO.emplace_back(&lock);
 
     eng::SceneObject& check = corner(tile, "checkMark", {1, 1}, {-12, -12}, {checkSide, checkSide});
     kit::image(check, art.check, false);
@@ -120,7 +120,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& badge = corner(tile, "badge", {0.5f, 0}, {0, 14}, {badgeWidth, badgeHeight});
     kit::image(badge, art.badge, false);
     eng::SceneObject& time = kit::fill(badge, "Time");
-    control.vremena.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
+    control.gallery.vremena.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
     badge.setActive(false);
 
     // On a pill where the badge sits, so it reads over a photo; a best time covers it.
@@ -168,7 +168,7 @@ void addHeader(eng::SceneObject& gallery) {
 
 void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const Set& set) {
     eng::SceneObject& gallery = kit::fill(menuCanvas, "imgSelection");
-    control.imgSelection = &gallery;
+    control.screens.imgSelection = &gallery;
 
     eng::SceneObject& viewport = kit::fill(gallery, "Viewport");
     eng::RectTransform& window = kit::rectOf(viewport);
@@ -186,11 +186,11 @@ void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const 
     list.sizeDelta = {listWidth,
                       2 * listPadding + float(rows) * slotSide + float(rows - 1) * slotGap};
     scroll.content = &content;
-    control.contentPuzzle = &content.transform();
+    control.gallery.contentPuzzle = &content.transform();
 
     const TileArt art = paintTiles();
     // An unlocked tile's frame glows in the game's accent colour.
-    control.puzzleUnlockedFrame =
+    control.gallery.puzzleUnlockedFrame =
         roundedFrame(int(tileSide), int(tileSide), 22, 6, kit::accent, kit::cardFill);
     for (int index = 0; index <= picturesPerSet; ++index)
         addSlot(content, control, set, index, art);

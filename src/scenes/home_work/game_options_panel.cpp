@@ -3,7 +3,7 @@
 #include "flow/sliding_preview_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/play_screen_look.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -20,22 +20,21 @@ void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
     r.sizeDelta = playscreen::cardSize;
     kit::image(panel, kit::panelSprite(playscreen::cardSize, 40, kit::cardFill, 4, kit::cardBorder),
                true);
-    control.gameOptionsPanel = &panel;
+    control.options.gameOptionsPanel = &panel;
 
     const float top = playscreen::cardSize.y / 2;
     kit::label(panel, "Title", "OPTIONS", {0, top - 60}, {440, 60}, 40, kit::mutedText, true);
-    kit::labelledButton(panel, "BackdropButton", "NEXT BACKDROP", {0, top - 150}, rowLook, control,
-                        "ChangeBgTexture");
+    kit::labelledButton(panel, "BackdropButton", "NEXT BACKDROP", {0, top - 150}, rowLook, control, kit::call(control, &MainMenuControl::backdrop, &PlayBackdrop::ChangeBgTexture));
     eng::SceneObject& preview =
         kit::labelledButton(panel, "SlidingPreviewButton", "PREVIEW PANEL", {0, top - 265}, rowLook,
-                            control, "ToggleGameOptionsPanel");
+                            control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
     // The panel makes way for the preview and for the question.
-    if (control.slidingPreview)
+    if (control.options.slidingPreview)
         preview.getComponent<eng::Button>()->onClick.push_back(
-            {control.slidingPreview.get(), "TogglePanel", {}});
+            kit::on(*control.options.slidingPreview, &SlidingPreviewControl::TogglePanel));
     eng::SceneObject& restart = kit::labelledButton(
-        panel, "RestartButton", "RESTART", {0, top - 380}, rowLook, control, "OpenRestartPanel");
+        panel, "RestartButton", "RESTART", {0, top - 380}, rowLook, control, kit::call(control, &MainMenuControl::options, &PlayOptions::OpenRestartPanel));
     restart.getComponent<eng::Button>()->onClick.push_back(
-        {&control, "ToggleGameOptionsPanel", {}});
+        kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
     panel.setActive(false);
 }

@@ -1,8 +1,9 @@
 #include "scenes/home_work/home_work.h"
 
+#include <stdexcept>
 #include <string>
 
-#include "board/jigsaw/piece_generator.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "catalogue/assets_holder.h"
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
@@ -10,16 +11,16 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
-#include "scenes/audio_objects.h"
-#include "scenes/backdrops.h"
-#include "scenes/fit_canvas.h"
-#include "scenes/game_view.h"
+#include "scenes/shared/audio_objects.h"
+#include "scenes/shared/backdrops.h"
+#include "scenes/kit/fit_canvas.h"
+#include "scenes/shared/game_view.h"
 #include "scenes/home_work/gallery_tiles.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/host_objects.h"
-#include "scenes/picture_sets.h"
-#include "scenes/square_view.h"
+#include "scenes/kit/controls.h"
+#include "scenes/shared/host_objects.h"
+#include "scenes/shared/picture_sets.h"
+#include "scenes/shared/square_view.h"
 #include "shell/save_notice.h"
 
 namespace {
@@ -34,14 +35,14 @@ eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
     cameraObject.transform().setLocalPosition({0, 0, -10});
     auto& camera = cameraObject.addComponent<eng::Camera>();
     camera.backgroundColor = kit::menuBackground;
-    control.mainMenu = &camera;
+    control.screens.mainMenu = &camera;
 
     eng::SceneObject& canvas = scene.create("MenuCanvas");
     canvas.addComponent<eng::Canvas>();
     canvas.addComponent<FitCanvas>();
-    canvas.addComponent<ESc>();
+    canvas.addComponent<ESc>().control = &control;
     kit::rectOf(canvas).fill();
-    control.menuCanvas = &canvas;
+    control.screens.menuCanvas = &canvas;
     return canvas;
 }
 
@@ -56,23 +57,25 @@ void buildHomeWork(eng::Scene& scene) {
     eng::SceneObject& controllerObject = scene.create(std::string(HostReceiver::mainMenuControl));
     buildGalleryTiles(controllerObject);
     auto& control = controllerObject.addComponent<MainMenuControl>();
+    control.picked.set = &holder.importedSet;
 
     GameView view = buildGameView(scene);
-    control.gameMenu = view.gameMenu;
+    control.screens.gameMenu = view.gameMenu;
+    control.play.jigsawBoard = view.board;
     view.canvas->addComponent<FitCanvas>();
-    control.bgTextureRend = view.backdrop;
-    control.bgTextures = paintedBackdrops();
-    control.previewRend = view.generator->bgRend;
+    control.backdrop.bgTextureRend = view.backdrop;
+    control.backdrop.bgTextures = paintedBackdrops();
+    control.options.previewRend = view.board->bgRend;
     buildTopBar(*view.canvas, control);
-    buildHintButton(*view.canvas->find("TopBar"), *view.generator, control);
+    buildHintButton(*view.canvas->find("TopBar"), *view.board, control);
     buildOptionsBar(*view.canvas, control);
     buildPlaySettingsButton(*view.canvas, control);
     buildSlidingPreview(*view.canvas, control);
     buildPlayOptionsPanel(*view.canvas, control);
     buildGameOptionsPanel(*view.canvas, control);
     buildRestartPanel(*view.canvas, control);
-    PuzzleGeneratorQuad& squareBoard = buildSquareBoard(view);
-    control.squareBoard = &squareBoard;
+    SquareBoard& squareBoard = buildSquareBoard(view);
+    control.play.squareBoard = &squareBoard;
     buildSquareControls(*view.canvas, control, squareBoard);
     buildSaveProgressPanel(*view.canvas, control);
     buildPuzzleDoneEffect(*view.canvas, control);
@@ -92,5 +95,12 @@ void buildHomeWork(eng::Scene& scene) {
     buildLanguageChooser(menuCanvas, control);
     buildPuzzleDoneMenu(menuCanvas, control);
     buildPictureNotice(menuCanvas, control);
-    addSaveNotice(scene).keepClearOf(*control.downMenu, downMenuHeight);
+    addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
+}
+
+MainMenuControl& controllerOf(const eng::Scene& scene) {
+    eng::SceneObject* object = scene.find(HostReceiver::mainMenuControl);
+    auto* control = object ? object->getComponent<MainMenuControl>() : nullptr;
+    if (!control) throw std::logic_error(scene.name() + " has no MainMenuControl");
+    return *control;
 }

@@ -27,5 +27,9 @@
 // that the gallery shows. Each panel has its builder in this folder.
 #include "platform/scene/scene.h"
 
+class MainMenuControl;
+
 // Throws std::runtime_error when the picture set or the slider's pictures are missing.
 void buildHomeWork(eng::Scene& scene);
+// The controller of a scene built by buildHomeWork.
+MainMenuControl& controllerOf(const eng::Scene& scene);

@@ -5,8 +5,8 @@
 #include "flow/main_menu_control.h"
 #include "platform/files/data_folder.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/loading/loading_look.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/loading_look.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ eng::Text& paragraph(eng::SceneObject& card, const char* name, std::string shown
 
 void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal panel = kit::modalPanel(menuCanvas, "InfoTab", cardSize);
-    control.InfoTab = panel.root;
+    control.settings.InfoTab = panel.root;
     eng::SceneObject& card = *panel.card;
     kit::text(kit::node(card, "GameName", {0, 620}, {700, 130}), loading::gameName, 96,
               kit::textColour, true);
@@ -62,7 +62,6 @@ void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::label(card, "DataLabel", "YOUR DATA", {0, -250}, {textWidth, 60}, 42, kit::accent, true);
     paragraph(card, "DataFolder", eng::dataFolder().string(), -370, 160, 34, kit::textColour);
 
-    kit::labelledButton(card, "CloseInfoButton", "BACK", {0, -620}, kit::primaryLook, control,
-                        "BackButton");
-    kit::closeButton(card, control, "BackButton");
+    kit::labelledButton(card, "CloseInfoButton", "BACK", {0, -620}, kit::primaryLook, control, kit::call(control, &MainMenuControl::BackButton));
+    kit::closeButton(card, control, kit::call(control, &MainMenuControl::BackButton));
 }

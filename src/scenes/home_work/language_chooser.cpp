@@ -16,8 +16,8 @@
 #include "localisation/language_choice.h"
 #include "localisation/languages.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/scene_opener.h"
+#include "scenes/kit/controls.h"
+#include "scenes/shared/scene_opener.h"
 
 namespace {
 
@@ -35,21 +35,13 @@ constexpr float closeY = -845;
 constexpr Vec2 openerSize{300, 104};
 constexpr float openerX = 0;
 
-// Clicks, then runs `operation` of `target`.
-void pressable(eng::SceneObject& o, MainMenuControl& control, eng::Behaviour& target,
-               const char* operation, eng::OpArg arg = {}) {
-    auto& b = o.addComponent<eng::Button>();
-    b.onClick.push_back({&control, "PlayClickAudio", {}});
-    b.onClick.push_back({&target, operation, std::move(arg)});
-}
-
 void addLanguages(eng::SceneObject& card, MainMenuControl& control, LanguageChoice& choice) {
     for (const Language& language : languages) {
         const int row = language.index / 2, column = language.index % 2;
         const Vec2 at{column == 0 ? -columnX : columnX, firstRowY - rowStep * float(row)};
         eng::SceneObject& o = kit::node(card, std::string(language.code), at, languageSize);
         choice.languageButtons.push_back(&kit::image(o, choice.plainSprite, true));
-        pressable(o, control, choice, "Choose", language.index);
+        kit::button(o, control, kit::on(choice, &LanguageChoice::Choose, language.index));
         kit::text(kit::node(o, "Label", {0, 0}, languageSize), std::string(language.ownName), 40,
                   kit::textColour);
     }
@@ -67,7 +59,7 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         kit::image(o, face, true);
         auto& opener = o.addComponent<SceneOpener>();
         opener.sceneName = p.scene;
-        pressable(o, control, opener, "Open");
+        kit::button(o, control, kit::on(opener, &SceneOpener::Open));
         kit::label(o, "Label", p.key, {0, 0}, languageSize, 38, kit::textColour);
     }
 }
@@ -82,28 +74,30 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 
     kit::Modal modal = kit::modalPanel(menuCanvas, "languagePanel", cardSize);
     choice.panel = modal.root;
-    control.languagePanel = modal.root;
     kit::label(*modal.card, "Title", "LANGUAGE", {0, titleY}, {900, 100}, 60, kit::textColour,
                true);
     addLanguages(*modal.card, control, choice);
     addPages(*modal.card, control);
     eng::SceneObject& close = kit::node(*modal.card, "CloseButton", {0, closeY}, closeSize);
     kit::image(close, kit::panelSprite(closeSize, 30, kit::accent), true);
-    pressable(close, control, choice, "CloseChooser");
+    kit::button(close, control, kit::on(choice, &LanguageChoice::CloseChooser));
     kit::label(close, "Label", "CLOSE", {0, 0}, closeSize, 44, kit::darkText, true);
 
-    if (!control.downMenu) throw std::logic_error("language chooser: no downMenu to open it from");
+    if (!control.screens.downMenu) throw std::logic_error("language chooser: no downMenu to open it from");
     eng::SceneObject& opener =
-        kit::node(*control.downMenu, "LanguageButton", {openerX, 0}, openerSize);
+        kit::node(*control.screens.downMenu, "LanguageButton", {openerX, 0}, openerSize);
     kit::image(opener, kit::panelSprite(openerSize, 30, kit::cardFill, 3, kit::cardBorder), true);
-    pressable(opener, control, choice, "OpenChooser");
+    // The chooser opens over the gallery's panels, and the back key closes it before them.
+    kit::button(opener, control, kit::on(choice, &LanguageChoice::OpenChooser))
+        .onClick.push_back(kit::opensPanel(control, *modal.root));
     choice.chosenName = &kit::text(kit::node(opener, "Label", {0, 0}, openerSize - Vec2{16, 0}), "",
                                    40, kit::textColour);
 
     // The settings menu opens it too, from its row between the sound switches and help.
-    if (control.settingsMain) {
+    if (control.settings.settingsMain) {
         eng::SceneObject& row =
-            settingsRow(*control.settingsMain, "LanguageButton", "LANGUAGE", settingsLanguageRowY);
-        pressable(row, control, choice, "OpenChooser");
+            settingsRow(*control.settings.settingsMain, "LanguageButton", "LANGUAGE", settingsLanguageRowY);
+        kit::button(row, control, kit::on(choice, &LanguageChoice::OpenChooser))
+            .onClick.push_back(kit::opensPanel(control, *modal.root));
     }
 }

@@ -3,7 +3,7 @@
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/play_screen_look.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ eng::SceneObject& light(eng::SceneObject& parent, std::string name, eng::Vec2 po
 }
 
 eng::SceneObject& barButton(eng::SceneObject& bar, std::string name, float anchorX, float x,
-                            const char* key, MainMenuControl& control, const char* operation) {
+                            const char* key, MainMenuControl& control, kit::Action action) {
     eng::SceneObject& o = bar.addChild(std::move(name));
     eng::RectTransform& r = kit::rectOf(o);
     r.anchorMin = r.anchorMax = {anchorX, 0.5f};
@@ -33,7 +33,7 @@ eng::SceneObject& barButton(eng::SceneObject& bar, std::string name, float ancho
     kit::image(
         o, kit::panelSprite(buttonSize, int(buttonSize.y / 2), kit::cardFill, 3, kit::cardBorder),
         true);
-    kit::button(o, control, operation);
+    kit::button(o, control, std::move(action));
     eng::Text& caption =
         kit::label(o, "Label", key, {-50, 0}, {220, buttonSize.y}, 40, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
@@ -53,18 +53,18 @@ void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
 
     const float x = playscreen::cardMargin + buttonSize.x / 2;
     eng::SceneObject& filters =
-        barButton(bar, "FiltersButton", 0, x, "FILTERS", control, "TogglePlayOptionsPanel");
+        barButton(bar, "FiltersButton", 0, x, "FILTERS", control, kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePlayOptionsPanel));
     const float lightsX = buttonSize.x / 2 - 42 - 2 * lightGap;
-    control.EdgledPrev = &light(filters, "EdgledPrev", {lightsX, 0}, playscreen::edgesLight);
-    control.CorledPrev =
+    control.options.EdgledPrev = &light(filters, "EdgledPrev", {lightsX, 0}, playscreen::edgesLight);
+    control.options.CorledPrev =
         &light(filters, "CorledPrev", {lightsX + lightGap, 0}, playscreen::cornersLight);
-    control.ledPrev =
+    control.options.ledPrev =
         &light(filters, "ledPrev", {lightsX + 2 * lightGap, 0}, playscreen::previewLight);
-    control.EdgledPrev->setActive(false);
-    control.CorledPrev->setActive(false);
+    control.options.EdgledPrev->setActive(false);
+    control.options.CorledPrev->setActive(false);
 
     eng::SceneObject& options =
-        barButton(bar, "OptionsButton", 1, -x, "OPTIONS", control, "ToggleGameOptionsPanel");
+        barButton(bar, "OptionsButton", 1, -x, "OPTIONS", control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
     kit::text(kit::node(options, "Glyph", {buttonSize.x / 2 - 60, 2}, {60, 60}), "\u2630", 44,
               kit::mutedText);
 }

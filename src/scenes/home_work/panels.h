@@ -3,12 +3,41 @@
 // panel under the canvas it is given, names the panel's object after the
 // controller field that holds it, and sets that field and the panel's other
 // fields. A later panel is a new file here and one line in home_work.cpp.
+#include "flow/picked_picture.h"
+#include "flow/puzzle_choices.h"
+
 namespace eng {
+class Image;
 class SceneObject;
-}
+class Slider;
+class Text;
+} // namespace eng
+class SliderScript;
+
+struct DifficultySlider {
+    SliderScript* script = nullptr;
+    eng::Slider* slider = nullptr;
+    eng::Text* count = nullptr;
+    eng::Image* puzzleMask = nullptr;
+    eng::Image* boja = nullptr;
+};
+
+// Slider values run over whole numbers from 9 to 256, so every one of the
+// nine counts can be chosen.
+inline constexpr float difficultyMinimum = 9;
+inline constexpr float difficultyMaximum = 256;
+
+// The slider part of the difficulty panel under `panel`, an interface rectangle on a canvas:
+// the piece-count slider, the count it shows, the pattern picture of the count and the
+// line-colour picture, its SliderScript choosing into `choices`. The pictures come from
+// Slider/pattern_quad_<i>.png, Slider/pattern_classic_<i>.png and Slider/line_<i>.png; throws
+// std::runtime_error naming a missing one.
+DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& choices,
+                                       const PickedPicture& picked);
+
 class MainMenuControl;
-class PieceGenerator;
-class PuzzleGeneratorQuad;
+class JigsawBoard;
+class SquareBoard;
 struct Set;
 
 // On the menu canvas, in this order (later ones draw over earlier ones):
@@ -46,7 +75,7 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 // The top bar with backButton and the clock timerGameDisplay.
 void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // The hint button at the right end of the top bar ("TopBar").
-void buildHintButton(eng::SceneObject& topBar, PieceGenerator& generator, MainMenuControl& control);
+void buildHintButton(eng::SceneObject& topBar, JigsawBoard& board, MainMenuControl& control);
 // The bottom bar: the filters button with the lights EdgledPrev, CorledPrev and ledPrev, and the
 // options button.
 void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
@@ -64,6 +93,6 @@ void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // squareControls: the square board's filters, hint and finish, at the foot of the screen.
 void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
-                         PuzzleGeneratorQuad& board);
+                         SquareBoard& board);
 // puzzleDoneEffect: the burst over the finished board.
 void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& control);

@@ -2,7 +2,7 @@
 // saved among the player's pictures.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -12,10 +12,9 @@ constexpr eng::Vec2 cardSize{820, 520};
 
 void buildPictureNotice(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal notice = kit::modalPanel(menuCanvas, "pictureNotice", cardSize);
-    control.pictureNotice = notice.root;
+    control.ownPictures.pictureNotice = notice.root;
     eng::SceneObject& card = *notice.card;
-    control.pictureNoticeText =
+    control.ownPictures.pictureNoticeText =
         &kit::text(kit::node(card, "Message", {0, 80}, {720, 220}), "", 42, kit::textColour, true);
-    kit::labelledButton(card, "OkButton", "OKAY", {0, -150}, kit::primaryLook, control,
-                        "ClosePictureNotice");
+    kit::labelledButton(card, "OkButton", "OKAY", {0, -150}, kit::primaryLook, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::ClosePictureNotice));
 }

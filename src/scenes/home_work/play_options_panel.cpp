@@ -3,8 +3,8 @@
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/play_screen_look.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/menu_art.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/menu_art.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ constexpr float tickSide = 64;
 
 // The check box takes the colour of its light on the bottom bar.
 eng::SceneObject& row(eng::SceneObject& card, std::string name, const char* key, float y,
-                      eng::Color light, MainMenuControl& control, const char* operation) {
-    eng::SceneObject& tick = kit::toggle(card, name, key, {0, y}, rowSize, control, operation);
+                      eng::Color light, MainMenuControl& control, kit::Action action) {
+    eng::SceneObject& tick = kit::toggle(card, name, key, {0, y}, rowSize, control, std::move(action));
     eng::SceneObject& box = *tick.parent();
     box.getComponent<eng::Image>()->sprite =
         kit::panelSprite(boxSize, 14, {0.1f, 0.12f, 0.2f, 1}, 4, light);
@@ -39,17 +39,17 @@ void buildPlayOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
     r.sizeDelta = playscreen::cardSize;
     kit::image(panel, kit::panelSprite(playscreen::cardSize, 40, kit::cardFill, 4, kit::cardBorder),
                true);
-    control.playOptionsPanel = &panel;
+    control.options.playOptionsPanel = &panel;
 
     const float top = playscreen::cardSize.y / 2;
     kit::label(panel, "Title", "PLAY OPTIONS", {0, top - 60}, {440, 60}, 40, kit::mutedText, true);
-    control.edgesToggle = &row(panel, "EdgesToggle", "EDGES ONLY", top - 150,
-                               playscreen::edgesLight, control, "ToggleEdges");
-    control.cornerToggle = &row(panel, "CornersToggle", "CORNERS ONLY", top - 265,
-                                playscreen::cornersLight, control, "ToggleCorners");
-    control.previewToggle = &row(panel, "PreviewToggle", "SHOW PICTURE", top - 380,
-                                 playscreen::previewLight, control, "TogglePreview");
-    control.edgesToggle->setActive(false);
-    control.cornerToggle->setActive(false);
+    control.options.edgesToggle = &row(panel, "EdgesToggle", "EDGES ONLY", top - 150,
+                               playscreen::edgesLight, control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleEdges));
+    control.options.cornerToggle = &row(panel, "CornersToggle", "CORNERS ONLY", top - 265,
+                                playscreen::cornersLight, control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleCorners));
+    control.options.previewToggle = &row(panel, "PreviewToggle", "SHOW PICTURE", top - 380,
+                                 playscreen::previewLight, control, kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePreview));
+    control.options.edgesToggle->setActive(false);
+    control.options.cornerToggle->setActive(false);
     panel.setActive(false);
 }

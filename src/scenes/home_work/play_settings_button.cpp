@@ -4,7 +4,7 @@
 
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 constexpr float side = 104;
@@ -18,6 +18,7 @@ void buildPlaySettingsButton(eng::SceneObject& gameCanvas, MainMenuControl& cont
                kit::panelSprite({side, side}, int(side / 2), kit::cardFill, 3, kit::cardBorder),
                true);
     // From the play screen: isFromGame is true.
-    kit::button(button, control, "ShowSettingsMenu").onClick.back().arg = true;
+    kit::button(button, control,
+                kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowSettingsMenu, true));
     kit::text(kit::node(button, "Glyph", {0, 2}, {side, side}), "\u2699", 60, kit::textColour);
 }

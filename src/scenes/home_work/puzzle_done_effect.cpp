@@ -8,14 +8,14 @@
 #include <random>
 #include <vector>
 
-#include "board/jigsaw/piece_generator.h"
+#include "board/jigsaw/jigsaw_board.h"
 #include "flow/main_menu_control.h"
 #include "platform/render/renderers.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/routine.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -63,6 +63,8 @@ class CompletionBurst : public eng::Behaviour {
     eng::Handle<eng::SceneObject> glow, banner;
     // On the board, the size of the board: the finished picture in one piece.
     eng::Handle<eng::SpriteRenderer> picture;
+    // The board whose finished picture it shows.
+    eng::Handle<JigsawBoard> board;
 
     void onEnable() override {
         showPicture();
@@ -75,11 +77,12 @@ class CompletionBurst : public eng::Behaviour {
 
   private:
     void showPicture() {
-        const auto& tex = PieceGenerator::tex;
-        if (!picture || !tex || tex->size().x <= 0 || PieceGenerator::cols < 1) return;
+        if (!picture || !board) return;
+        const std::shared_ptr<eng::Sprite>& tex = board->pictureShown();
+        if (!tex || tex->size().x <= 0 || board->side() < 1) return;
         picture->sprite = tex;
         picture->color.a = 0;
-        const float side = float(PieceGenerator::cols) * PieceGenerator::pomozi / tex->size().x;
+        const float side = float(board->side()) * board->scale() / tex->size().x;
         eng::Transform& t = picture->transform();
         t.setLocalPosition({0, 0, pictureDepth});
         t.setLocalScale({side, side, 1});
@@ -131,8 +134,9 @@ class CompletionBurst : public eng::Behaviour {
 
 void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     eng::SceneObject& effect = kit::fill(gameCanvas, "puzzleDoneEffect");
-    control.puzzleDoneEffect = &effect;
+    control.completion.puzzleDoneEffect = &effect;
     auto& burst = effect.addComponent<CompletionBurst>();
+    burst.board = control.play.jigsawBoard;
 
     eng::SceneObject& glow = kit::node(effect, "Glow", {0, 80}, {glowSide, glowSide});
     kit::image(glow, glowSprite(256), false);
@@ -154,7 +158,7 @@ void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& contro
     kit::label(banner, "Title", "PUZZLE COMPLETE!", {0, 0}, {860, 160}, 74, kit::darkText, true);
     burst.banner = &banner;
 
-    if (eng::SceneObject* board = control.gameMenu ? control.gameMenu->find("Board") : nullptr) {
+    if (eng::SceneObject* board = control.screens.gameMenu ? control.screens.gameMenu->find("Board") : nullptr) {
         eng::SceneObject& finished = board->addChild("FinishedPicture");
         burst.picture = &finished.addComponent<eng::SpriteRenderer>();
         finished.setActive(false);

@@ -3,7 +3,7 @@
 // them the picture can be saved, shared or set as wallpaper.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -38,21 +38,21 @@ eng::Text& timeBox(eng::SceneObject& card, std::string name, const char* key, fl
 }
 
 eng::SceneObject& smallButton(eng::SceneObject& card, std::string name, const char* key, float x,
-                              MainMenuControl& control, const char* operation) {
+                              MainMenuControl& control, kit::Action action) {
     kit::ButtonLook look = kit::secondaryLook;
     look.size = smallButtonSize;
     look.fontSize = 34;
-    return kit::labelledButton(card, std::move(name), key, {x, -740}, look, control, operation);
+    return kit::labelledButton(card, std::move(name), key, {x, -740}, look, control, std::move(action));
 }
 
 } // namespace
 
 void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal menu = kit::modalPanel(menuCanvas, "puzzleDoneMenu", cardSize);
-    control.puzzleDoneMenu = menu.root;
+    control.completion.puzzleDoneMenu = menu.root;
     eng::SceneObject& card = *menu.card;
     kit::label(card, "Title", "PUZZLE COMPLETE!", {-20, 730}, {700, 100}, 60, kit::accent, true);
-    kit::closeButton(card, control, "ClosePuzzleDoneMenu");
+    kit::closeButton(card, control, kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
 
     const float framed = previewSide + 2 * previewFrame;
     kit::image(kit::node(card, "PreviewFrame", {0, previewY}, {framed, framed}),
@@ -60,24 +60,22 @@ void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control)
                false);
     eng::SceneObject& preview =
         kit::node(card, "puzzleDoneImgPreview", {0, previewY}, {previewSide, previewSide});
-    control.puzzleDoneImgPreview = &kit::image(preview, nullptr, false);
+    control.completion.puzzleDoneImgPreview = &kit::image(preview, nullptr, false);
     preview.addComponent<KeepSquare>().side = previewSide;
 
-    control.puzzleDoneTime = &timeBox(card, "Time", "YOUR TIME", -205);
-    control.puzzleDoneBestTime = &timeBox(card, "BestTime", "BEST TIME", 205);
+    control.completion.puzzleDoneTime = &timeBox(card, "Time", "YOUR TIME", -205);
+    control.completion.puzzleDoneBestTime = &timeBox(card, "BestTime", "BEST TIME", 205);
     eng::SceneObject& newBest = kit::node(card, "newBestTime", {0, -205}, {520, 64});
     kit::image(newBest, kit::panelSprite({520, 64}, 32, newBestFill), false);
     kit::label(newBest, "Label", "NEW BEST TIME!", {0, 0}, {500, 60}, 36, kit::textColour, true);
-    control.newBestTime = &newBest;
+    control.completion.newBestTime = &newBest;
 
-    control.nexstButton = &kit::labelledButton(card, "nexstButton", "NEXT", {0, -330},
-                                               kit::primaryLook, control, "NextPuzzleDone");
-    kit::labelledButton(card, "AgainButton", "PLAY AGAIN", {0, -475}, kit::secondaryLook, control,
-                        "RestartPuzzlePuzzleDone");
-    kit::labelledButton(card, "CloseMenuButton", "CLOSE", {0, -610}, kit::secondaryLook, control,
-                        "ClosePuzzleDoneMenu");
+    control.completion.nexstButton = &kit::labelledButton(card, "nexstButton", "NEXT", {0, -330},
+                                               kit::primaryLook, control, kit::call(control, &MainMenuControl::completion, &Completion::NextPuzzleDone));
+    kit::labelledButton(card, "AgainButton", "PLAY AGAIN", {0, -475}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::completion, &Completion::RestartPuzzlePuzzleDone));
+    kit::labelledButton(card, "CloseMenuButton", "CLOSE", {0, -610}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
 
-    smallButton(card, "SaveButton", "SAVE", -290, control, "MoveImageToGalery");
-    smallButton(card, "ShareButton", "SHARE", 0, control, "OpenShareMore");
-    smallButton(card, "WallpaperButton", "WALLPAPER", 290, control, "WallpaperFromPicture");
+    smallButton(card, "SaveButton", "SAVE", -290, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::MoveImageToGalery));
+    smallButton(card, "ShareButton", "SHARE", 0, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenShareMore));
+    smallButton(card, "WallpaperButton", "WALLPAPER", 290, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::WallpaperFromPicture));
 }

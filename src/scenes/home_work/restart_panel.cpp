@@ -1,7 +1,7 @@
 // restartPanel: the question asked before a puzzle is thrown away and started again.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -11,16 +11,15 @@ constexpr eng::Vec2 cardSize{860, 700};
 
 void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     kit::Modal panel = kit::modalPanel(gameCanvas, "restartPanel", cardSize);
-    control.restartPanel = panel.root;
+    control.options.restartPanel = panel.root;
     eng::SceneObject& card = *panel.card;
     kit::label(card, "Title", "RESTART PUZZLE?", {0, 220}, {700, 90}, 56, kit::textColour, true);
     kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 115}, {700, 110}, 36,
                kit::mutedText);
-    kit::closeButton(card, control, "CloseRestartPanel");
+    kit::closeButton(card, control, kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
     // The question closes first, so it is not open when the play screen comes back.
     eng::SceneObject& restart = kit::labelledButton(card, "RestartButton", "RESTART", {0, -60},
-                                                    kit::primaryLook, control, "CloseRestartPanel");
+                                                    kit::primaryLook, control, kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
     restart.getComponent<eng::Button>()->onClick.push_back({&control, "RestartPuzzle", {}});
-    kit::labelledButton(card, "CancelButton", "CANCEL", {0, -210}, kit::secondaryLook, control,
-                        "CloseRestartPanel");
+    kit::labelledButton(card, "CancelButton", "CANCEL", {0, -210}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
 }

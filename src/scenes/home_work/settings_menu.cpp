@@ -2,8 +2,8 @@
 // information tab's button, and the outside links. Its help page takes the card's place.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/menu_art.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/menu_art.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ constexpr kit::ButtonLook rowLook{rowSize, kit::cardFill, kit::textColour, 46, f
 
 // A row that runs the controller's operation when pressed.
 eng::SceneObject& row(eng::SceneObject& page, const char* name, const char* key, float y,
-                      MainMenuControl& control, const char* operation) {
+                      MainMenuControl& control, kit::Action action) {
     eng::SceneObject& o = settingsRow(page, name, key, y);
-    kit::button(o, control, operation);
+    kit::button(o, control, std::move(action));
     return o;
 }
 
@@ -30,41 +30,43 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
                                  kit::cardBorder, kit::textColour);
     const auto off = switchSprite(int(switchSize.x), int(switchSize.y), false, kit::accent,
                                   kit::cardBorder, kit::textColour);
-    control.soundOnSprite = control.effectsOnSprite = on;
-    control.soundOffSprite = control.effectsOffSprite = off;
+    control.settings.soundOnSprite = control.settings.effectsOnSprite = on;
+    control.settings.soundOffSprite = control.settings.effectsOffSprite = off;
     const struct {
         const char* name;
         const char* key;
         float y;
-        const char* operation;
-        eng::Handle<eng::Image> MainMenuControl::*image;
+        void (SettingsMenu::*toggle)();
+        eng::Handle<eng::Image> SettingsMenu::*image;
     } switches[] = {
-        {"SoundSwitch", "MUSIC", 500, "ToggleAudio", &MainMenuControl::soundImage},
-        {"EffectsSwitch", "SOUNDS", 350, "ToggleEffects", &MainMenuControl::effectsImage}};
+        {"SoundSwitch", "MUSIC", 500, &SettingsMenu::ToggleAudio, &SettingsMenu::soundImage},
+        {"EffectsSwitch", "SOUNDS", 350, &SettingsMenu::ToggleEffects,
+         &SettingsMenu::effectsImage}};
     for (const auto& s : switches) {
-        eng::SceneObject& o = row(page, s.name, s.key, s.y, control, s.operation);
+        eng::SceneObject& o = row(page, s.name, s.key, s.y, control,
+                                  kit::call(control, &MainMenuControl::settings, s.toggle));
         eng::SceneObject& knob =
             kit::node(o, "Switch", {rowSize.x / 2 - switchSize.x / 2 - 30, 0}, switchSize);
-        control.*s.image = &kit::image(knob, off, false);
+        control.settings.*s.image = &kit::image(knob, off, false);
     }
 }
 
 // The language chooser adds its row between the switches and help (settingsLanguageRowY).
 void addPages(eng::SceneObject& card, MainMenuControl& control) {
     eng::SceneObject& main = kit::fill(card, "settingsMain");
-    control.settingsMain = &main;
+    control.settings.settingsMain = &main;
     kit::label(main, "Title", "SETTINGS", {0, titleY}, {700, 100}, 64, kit::textColour, true);
     addSwitches(main, control);
-    eng::SceneObject& help = row(main, "HelpButton", "HELP", 50, control, "ShowHelp");
+    eng::SceneObject& help = row(main, "HelpButton", "HELP", 50, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowHelp));
     kit::text(kit::node(help, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "?", 50, kit::accent,
               true);
 
     eng::SceneObject& info = kit::node(main, "InfoSttings", {0, -100}, rowSize);
-    control.InfoSttings = &info;
-    eng::SceneObject& infoButton = row(info, "InfoBtn", "ABOUT", 0, control, "OpenInfo");
+    control.settings.InfoSttings = &info;
+    eng::SceneObject& infoButton = row(info, "InfoBtn", "ABOUT", 0, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::OpenInfo));
     kit::text(kit::node(infoButton, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "i", 50,
               kit::accent, true);
-    control.InfoBtn = &infoButton;
+    control.settings.InfoBtn = &infoButton;
 
     kit::image(kit::node(main, "Rule", {0, -220}, {760, 4}), nullptr, false).color =
         kit::cardBorder;
@@ -72,20 +74,25 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         const char* name;
         const char* key;
         Vec2 at;
-        const char* operation;
+        kit::Action action;
     } links[] = {
-        {"RateButton", "RATE US", {-linkX, -320}, "RateApp"},
-        {"ShareButton", "SHARE", {linkX, -320}, "ShareApp"},
-        {"MoreGamesButton", "MORE GAMES", {-linkX, -450}, "MoreGames"},
-        {"FollowButton", "FOLLOW US", {linkX, -450}, "OpenFacebook"},
-        {"PrivacyButton", "PRIVACY POLICY", {0, -580}, "OpenPrivacyPolicy"},
+        {"RateButton", "RATE US", {-linkX, -320},
+         kit::call(control, &MainMenuControl::prompts, &Prompts::RateApp)},
+        {"ShareButton", "SHARE", {linkX, -320},
+         kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp)},
+        {"MoreGamesButton", "MORE GAMES", {-linkX, -450},
+         kit::call(control, &MainMenuControl::links, &OutsideLinks::MoreGames)},
+        {"FollowButton", "FOLLOW US", {linkX, -450},
+         kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenFacebook)},
+        {"PrivacyButton", "PRIVACY POLICY", {0, -580},
+         kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenPrivacyPolicy)},
     };
     const kit::ButtonLook linkLook{linkSize, kit::cardFill, kit::textColour, 38, false, true};
     for (const auto& l : links)
-        kit::labelledButton(main, l.name, l.key, l.at, linkLook, control, l.operation);
+        kit::labelledButton(main, l.name, l.key, l.at, linkLook, control, l.action);
 
     eng::SceneObject& page = kit::fill(card, "helpSettings");
-    control.helpSettings = &page;
+    control.settings.helpSettings = &page;
     kit::label(page, "Title", "HELP", {0, titleY}, {700, 100}, 64, kit::textColour, true);
     const char* paragraphs[] = {"HELP PICK", "HELP DRAG", "HELP TURN", "HELP BACK"};
     float y = 390;
@@ -94,8 +101,7 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         t.alignment = eng::TextAnchor::MiddleLeft;
         y -= 230;
     }
-    kit::labelledButton(page, "CloseHelpButton", "BACK", {0, -530}, kit::primaryLook, control,
-                        "CloseHelp");
+    kit::labelledButton(page, "CloseHelpButton", "BACK", {0, -530}, kit::primaryLook, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::CloseHelp));
     page.setActive(false);
 }
 
@@ -112,7 +118,7 @@ eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const ch
 
 void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal panel = kit::modalPanel(menuCanvas, "settingsMenu", cardSize);
-    control.settingsMenu = panel.root;
+    control.settings.settingsMenu = panel.root;
     addPages(*panel.card, control);
-    kit::closeButton(*panel.card, control, "CloseSettingsMenu");
+    kit::closeButton(*panel.card, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::CloseSettingsMenu));
 }

@@ -4,7 +4,7 @@
 #include "flow/sliding_preview_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/play_screen_look.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -123,6 +123,6 @@ void buildSlidingPreview(eng::SceneObject& gameCanvas, MainMenuControl& control)
     kit::text(kit::node(close, "Glyph", {0, 2}, {closeSide, closeSide}), "\u2715", 30,
               kit::textColour);
 
-    control.slidingPreview = &preview;
+    control.options.slidingPreview = &preview;
     panel.setActive(false);
 }

@@ -3,11 +3,11 @@
 // the square board does, and the jigsaw board's hint button and options bar hide meanwhile.
 #include <iterator>
 
-#include "board/square/puzzle_generator_quad.h"
+#include "board/square/square_board.h"
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/play_screen_look.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -19,27 +19,19 @@ constexpr float buttonGap = 14;
 struct Control {
     const char* name;
     const char* key;
-    const char* operation;
+    void (SquareBoard::*operation)();
 };
 constexpr Control barControls[] = {
-    {"EdgesButton", "EDGES ONLY", "ShowOnlyEdges"},
-    {"CornersButton", "CORNERS ONLY", "ShowOnlyCorners"},
-    {"AllButton", "ALL PIECES", "ShowAllPieces"},
-    {"FinishButton", "SOLVE", "FinishPuzzle"},
+    {"EdgesButton", "EDGES ONLY", &SquareBoard::ShowOnlyEdges},
+    {"CornersButton", "CORNERS ONLY", &SquareBoard::ShowOnlyCorners},
+    {"AllButton", "ALL PIECES", &SquareBoard::ShowAllPieces},
+    {"FinishButton", "SOLVE", &SquareBoard::FinishPuzzle},
 };
-
-eng::Button& boardButton(eng::SceneObject& o, MainMenuControl& control, PuzzleGeneratorQuad& board,
-                         const char* operation) {
-    auto& button = o.addComponent<eng::Button>();
-    button.onClick.push_back({&control, "PlayClickAudio", {}});
-    button.onClick.push_back({&board, operation, {}});
-    return button;
-}
 
 } // namespace
 
 void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
-                         PuzzleGeneratorQuad& board) {
+                         SquareBoard& board) {
     eng::SceneObject& topBar = *gameCanvas.find("TopBar");
     eng::SceneObject& hint = topBar.addChild("squareHintButton");
     eng::RectTransform& hintRect = kit::rectOf(hint);
@@ -47,7 +39,7 @@ void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
     hintRect.anchoredPosition = {-edgeInset - hintSize.x / 2, 0};
     hintRect.sizeDelta = hintSize;
     kit::image(hint, kit::panelSprite(hintSize, int(hintSize.y / 2), kit::accent), true);
-    boardButton(hint, control, board, "UseHintForPuzzle");
+    kit::button(hint, control, kit::on(board, &SquareBoard::UseHintForPuzzle));
     kit::label(hint, "Label", "HINT", {0, 0}, hintSize, 42, kit::darkText, true);
 
     eng::SceneObject& bar = gameCanvas.addChild("squareControls");
@@ -62,7 +54,7 @@ void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
     for (const Control& c : barControls) {
         eng::SceneObject& o = kit::node(bar, c.name, {x, 0}, buttonSize);
         kit::image(o, kit::panelSprite(buttonSize, 30, kit::cardFill, 3, kit::cardBorder), true);
-        boardButton(o, control, board, c.operation);
+        kit::button(o, control, kit::on(board, c.operation));
         kit::label(o, "Label", c.key, {0, 0}, buttonSize - eng::Vec2{16, 8}, 34, kit::textColour);
         x += buttonSize.x + buttonGap;
     }

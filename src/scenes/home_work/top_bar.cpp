@@ -1,7 +1,7 @@
 // The play screen's top bar: the back button, which asks whether to save, and the clock.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
+#include "scenes/kit/controls.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     kit::image(bar, nullptr, false).color = barShade;
 
     eng::SceneObject& clock = kit::fill(bar, "timerGameDisplay");
-    control.timerGameDisplay = &kit::text(clock, "00:00:00", 60, kit::textColour, true);
+    control.play.timerGameDisplay = &kit::text(clock, "00:00:00", 60, kit::textColour, true);
 
     eng::SceneObject& back = bar.addChild("backButton");
     eng::RectTransform& backRect = kit::rectOf(back);
@@ -29,7 +29,7 @@ void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     backRect.anchoredPosition = {30 + backSize.x / 2, 0};
     backRect.sizeDelta = backSize;
     kit::image(back, kit::panelSprite(backSize, 30, kit::cardFill, 3, kit::cardBorder), true);
-    kit::button(back, control, "ShowSaveProgressMenu");
+    kit::button(back, control, kit::call(control, &MainMenuControl::play, &Play::ShowSaveProgressMenu));
     kit::label(back, "Label", "BACK", {0, 0}, backSize, 40, kit::textColour);
-    control.backButton = &back;
+    control.screens.backButton = &back;
 }

@@ -3,8 +3,8 @@
 // connection); the watch button asks for the video.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/menu_art.h"
+#include "scenes/kit/controls.h"
+#include "scenes/kit/menu_art.h"
 
 namespace {
 
@@ -21,22 +21,22 @@ eng::Button& buttonOf(eng::SceneObject& o) {
 
 void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal panel = kit::modalPanel(menuCanvas, "watchVideoPanel", cardSize);
-    control.watchVideoPanel = panel.root;
+    control.unlock.watchVideoPanel = panel.root;
     eng::SceneObject& card = *panel.card;
     kit::label(card, "Title", "LOCKED PICTURE", {0, 350}, {700, 90}, 56, kit::textColour, true);
     kit::image(kit::node(card, "Padlock", {0, 180}, {170, 170}), padlock(170, kit::accent), false);
 
     eng::SceneObject& message = kit::node(card, "Message", {0, 10}, messageSize / messageScale);
     message.transform().setLocalScale({messageScale, messageScale, 1});
-    control.watchVideoText = &kit::text(message, "", 25, kit::textColour, true);
+    control.unlock.watchVideoText = &kit::text(message, "", 25, kit::textColour, true);
 
     eng::SceneObject& watch = kit::node(card, "WatchButton", {0, -170}, kit::primaryLook.size);
     kit::image(watch, kit::panelSprite(kit::primaryLook.size, 65, kit::accent), true);
-    kit::button(watch, control, "WatchVideoToUnlock");
+    kit::button(watch, control, kit::call(control, &MainMenuControl::unlock, &Unlock::WatchVideoToUnlock));
     kit::label(watch, "Label", "WATCH", {0, 0}, kit::primaryLook.size, 52, kit::darkText, true);
-    control.watchVideoButton = &buttonOf(watch);
+    control.unlock.watchVideoButton = &buttonOf(watch);
 
-    control.watchVideoButton1 = &buttonOf(kit::labelledButton(
-        card, "LaterButton", "LATER", {0, -320}, kit::secondaryLook, control, "BackButton"));
-    control.watchVideoButton2 = &buttonOf(kit::closeButton(card, control, "BackButton"));
+    control.unlock.watchVideoButton1 = &buttonOf(kit::labelledButton(
+        card, "LaterButton", "LATER", {0, -320}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::BackButton)));
+    control.unlock.watchVideoButton2 = &buttonOf(kit::closeButton(card, control, kit::call(control, &MainMenuControl::BackButton)));
 }

@@ -3,12 +3,12 @@
 #include "host/host_contract.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
-#include "scenes/home_work/widgets.h"
-#include "scenes/host_objects.h"
-#include "scenes/loading/loading_look.h"
+#include "scenes/kit/widgets.h"
+#include "scenes/shared/host_objects.h"
+#include "scenes/kit/loading_look.h"
 #include "scenes/loading/loading_screens.h"
-#include "scenes/menu_art.h"
-#include "scenes/picture_sets.h"
+#include "scenes/kit/menu_art.h"
+#include "scenes/shared/picture_sets.h"
 #include "shell/load_scene.h"
 
 namespace {

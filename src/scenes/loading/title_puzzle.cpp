@@ -7,7 +7,6 @@
 #include "platform/render/renderers.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
-#include "scenes/game_view.h"
 #include "shell/main_scene.h"
 
 namespace {
@@ -38,16 +37,23 @@ void TitlePuzzle::onStart() {
 }
 
 void TitlePuzzle::onUpdate() {
-    if (SplashPieceScript::doAnimate || !loader || !loader->load()) return;
+    if (flew || !loader || !loader->load()) return;
     const eng::SceneLoad& load = *loader->load();
-    if (load.progress >= heldBackProgress || load.isDone) SplashPieceScript::StartAnim();
+    if (load.progress >= heldBackProgress || load.isDone) flyApart();
+}
+
+void TitlePuzzle::flyApart() {
+    flew = true;
+    if (!generator || !generator->splashParent) return;
+    for (SplashPieceScript* piece :
+         generator->splashParent->getComponentsInChildren<SplashPieceScript>())
+        piece->StartAnim();
 }
 
 TitlePuzzle& addTitlePuzzle(eng::Scene& scene, std::shared_ptr<eng::Texture> picture,
                             eng::Camera& view, SplashLoad& loader) {
     eng::SceneObject& root = scene.create("TitlePuzzle");
-    auto& generator = root.addComponent<PieceGenerator>();
-    addEdgeTemplates(root, generator);
+    auto& generator = root.addComponent<JigsawBoard>();
 
     auto material = std::make_shared<eng::Material>();
     material->mainTexture = std::move(picture);

@@ -1,0 +1,67 @@
+#pragma once
+// A board the game plays: the jigsaw board and the square board both are one. The play flow
+// knows boards only through this interface: it starts or restores a board from a spec, writes
+// the board's record when it saves, asks for hints and filters, and hears of snaps and the
+// completion through BoardEvents. A board keeps no clock; the play session does.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/board_events.h"
+#include "board/board_spec.h"
+#include "progress/saved_record.h"
+#include "progress/stored_keys.h"
+
+namespace eng {
+class Sprite;
+} // namespace eng
+
+// Where a board's saved puzzle lives in the store. Each board keeps its own, so neither ever
+// touches the other's save of the same picture.
+struct BoardRecordKeys {
+    // The piece list; its presence means a saved puzzle.
+    const StoredKey& pieces;
+    // Seconds on the clock of the saved puzzle.
+    const StoredKey& clock;
+    // Progress text shown on the continue menu ("12/49"); nullptr: the board keeps none.
+    const StoredKey* progressText;
+    // The mark of which board wrote the piece list; nullptr: the board writes none.
+    const StoredKey* writerMark;
+};
+
+class Board {
+  public:
+    // Who hears of snaps and the completion; nullptr: nobody.
+    virtual void setEvents(BoardEvents* events) = 0;
+
+    // Takes away any board there was, then cuts `spec` from `picture` and scatters the pieces.
+    virtual void startNew(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture) = 0;
+    // Takes away any board there was, then lays out a saved board of `spec` (its side is the
+    // record's) as its record lists it.
+    virtual void restore(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture,
+                         const std::vector<SavedPiece>& saved) = 0;
+    // Takes the board off the play screen at once: its pieces go (a snap or flight cut short
+    // by it writes nothing), and so does what it shows of its own. The counts keep the board's
+    // figures until the next board.
+    virtual void end() = 0;
+    // The live board's piece list in the saved record's grammar.
+    virtual std::string record() const = 0;
+    virtual const BoardRecordKeys& recordKeys() const = 0;
+
+    virtual int pieceCount() const = 0;
+    virtual int piecesPlaced() const = 0;
+    bool complete() const { return pieceCount() > 0 && piecesPlaced() >= pieceCount(); }
+
+    // Flies a loose piece home.
+    virtual void useHint() = 0;
+    // A hint is on its way, and the board stays as it is meanwhile (no filter changes it).
+    virtual bool hintInFlight() const = 0;
+    // Hides every piece without a straight side; only hides, never shows.
+    virtual void showOnlyEdges() = 0;
+    // Hides every piece but the four corners.
+    virtual void showOnlyCorners() = 0;
+    virtual void showAllPieces() = 0;
+
+  protected:
+    ~Board() = default;
+};

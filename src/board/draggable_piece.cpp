@@ -1,0 +1,158 @@
+#include "board/draggable_piece.h"
+
+#include <cmath>
+
+#include "platform/render/renderers.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
+
+namespace {
+
+constexpr float pressDepthStep = 0.001f;
+// The snap moves a piece at most this far per frame.
+constexpr float snapStep = 1;
+
+} // namespace
+
+std::string_view DraggablePiece::typeName() const {
+    return board ? board->pieceTypeName() : "DraggablePiece";
+}
+
+void DraggablePiece::startUnturned() {
+    turn = 0;
+    transform().setLocalEulerAngles({0, 0, 0});
+}
+
+void DraggablePiece::turnFromAngle(float angle) {
+    turn = int(std::lround(angle / 90)) % int(rotations.size());
+}
+
+bool DraggablePiece::unturned() const {
+    return transform().eulerAngles() == eng::Vec3{0, 0, 0};
+}
+
+void DraggablePiece::switchOffHitArea() {
+    if (auto* box = getComponent<eng::BoxCollider>()) box->enabled = false;
+    if (auto* box = getComponent<eng::BoxCollider2D>()) box->enabled = false;
+}
+
+void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
+    if (!board || !board->takesPointer(*this)) return;
+    board->piecePressed();
+    dragged = false;
+    PieceTable& table = board->pieceTable();
+    eng::Transform& t = transform();
+    offset = t.position() - board->pointerInWorld(e.position);
+    table.lastZ -= pressDepthStep;
+    t.setPosition({t.position().xy(), table.lastZ});
+    // A drag whose first step already lies over the interface keeps the piece here.
+    lastOutside = t.position();
+    table.selected = this;
+}
+
+// Over the interface the piece goes back to where it was before the latest step that followed
+// the pointer, so a dragged piece never slides under a button.
+void DraggablePiece::onDrag(const eng::PointerEvent& e) {
+    if (!board || !board->takesPointer(*this)) return;
+    dragged = true;
+    PieceTable& table = board->pieceTable();
+    table.selected = nullptr;
+    const eng::Vec3 target = board->pointerInWorld(e.position) + offset;
+    eng::Transform& t = transform();
+    if (board->pointerOverInterface()) {
+        t.setPosition(lastOutside);
+    } else {
+        lastOutside = t.position();
+        t.setPosition({target.x, target.y, table.lastZ});
+    }
+}
+
+void DraggablePiece::onEndDrag(const eng::PointerEvent&) {
+    if (!board || !board->takesPointer(*this)) return;
+    board->pieceDropped(*this);
+}
+
+// A tap (a release with no drag since the press) turns the piece when rotation is on, then
+// tests its place.
+void DraggablePiece::onPointerUp(const eng::PointerEvent&) {
+    if (dragged || !board || !board->takesPointer(*this)) return;
+    PieceTable& table = board->pieceTable();
+    if (table.selected.get() != this) {
+        table.selected = this;
+        return;
+    }
+    if (table.rotate) {
+        turn = (turn + 1) % int(rotations.size());
+        transform().setLocalEulerAngles(rotations[size_t(turn)]);
+        board->pieceTurned();
+    }
+    board->pieceDropped(*this);
+}
+
+void DraggablePiece::snapHome(eng::Vec3 place) {
+    startRoutine(snapRoutine(place), "MoveInPlace");
+}
+
+eng::Routine DraggablePiece::snapRoutine(eng::Vec3 place) {
+    isSnapping = true;
+    board->pieceTable().snapClock = 0;
+    eng::Transform& t = transform();
+    while (board && board->pieceTable().snapClock < snapSeconds) {
+        board->pieceTable().snapClock += float(eng::engine().deltaTime());
+        t.setPosition(eng::moveTowards(t.position(), place, snapStep));
+        co_await eng::endOfFrame();
+    }
+    if (board) endSnap();
+}
+
+void DraggablePiece::endSnap() {
+    isSnapping = false;
+    board->snapEnded(*this);
+}
+
+void DraggablePiece::flyHome(const Flight& flight) {
+    if (!gameObject().activeInHierarchy()) return;
+    startRoutine(flightRoutine(flight), "FlyHome");
+}
+
+// Both speeds make the flight and the turn last about a second: the speed is the distance, the
+// turn speed the angle (a piece at 270 degrees turns back through 270, not 90).
+eng::Routine DraggablePiece::flightRoutine(Flight flight) {
+    isFlying = true;
+    // A flying piece takes no presses: grabbed on its way it would be counted twice.
+    switchOffHitArea();
+    eng::Transform& t = transform();
+    const float lastZ = board->pieceTable().lastZ;
+    if (flight.grownScale > 0) t.setLocalScale(eng::Vec3::one() * flight.grownScale);
+    t.setPosition({t.position().xy(), lastZ});
+    const eng::Vec3 target{home.x, home.y, lastZ};
+    const float speed = eng::distance(t.position(), target);
+    float angle = t.eulerAngles().z;
+    const float turnSpeed = angle;
+    while ((t.position() - target).sqrMagnitude() >= flight.arrivalSqrDistance) {
+        const auto dt = float(eng::engine().deltaTime());
+        t.setPosition(eng::moveTowards(t.position(), target, speed * dt));
+        if (flight.grownScale > 0)
+            t.setLocalScale(eng::moveTowards(t.localScale(), eng::Vec3::one() * flight.restScale,
+                                             flight.shrinkSpeed * dt));
+        angle = eng::moveTowards(angle, 0, turnSpeed * dt);
+        t.setLocalEulerAngles({0, 0, angle});
+        co_await eng::endOfFrame();
+    }
+    if (board) endFlight();
+}
+
+void DraggablePiece::endFlight() {
+    isFlying = false;
+    board->flightEnded(*this);
+}
+
+void DraggablePiece::onDisable() {
+    if (!board) {
+        // Its board went first (the scene ends): nothing is left to tell.
+        isSnapping = isFlying = false;
+        return;
+    }
+    if (isSnapping) endSnap();
+    if (isFlying) endFlight();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// One piece of a board, of either board: scattered when the board is built, dragged by the
+// player, turned a quarter by a tap when rotation is on, and dropped. What a drop near its place
+// does (snap onto it, or fly home and be placed) and where a flight ends are its board's rules
+// (PieceBoard); the moves themselves are the piece's: the drag, the turn, the snap and the
+// flight home. Dumps list the behaviour under its board's name for it (`PeiceScript` on the
+// jigsaw board, `PuzzleDragScript` on the square board).
+#include <array>
+
+#include "board/piece_board.h"
+#include "platform/base/math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+#include "platform/scene/routine.h"
+
+// How a piece flies home (a hint, the square board's placements and finish).
+struct Flight {
+    // The piece is shown at this scale as it leaves and shrinks back to restScale on the way, at
+    // shrinkSpeed scale units a second; 0 keeps its scale.
+    float grownScale = 0;
+    float restScale = 1;
+    float shrinkSpeed = 0;
+    // The flight ends once the piece is this close to its place, squared.
+    float arrivalSqrDistance = 1e-10f;
+};
+
+class DraggablePiece : public eng::Behaviour {
+  public:
+    static constexpr std::array<eng::Vec3, 4> rotations{eng::Vec3{0, 0, 0}, eng::Vec3{0, 0, 90},
+                                                        eng::Vec3{0, 0, 180}, eng::Vec3{0, 0, 270}};
+    // The snap onto the place takes this long; one clock for all pieces of a board, so a later
+    // snap restarts it.
+    static constexpr float snapSeconds = 0.2f;
+
+    // Set by the board that makes the piece (on its template).
+    eng::Handle<PieceBoard> board;
+    // The place on the finished board, in the world, at the depth of a placed piece.
+    eng::Vec3 home;
+    // Index into rotations of the piece's turn.
+    int turn = 0;
+    // Placed; on the square board also while flying home to be placed.
+    bool inPlace = false;
+    // Counted among the placed pieces: a piece is counted once, whatever places it.
+    bool counted = false;
+
+    void startUnturned();
+    // The turn of a restored piece: the next tap turns it a quarter on from `angle`.
+    void turnFromAngle(float angle);
+    bool unturned() const;
+
+    // The snap onto the place of a shown piece: at most one unit a frame for snapSeconds, then
+    // the board's snapEnded.
+    void snapHome(eng::Vec3 place);
+    // The flight home to `home`, turning upright on the way; at its end the board's
+    // flightEnded. A piece that is not shown does not fly.
+    void flyHome(const Flight& flight);
+    bool snapping() const { return isSnapping; }
+    bool flying() const { return isFlying; }
+    // The piece takes no more pointer events.
+    void switchOffHitArea();
+
+    void onPointerDown(const eng::PointerEvent& e) override;
+    void onDrag(const eng::PointerEvent& e) override;
+    void onEndDrag(const eng::PointerEvent& e) override;
+    void onPointerUp(const eng::PointerEvent& e) override;
+    // Hiding a piece that snaps or flies ends the move at once, so it is never left half-way
+    // or uncounted.
+    void onDisable() override;
+
+    std::string_view typeName() const override;
+
+  private:
+    eng::Routine snapRoutine(eng::Vec3 place);
+    eng::Routine flightRoutine(Flight flight);
+    void endSnap();
+    void endFlight();
+
+    // Piece position minus the pointer's world position at the press.
+    eng::Vec3 offset;
+    // Where the piece was before the latest drag step that followed the pointer.
+    eng::Vec3 lastOutside;
+    // A drag step came since the latest press.
+    bool dragged = false;
+    bool isSnapping = false;
+    bool isFlying = false;
+};

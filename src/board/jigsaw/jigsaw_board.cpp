@@ -1,0 +1,372 @@
+#include "board/jigsaw/jigsaw_board.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "board/jigsaw/board_scale.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/input.h"
+
+namespace {
+
+constexpr const char* untagged = "Untagged";
+constexpr const char* edgeTag = "Edge";
+// A piece is made at this depth; a restored loose piece stays there, behind the placed pieces,
+// until it is first pressed. A scattered piece lies at scatterDepth.
+constexpr float createdDepth = 1, scatterDepth = -1;
+// A picture sprite is 10.24 units wide (1024 pixels at 100 a unit); this makes it one unit a cell.
+constexpr float backdropScalePerCell = 0.09765f;
+constexpr eng::Vec3 backdropPosition{0, 0.02f, 464.54f};
+// From this slider value up (144 pieces and more) the snap distances are wider.
+constexpr float bigBoardSliderValue = 132;
+constexpr float snapTolerance = 0.5f, bigBoardSnapTolerance = 0.7f;
+constexpr float restoreTolerance = 0.7f, bigBoardRestoreTolerance = 1.5f;
+// A hint's piece is shown this much larger, and shrinks back at this speed (scale a second).
+constexpr float hintScale = 1.5f, hintShrinkSpeed = 1.25f;
+// Random picks before the hint walks the list for a loose piece.
+constexpr int hintDraws = 3;
+// The completion effect and the completion menu follow the last snap by these.
+constexpr CompletionDelays completionDelays{1, 2};
+constexpr int titleSide = 10;
+constexpr const char* titlePrefix = "splash";
+
+
+// The faint picture under the pieces shows a 1024-pixel picture at about 530 pixels on a
+// 540 x 960 screen: it gets a copy halved as long as the copy keeps nine pixels for every ten
+// shown (then smoother than the whole picture squeezed), and only the renderer keeps that copy.
+// The pieces still cut the whole picture.
+std::shared_ptr<eng::Sprite> guideAtShownSize(const std::shared_ptr<eng::Sprite>& picture,
+                                              float shownPixels) {
+    const eng::Texture& full = *picture->texture;
+    int w = full.width(), h = full.height();
+    while (w % 2 == 0 && h % 2 == 0 && float(std::max(w, h) / 2) >= 0.9f * shownPixels) {
+        w /= 2;
+        h /= 2;
+    }
+    if (w == full.width() || full.pixelsReleased()) return picture;
+    auto copy = eng::resized(full, w, h);
+    copy->setDrawOnly();
+    const float f = float(w) / float(full.width());
+    const eng::Rect& r = picture->rect;
+    auto guide = eng::Sprite::create(std::move(copy), {r.x * f, r.y * f, r.width * f, r.height * f},
+                                     picture->pivot, picture->pixelsPerUnit * f);
+    guide->name = picture->name;
+    return guide;
+}
+
+void checkBuildable(const BoardSpec& spec, const std::shared_ptr<eng::Sprite>& picture) {
+    if (spec.side < 1) throw std::invalid_argument("A board needs at least one piece a side");
+    if (!picture || !picture->texture) throw std::invalid_argument("A board needs a picture");
+}
+
+} // namespace
+
+eng::Camera& JigsawBoard::camera() const {
+    auto* camera = getComponent<eng::Camera>();
+    if (!camera) throw std::logic_error("The board's object has no camera");
+    return *camera;
+}
+
+eng::RandomSource& JigsawBoard::randomFor(const BoardSpec& s) {
+    if (!s.seed) return eng::Random::shared();
+    seededStream.seed(*s.seed);
+    return seededStream;
+}
+
+const EdgeMeshes& JigsawBoard::edgeMeshes() {
+    if (!edges) edges = std::make_unique<EdgeMeshes>();
+    return *edges;
+}
+
+// Checked before anything is removed, so a bad call leaves the board as it was.
+void JigsawBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> newPicture) {
+    checkBuildable(newSpec, newPicture);
+    camera();
+    clear();
+    setUp(newSpec, std::move(newPicture));
+    table.total = spec.pieceCount();
+    std::vector<CutPiece> cut = cutNewBoard(spec, edgeMeshes(), randomFor(spec), &view);
+    pieceList.reserve(cut.size());
+    for (CutPiece& c : cut) {
+        DraggablePiece& piece = makePiece(c);
+        if (spec.rotate) {
+            piece.turn = c.turn;
+            piece.transform().setLocalEulerAngles(DraggablePiece::rotations[size_t(c.turn)]);
+        } else {
+            piece.startUnturned();
+        }
+        piece.transform().setPosition({c.start, scatterDepth});
+    }
+}
+
+void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprite> newPicture,
+                          const std::vector<SavedPiece>& saved) {
+    checkBuildable(savedSpec, newPicture);
+    camera();
+    clear();
+    setUp(savedSpec, std::move(newPicture));
+    table.total = int(saved.size());
+    std::vector<CutPiece> cut = cutSavedBoard(spec, edgeMeshes(), saved);
+    eng::RandomSource& random = randomFor(spec);
+    std::size_t outOfView = 0;
+    pieceList.reserve(cut.size());
+    for (size_t i = 0; i < cut.size(); ++i) {
+        const SavedPiece& entry = saved[i];
+        DraggablePiece& piece = makePiece(cut[i]);
+        eng::Transform& t = piece.transform();
+        if (entry.readable && inView(entry.position.xy())) {
+            t.setPosition({entry.position.x, entry.position.y, createdDepth});
+            t.setLocalEulerAngles({0, 0, entry.rotation});
+            // The next tap turns a restored piece a quarter on from its saved angle.
+            piece.turnFromAngle(t.eulerAngles().z);
+            const float tolerance = listener().difficultyValue() < bigBoardSliderValue
+                                        ? restoreTolerance
+                                        : bigBoardRestoreTolerance;
+            if (piece.unturned() && eng::distance(t.position().xy(), piece.home.xy()) < tolerance) {
+                t.setPosition(piece.home);
+                piece.switchOffHitArea();
+                piece.inPlace = true;
+                piece.counted = true;
+                table.placed += 1;
+                if (table.placed == table.total) eng::log("puzzleDone");
+            }
+        } else {
+            // Saved off the screen (another window shape, a damaged number): it could never be
+            // dragged home from there, so it starts loose like a piece of a new board.
+            if (entry.readable) ++outOfView;
+            t.setLocalEulerAngles({0, 0, entry.readable ? entry.rotation : 0});
+            piece.turnFromAngle(t.eulerAngles().z);
+            t.setPosition({scatterPoint(view, random), scatterDepth});
+        }
+    }
+    if (outOfView > 0)
+        eng::logWarning("Saved record: " + std::to_string(outOfView) + " of " +
+                        std::to_string(saved.size()) +
+                        " pieces were saved off the screen; those pieces start loose");
+}
+
+void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> newPicture) {
+    spec = newSpec;
+    picture = std::move(newPicture);
+    eng::Camera& cam = camera();
+    const eng::Camera* shown = eng::Camera::main();
+    boardScaleFor(double((shown ? shown : &cam)->aspect()), boardScale);
+    if (sourceMat) sourceMat->mainTexture = picture->texture;
+    cam.orthographicSize = float(spec.side) * 0.5f * 2;
+    if (bgRend) {
+        const float s = boardScale * backdropScalePerCell * float(spec.side);
+        bgRend->transform().setLocalScale({s, s, 1});
+        bgRend->transform().setLocalPosition(backdropPosition);
+        const float pixelsPerUnit = float(eng::Screen::height()) / (2 * cam.orthographicSize);
+        bgRend->sprite = guideAtShownSize(picture, s * picture->size().y * pixelsPerUnit);
+    }
+    listener().viewSized(cam.orthographicSize);
+    table.rotate = spec.rotate;
+    table.lastZ = -1;
+    table.placed = 0;
+    const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    view.botLeft = cam.screenToWorldPoint({0, 0, 0}).xy();
+    view.topRight = cam.screenToWorldPoint({w, h, 0}).xy();
+}
+
+DraggablePiece& JigsawBoard::makePiece(const CutPiece& cut) {
+    if (!piecePrefab) throw std::logic_error("The board has no piece template");
+    eng::SceneObject& clone = eng::instantiate(*piecePrefab, piecePrefab->parent());
+    clone.name = cut.code;
+    clone.tag = cut.border ? edgeTag : untagged;
+    clone.setActive(true);
+    auto* piece = clone.getComponent<DraggablePiece>();
+    auto* filter = clone.getComponent<eng::MeshFilter>();
+    if (!piece || !filter) throw std::logic_error("The piece template lacks its parts");
+    piece->board = this;
+    const eng::Vec2 cell = cellPosition(spec.side, cut.x, cut.y);
+    piece->home = {cell * boardScale, 0};
+    clone.transform().setPosition({cell, createdDepth});
+    filter->mesh = std::make_shared<eng::Mesh>(cut.mesh);
+    clone.transform().setLocalScale(eng::Vec3::one() * boardScale);
+    pieceList.emplace_back(piece);
+    return *piece;
+}
+
+// Hidden at once, so no press or drawing reaches a piece before it is gone at the frame's end.
+// Marked for removal first: a flight or a snap cut short by the hiding then writes no record.
+// The counters keep the board's figures until the next board.
+void JigsawBoard::clear() {
+    for (const eng::Handle<DraggablePiece>& piece : pieceList) {
+        if (!piece) continue;
+        eng::destroy(piece->gameObject());
+        piece->gameObject().setActive(false);
+    }
+    pieceList.clear();
+}
+
+std::string JigsawBoard::record() const {
+    // "RRUA*(-10.5, -12.5, -1.0)*270/"
+    constexpr std::size_t typicalEntryLength = 32;
+    std::string text;
+    text.reserve(pieceList.size() * typicalEntryLength);
+    for (const auto& piece : pieceList) {
+        if (!piece) continue; // already destroyed: nothing left to restore
+        const eng::Transform& t = piece->transform();
+        text += pieceEntry(piece->gameObject().name, t.position(), t.eulerAngles().z);
+    }
+    return text;
+}
+
+bool JigsawBoard::inView(eng::Vec2 p) const {
+    return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= view.botLeft.x &&
+           p.x <= view.topRight.x && p.y >= view.botLeft.y && p.y <= view.topRight.y;
+}
+
+eng::Vec3 JigsawBoard::pointerInWorld(eng::Vec2 screenPoint) const {
+    return camera().screenToWorldPoint({screenPoint, 0});
+}
+
+bool JigsawBoard::pointerOverInterface() const {
+    return hoverProbe && hoverProbe->overInterface;
+}
+
+void JigsawBoard::testPlace(DraggablePiece& piece) {
+    if (piece.unturned()) {
+        const float tolerance = listener().difficultyValue() < bigBoardSliderValue
+                                    ? snapTolerance
+                                    : bigBoardSnapTolerance;
+        if (eng::distance(piece.transform().position().xy(), piece.home.xy()) < tolerance)
+            place(piece);
+    }
+    eng::log("CheckIfInPlace");
+}
+
+// The snap: counted at once, saved, and on the last piece the completion follows. A piece hidden
+// or on its way out is put on its place at once.
+void JigsawBoard::place(DraggablePiece& piece) {
+    if (piece.counted) return;
+    if (piece.gameObject().activeInHierarchy())
+        piece.snapHome(piece.home);
+    else
+        settle(piece);
+    piece.switchOffHitArea();
+    piece.counted = true;
+    table.placed += 1;
+    piece.inPlace = true;
+    // A board being removed writes no record: the player may just have declined to keep it.
+    const bool leaving = piece.gameObject().destroyRequested();
+    if (leaving) return;
+    listener().progressMade();
+    if (table.placed == table.total) {
+        eng::log("puzzleDone");
+        listener().playSound(BoardSound::BoardDone);
+        listener().boardCompleted(completionDelays);
+    }
+}
+
+void JigsawBoard::snapEnded(DraggablePiece& piece) {
+    settle(piece);
+    piece.inPlace = true;
+    if (piece.gameObject().destroyRequested()) return;
+    listener().progressMade();
+    listener().playSound(BoardSound::PieceInPlace);
+}
+
+void JigsawBoard::settle(DraggablePiece& piece) {
+    piece.transform().setPosition(piece.home);
+    piece.transform().setLocalScale(eng::Vec3::one() * boardScale);
+}
+
+// The end of a hint's flight, reached or cut short: on the place, upright, full size; the turn
+// may end a hair short of upright, and upright it is, so the piece always snaps.
+void JigsawBoard::flightEnded(DraggablePiece& piece) {
+    settle(piece);
+    piece.startUnturned();
+    testPlace(piece);
+}
+
+void JigsawBoard::useHint() {
+    if (pieceList.empty()) return;
+    // Neither placed nor already flying, so presses in a row fly different pieces.
+    auto loose = [](const eng::Handle<DraggablePiece>& p) {
+        return p && !p->inPlace && !p->flying();
+    };
+    const int count = int(pieceList.size());
+    DraggablePiece* chosen = nullptr;
+    for (int draw = 0; draw < hintDraws && !chosen; ++draw) {
+        const auto& piece = pieceList[size_t(eng::Random::range(0, count))];
+        if (loose(piece)) chosen = piece.get();
+    }
+    if (!chosen) {
+        // Three placed pieces in a row: walk the list from one end or the other.
+        const bool fromTheTop = eng::Random::range(0, 2) == 1;
+        for (int k = 0; k < count && !chosen; ++k) {
+            const auto& piece = pieceList[size_t(fromTheTop ? count - 1 - k : k)];
+            if (loose(piece)) chosen = piece.get();
+        }
+    }
+    if (!chosen) return;
+    // A hidden piece (filtered out) is shown to fly.
+    chosen->gameObject().setActive(true);
+    if (chosen->flying() || chosen->counted || !chosen->gameObject().activeInHierarchy()) return;
+    chosen->inPlace = false;
+    chosen->flyHome(
+        Flight{boardScale * hintScale, boardScale, hintShrinkSpeed, Flight{}.arrivalSqrDistance});
+}
+
+void JigsawBoard::showOnlyEdges() {
+    for (const auto& piece : pieceList)
+        if (piece && piece->gameObject().tag != edgeTag) piece->gameObject().setActive(false);
+}
+
+void JigsawBoard::showOnlyCorners() {
+    if (pieceList.empty()) return;
+    for (const auto& piece : pieceList)
+        if (piece) piece->gameObject().setActive(false);
+    // Bottom-left, bottom-right, top-left, top-right of the list's bottom-first order.
+    const size_t count = pieceList.size(), side = size_t(spec.side);
+    for (size_t corner : {size_t(0), side - 1, count - side, count - 1})
+        if (corner < count && pieceList[corner]) pieceList[corner]->gameObject().setActive(true);
+}
+
+void JigsawBoard::showAllPieces() {
+    for (const auto& piece : pieceList)
+        if (piece) piece->gameObject().setActive(true);
+}
+
+void JigsawBoard::onUpdate() {
+    if (eng::Input::backKeyDown()) listener().backKey();
+}
+
+void JigsawBoard::GenerateSplash() {
+    if (!splashPiecePrefab || !splashParent)
+        throw std::logic_error("The title puzzle needs its piece template and parent");
+    float titleScale = 1;
+    if (const eng::Camera* shown = eng::Camera::main())
+        boardScaleFor(double(shown->aspect()), titleScale);
+    BoardSpec title;
+    title.side = titleSide;
+    for (CutPiece& c : cutNewBoard(title, edgeMeshes(), eng::Random::shared(), nullptr)) {
+        eng::SceneObject& piece = eng::instantiate(*splashPiecePrefab, splashParent.get());
+        piece.name = titlePrefix + c.code;
+        // Where a board of this screen would put it, in the world: the pieces fly apart from the
+        // world's origin.
+        piece.transform().setPosition({c.start * titleScale, createdDepth});
+        auto* holder = piece.getComponentInChildren<eng::MeshFilter>(true);
+        if (!holder) throw std::logic_error("The title piece template has no mesh holder");
+        holder->mesh = std::make_shared<eng::Mesh>(std::move(c.mesh));
+        holder->transform().setLocalScale(eng::Vec3::one() * titleScale);
+        piece.setActive(true);
+        eng::log("newSplashPiece.transform.localPosition : " +
+                 eng::formatVec3(piece.transform().localPosition()));
+    }
+}
+
+// The hint button names UseGeneralHint; the loading screen's set-up may name GenerateSplash.
+const eng::Operations& JigsawBoard::operations() const {
+    static const eng::Operations ops{
+        eng::op("UseGeneralHint", &JigsawBoard::UseGeneralHint),
+        eng::op("GenerateSplash", &JigsawBoard::GenerateSplash),
+    };
+    return ops;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What a piece needs of the board it lies on: the state all pieces of a board share, and the
+// board's own rules where the two boards differ (when a piece takes the pointer, what a drop
+// near its place does, where a flight ends).
+#include <string_view>
+
+#include "platform/base/math.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/object.h"
+
+class DraggablePiece;
+
+// Shared by every piece of one board; reset when a board is built.
+struct PieceTable {
+    // The piece pressed last and not dragged since.
+    eng::Handle<DraggablePiece> selected;
+    // Depth of the last pressed piece: each press brings a piece nearer than all others (the
+    // camera looks towards increasing depth).
+    float lastZ = -1;
+    // Pieces start turned, and a tap turns them.
+    bool rotate = false;
+    int placed = 0;
+    int total = 0;
+    // Elapsed time of the snaps under way.
+    float snapClock = 0;
+};
+
+// The behaviour of a board that holds pieces.
+class PieceBoard : public eng::Behaviour {
+  public:
+    // The behaviour type name the board's pieces carry in dumps.
+    virtual std::string_view pieceTypeName() const = 0;
+    virtual PieceTable& pieceTable() = 0;
+    // The pointer's screen point as a world point on the board.
+    virtual eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const = 0;
+    // The pointer is over the play screen's interface, where a dragged piece must not go.
+    virtual bool pointerOverInterface() const = 0;
+    // Whether the piece takes pointer events now (not while it, or for some boards any piece,
+    // flies).
+    virtual bool takesPointer(const DraggablePiece& piece) const = 0;
+    virtual void piecePressed() = 0;
+    virtual void pieceTurned() = 0;
+    // A drag ended or a tap was made: the board's placement test.
+    virtual void pieceDropped(DraggablePiece& piece) = 0;
+    // A piece's flight home ended, or was cut short.
+    virtual void flightEnded(DraggablePiece& piece) = 0;
+    // A piece's snap onto its place ended, or was cut short.
+    virtual void snapEnded(DraggablePiece& piece) = 0;
+};

@@ -1,0 +1,392 @@
+#include "board/square/square_board.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/base/log.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+
+namespace {
+
+constexpr float pixelsPerUnit = 100;
+constexpr float boardCameraSize = 12;
+constexpr const char* edgeTag = "Edge";
+// The screen's corners are taken this much inside for the scatter.
+constexpr float cornerShare = 0.8f;
+// Placed pieces lie behind all others, loose ones in front of them; a pressed piece comes nearer
+// than every loose one (the camera looks towards increasing depth).
+constexpr float placedDepth = 99, looseDepth = -1;
+constexpr int placedSortingOrder = 28;
+// From this slider value up (144 pieces and more) the distances change.
+constexpr float bigBoardSliderValue = 132;
+constexpr float placeTolerance = 0.5f, bigBoardPlaceTolerance = 0.4f;
+constexpr float continueTolerance = 0.7f, bigBoardContinueTolerance = 1.5f;
+// A flight ends once it is this close (squared) to its target.
+constexpr Flight flight{0, 1, 0, 0.5f};
+// Pieces start one tenth of a second apart in the finish, which ends a second after the last.
+constexpr double finishStagger = 0.1, finishEnd = 1;
+// At most this many random draws look for a loose piece before the hint walks the list.
+constexpr int hintDraws = 3;
+// The completion effect and menu both come a second after the last placement.
+constexpr CompletionDelays completionDelays{1, 1};
+
+
+// The ground's scale for the screen's shape: the first row that holds wins.
+struct AspectScale {
+    double above;
+    bool includeAbove;
+    double upTo;
+    bool includeUpTo;
+    float scale;
+};
+constexpr AspectScale groundScales[] = {
+    {0.55, false, 0.7, true, 1.3f},
+    {0.7, false, 0.77, false, 1.74f},
+    {0.49, false, 0.55, true, 1.16f},
+    {0.45, false, 0.49, true, 1.13f},
+};
+
+bool scaleFor(double a, float& scale) {
+    for (const AspectScale& row : groundScales) {
+        const bool low = row.includeAbove ? a >= row.above : a > row.above;
+        const bool high = row.includeUpTo ? a <= row.upTo : a < row.upTo;
+        if (low && high) {
+            scale = row.scale;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void SquareBoard::onEnable() {
+    const eng::Camera* shown = eng::Camera::main();
+    if (!shown) shown = gameCam.get();
+    const double a = shown ? double(shown->aspect()) : 0;
+    // A screen shape the table does not know keeps the last scale; before any, the picture's own
+    // size (a ground of no size would hide the board's ground).
+    if (!scaleFor(a, groundScale) && groundScale == 0) groundScale = 1;
+    if (bgRend) bgRend->transform().setLocalScale(eng::Vec3::one() * groundScale);
+    showControls(true);
+}
+
+void SquareBoard::onDisable() {
+    showControls(false);
+}
+
+void SquareBoard::showControls(bool on) {
+    for (const auto& o : controls)
+        if (o) o->setActive(on);
+    for (const auto& o : otherControls)
+        if (o) o->setActive(!on);
+}
+
+eng::RandomSource& SquareBoard::randomFor(const BoardSpec& s) {
+    if (!s.seed) return eng::Random::shared();
+    seededStream.seed(*s.seed);
+    return seededStream;
+}
+
+eng::SpriteRenderer& SquareBoard::previewRenderer() const {
+    auto* shown = preview ? preview->gameObject().getComponent<eng::SpriteRenderer>() : nullptr;
+    if (!shown) throw std::logic_error("The square board's preview has no sprite renderer");
+    return *shown;
+}
+
+// Checked before anything is removed, so a bad call leaves the board as it was.
+std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
+                                           std::shared_ptr<eng::Sprite> picture) {
+    if (newSpec.side < 1) throw std::invalid_argument("A board needs a piece a side");
+    if (!picture || !picture->texture) throw std::invalid_argument("A board needs a picture");
+    if (!piecePrefab || !preview || !gameCam)
+        throw std::logic_error("The square board lacks its template, preview or camera");
+    const std::shared_ptr<eng::Texture>& tex = picture->texture;
+    const int side = newSpec.side;
+    const int g = tex->width() / side, m = tex->height() / side;
+    if (g < 1 || m < 1) throw std::invalid_argument("The picture is smaller than the board");
+
+    clear();
+    spec = newSpec;
+    texture = tex;
+    eng::SpriteRenderer& shown = previewRenderer();
+    // The guide's faintness is the scene's; a finished board showed the picture whole.
+    if (!previewTint) previewTint = shown.color;
+    shown.color = *previewTint;
+    shown.sprite = eng::Sprite::create(texture, {0, 0, float(side * g), float(side * m)},
+                                       {0.5f, 0.5f}, pixelsPerUnit);
+    // The scatter follows the board's camera, so the camera is sized first.
+    gameCam->orthographicSize = boardCameraSize;
+    table.rotate = spec.rotate;
+    table.total = spec.pieceCount();
+    table.lastZ = looseDepth;
+    table.placed = 0;
+    table.selected = nullptr;
+    hintFlying = false;
+    finishDone = false;
+    const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    area.botLeft = gameCam->screenToWorldPoint({0, 0, 0}).xy() * cornerShare;
+    area.topRight = gameCam->screenToWorldPoint({w, h, 0}).xy() * cornerShare;
+    return cutSquareBoard(side, {float(tex->width()), float(tex->height())},
+                          shown.bounds().min().xy());
+}
+
+void SquareBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> picture) {
+    const std::vector<SquareCell> cells = setUp(newSpec, std::move(picture));
+    eng::RandomSource& random = randomFor(spec);
+    pieceList.reserve(cells.size());
+    for (const SquareCell& cell : cells)
+        scatter(makePiece(cell), random);
+    gameObject().setActive(true);
+}
+
+// A cell the record does not list, or lists unreadably or off the screen (another window shape),
+// starts loose like a piece of a new board.
+void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprite> picture,
+                          const std::vector<SavedPiece>& saved) {
+    const std::vector<SquareCell> cells = setUp(savedSpec, std::move(picture));
+    eng::RandomSource& random = randomFor(spec);
+    std::size_t outOfView = 0;
+    pieceList.reserve(cells.size());
+    for (size_t entry = 0; entry < cells.size(); ++entry) {
+        DraggablePiece& piece = makePiece(cells[entry]);
+        const bool restorable = entry < saved.size() && saved[entry].readable;
+        if (!restorable || !inView(saved[entry].position.xy())) {
+            if (restorable) ++outOfView;
+            scatter(piece, random);
+            continue;
+        }
+        eng::Transform& t = piece.transform();
+        t.setPosition({saved[entry].position.xy(), looseDepth});
+        t.setLocalEulerAngles({0, 0, saved[entry].rotation});
+        // The next tap turns a restored piece a quarter on from its saved turn.
+        piece.turnFromAngle(t.eulerAngles().z);
+        const float tolerance = listener().difficultyValue() < bigBoardSliderValue
+                                    ? continueTolerance
+                                    : bigBoardContinueTolerance;
+        if (piece.unturned() && eng::distance(t.position().xy(), piece.home.xy()) < tolerance) {
+            t.setPosition(piece.home);
+            piece.switchOffHitArea();
+            table.placed += 1;
+            piece.inPlace = true;
+            if (auto* sprite = piece.getComponent<eng::SpriteRenderer>())
+                sprite->sortingOrder = placedSortingOrder;
+            if (table.placed == table.total) eng::log("puzzleDone");
+        }
+    }
+    if (saved.size() < cells.size())
+        eng::log("Saved square board: " + std::to_string(saved.size()) + " entries for " +
+                 std::to_string(cells.size()) + " cells; the others start loose");
+    if (outOfView > 0)
+        eng::log("Saved square board: " + std::to_string(outOfView) +
+                 " pieces were saved off the screen; those pieces start loose");
+    gameObject().setActive(true);
+}
+
+DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
+    eng::SceneObject& clone = eng::instantiate(piecePrefab->gameObject(), &preview->gameObject());
+    clone.name = cell.name;
+    if (cell.border) clone.tag = edgeTag;
+    clone.transform().setLocalScale({1, 1, 1});
+    auto* sprite = clone.getComponent<eng::SpriteRenderer>();
+    auto* piece = clone.getComponent<DraggablePiece>();
+    if (!sprite || !piece) throw std::logic_error("The square piece template lacks its parts");
+    piece->board = this;
+    sprite->sprite = eng::Sprite::create(texture, cell.pixels, {0.5f, 0.5f}, pixelsPerUnit);
+    clone.transform().setPosition({cell.centre, 0});
+    piece->home = {cell.centre, placedDepth};
+    piece->inPlace = false;
+    auto& hit = clone.addComponent<eng::BoxCollider2D>();
+    hit.size = {cell.pixels.width / pixelsPerUnit, cell.pixels.height / pixelsPerUnit};
+    clone.setActive(true);
+    pieceList.emplace_back(piece);
+    return *piece;
+}
+
+// A big piece drawn far out in its strip would lie half under the screen's bars: it is kept
+// whole inside the corners.
+void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random) {
+    const auto* sprite = piece.getComponent<eng::SpriteRenderer>();
+    const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
+    const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
+    piece.turn = start.turn;
+    piece.transform().setLocalEulerAngles(DraggablePiece::rotations[size_t(start.turn)]);
+    piece.transform().setPosition({start.position, looseDepth});
+}
+
+// Hidden at once, so no press or drawing reaches a piece before it is gone at the frame's end.
+// Marked for removal first: a piece flying home lands as it is hidden, and writes no record.
+void SquareBoard::clear() {
+    const std::vector<eng::Handle<DraggablePiece>> gone = std::move(pieceList);
+    pieceList.clear();
+    for (const eng::Handle<DraggablePiece>& piece : gone) {
+        if (!piece) continue;
+        eng::destroy(piece->gameObject());
+        piece->gameObject().setActive(false);
+    }
+}
+
+void SquareBoard::end() {
+    clear();
+    gameObject().setActive(false);
+}
+
+std::string SquareBoard::record() const {
+    // "16*(-3.8, 2.6, 99.0)*270/"
+    constexpr std::size_t typicalEntryLength = 26;
+    std::string text;
+    text.reserve(pieceList.size() * typicalEntryLength);
+    for (const auto& piece : pieceList) {
+        if (!piece) continue; // already destroyed: nothing left to restore
+        const eng::Transform& t = piece->transform();
+        text += pieceEntry(piece->gameObject().name, t.position(), t.eulerAngles().z);
+    }
+    return text;
+}
+
+bool SquareBoard::inView(eng::Vec2 p) const {
+    if (!gameCam || !std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    const eng::Vec2 low = gameCam->screenToWorldPoint({0, 0, 0}).xy();
+    const eng::Vec2 high = gameCam->screenToWorldPoint({w, h, 0}).xy();
+    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+}
+
+eng::Vec3 SquareBoard::pointerInWorld(eng::Vec2 screenPoint) const {
+    return gameCam->screenToWorldPoint({screenPoint, 0});
+}
+
+bool SquareBoard::pointerOverInterface() const {
+    return hoverProbe && hoverProbe->overInterface;
+}
+
+void SquareBoard::testPlace(DraggablePiece& piece, bool flown) {
+    if (!piece.unturned()) return;
+    const float tolerance =
+        listener().difficultyValue() < bigBoardSliderValue ? placeTolerance : bigBoardPlaceTolerance;
+    const eng::Vec2 d = piece.transform().position().xy() - piece.home.xy();
+    if (std::abs(d.x) < tolerance && std::abs(d.y) < tolerance) place(piece, flown);
+}
+
+// A drop near home flies the piece there; the flight's end places it. Every placement counts,
+// so the finish of a board with placed pieces counts them again: the completion comes when the
+// count first reaches the board's size.
+void SquareBoard::place(DraggablePiece& piece, bool flown) {
+    piece.transform().setPosition(piece.home);
+    if (!flown && !hintFlying) {
+        startFlight(piece);
+        return;
+    }
+    piece.switchOffHitArea();
+    table.placed += 1;
+    piece.inPlace = true;
+    // A board being removed writes no record: the player may just have declined to keep it.
+    const bool leaving = piece.gameObject().destroyRequested();
+    if (!leaving) listener().progressMade();
+    if (auto* sprite = piece.getComponent<eng::SpriteRenderer>())
+        sprite->sortingOrder = placedSortingOrder;
+    listener().playSound(BoardSound::PieceInPlace);
+    if (table.placed == table.total && !leaving) {
+        eng::log("puzzleDone");
+        listener().playSound(BoardSound::BoardDone);
+        // Kept by the game, so the completion outlives the pieces the finish removes.
+        listener().boardCompleted(completionDelays);
+    }
+}
+
+// From the first step of its flight home a piece counts as in place, so a hint never picks a
+// piece that is already flying.
+void SquareBoard::startFlight(DraggablePiece& piece) {
+    if (!piece.gameObject().activeInHierarchy()) return;
+    piece.inPlace = true;
+    piece.flyHome(flight);
+}
+
+void SquareBoard::flightEnded(DraggablePiece& piece) {
+    eng::Transform& t = piece.transform();
+    t.setPosition({piece.home.xy(), table.lastZ});
+    t.setLocalScale({1, 1, 1});
+    piece.startUnturned();
+    testPlace(piece, true);
+    hintFlying = false;
+}
+
+void SquareBoard::UseHintForPuzzle() {
+    if (hintFlying || pieceList.empty()) return;
+    auto loose = [](const eng::Handle<DraggablePiece>& p) { return p && !p->inPlace; };
+    const int count = int(pieceList.size());
+    DraggablePiece* chosen = nullptr;
+    for (int draw = 0; draw < hintDraws && !chosen; ++draw) {
+        const auto& p = pieceList[size_t(eng::Random::range(0, count))];
+        if (loose(p)) chosen = p.get();
+    }
+    if (!chosen) {
+        const bool fromTheEnd = eng::Random::range(0, 2) == 1;
+        for (int k = 0; k < count && !chosen; ++k) {
+            const auto& p = pieceList[size_t(fromTheEnd ? count - 1 - k : k)];
+            if (loose(p)) chosen = p.get();
+        }
+    }
+    if (!chosen || !chosen->gameObject().activeInHierarchy()) return;
+    hintFlying = true;
+    chosen->inPlace = false;
+    listener().hintUsed();
+    startFlight(*chosen);
+}
+
+void SquareBoard::FinishPuzzle() {
+    // A piece hidden by a filter would not fly, and would be removed uncounted at the end with
+    // the board never done: the finish shows them all first.
+    ShowAllPieces();
+    startRoutine(finishRoutine(), "FinishPuzzle");
+}
+
+eng::Routine SquareBoard::finishRoutine() {
+    // A copy: the list may be emptied (a new board, leaving) while the routine waits.
+    const std::vector<eng::Handle<DraggablePiece>> flying = pieceList;
+    for (const eng::Handle<DraggablePiece>& piece : flying) {
+        if (piece) startFlight(*piece);
+        co_await eng::seconds(finishStagger);
+    }
+    co_await eng::seconds(finishEnd);
+    finishDone = true;
+    // The finished picture stays on show where its pieces were.
+    previewRenderer().color.a = 1;
+    clear();
+}
+
+void SquareBoard::ShowOnlyCorners() {
+    turnOffAll();
+    if (pieceList.empty()) return;
+    const auto n = size_t(spec.side), count = pieceList.size();
+    for (size_t i : {size_t(0), n - 1, count >= n ? count - n : 0, count - 1})
+        if (i < count && pieceList[i]) pieceList[i]->gameObject().setActive(true);
+}
+
+void SquareBoard::ShowOnlyEdges() {
+    for (const auto& p : pieceList)
+        if (p && p->gameObject().tag != edgeTag) p->gameObject().setActive(false);
+}
+
+void SquareBoard::turnOffAll() {
+    for (const auto& p : pieceList)
+        if (p) p->gameObject().setActive(false);
+}
+
+void SquareBoard::ShowAllPieces() {
+    for (const auto& p : pieceList)
+        if (p) p->gameObject().setActive(true);
+}
+
+const eng::Operations& SquareBoard::operations() const {
+    static const eng::Operations ops{
+        eng::op("FinishPuzzle", &SquareBoard::FinishPuzzle),
+        eng::op("UseHintForPuzzle", &SquareBoard::UseHintForPuzzle),
+        eng::op("ShowOnlyCorners", &SquareBoard::ShowOnlyCorners),
+        eng::op("ShowOnlyEdges", &SquareBoard::ShowOnlyEdges),
+        eng::op("ShowAllPieces", &SquareBoard::ShowAllPieces),
+        eng::op("turnOffAll", &SquareBoard::turnOffAll),
+    };
+    return ops;
+}

@@ -1,0 +1,370 @@
+#include "flow/play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "flow/scene_wiring.h"
+#include "host/ad_manager.h"
+#include "platform/base/format.h"
+#include "platform/base/log.h"
+#include "platform/base/math.h"
+#include "progress/flush_together.h"
+#include "progress/saved_record.h"
+#include "progress/stored_keys.h"
+#include "shell/audio_manager.h"
+
+namespace {
+
+constexpr double tickSeconds = 1;
+constexpr double menuCanvasHideDelay = 0.03;
+// Pictures above this one (the last of the set and the own picture) are left without asking.
+constexpr int lastPictureAsked = 38;
+// Every so many presses on pieces the game asks the host whether a rewarded video is ready.
+constexpr int pressesPerVideoCheck = 10;
+// The largest square board the game cuts: 16 x 16.
+constexpr int largestSquareSide = 16;
+
+int sideOf(int pieces) {
+    return eng::roundToInt(std::sqrt(float(pieces)));
+}
+
+// A saved board keeps the style it was cut in: its pieces are named by their side letters,
+// A/B/C for the round style and I/R/U for the dovetail.
+PieceStyle styleOfRecord(const std::vector<SavedPiece>& entries, PieceStyle otherwise) {
+    for (const SavedPiece& piece : entries)
+        for (char letter : piece.name) {
+            if (letter == 'A' || letter == 'B' || letter == 'C') return PieceStyle::Round;
+            if (letter == 'I' || letter == 'R' || letter == 'U') return PieceStyle::Dovetail;
+        }
+    return otherwise;
+}
+
+AudioManager* audio() {
+    return AudioManager::Instance.get();
+}
+
+} // namespace
+
+BoardSpec Play::specOfChoices(int side) const {
+    BoardSpec spec;
+    spec.side = side;
+    spec.style = choices.style;
+    spec.rotate = choices.rotate;
+    spec.picture = picked.index;
+    return spec;
+}
+
+void Play::enterPlayScreen() {
+    show(screens.backButton, true);
+    if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(false);
+    if (screens.gameMenu) {
+        screens.gameMenu->setActive(true);
+        stack.opened(screens.gameMenu.get(), [this] { ShowSaveProgressMenu(); });
+    }
+}
+
+PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
+                                std::shared_ptr<eng::Sprite> picture) {
+    // A board started ends the one played before, on either board.
+    for (Board* other : {static_cast<Board*>(jigsawBoard.get()),
+                         static_cast<Board*>(squareBoard.get())})
+        if (other && other != &board) other->end();
+    choices.recordKept = false;
+    current.emplace(board, spec, std::move(picture));
+    board.setEvents(this);
+    return *current;
+}
+
+void Play::SelectPuzzle() {
+    // Read first, so a picture that cannot be decoded leaves the panel open.
+    std::shared_ptr<eng::Sprite> picture = picked.sprite();
+    JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
+    choices.rotate = choice.rotationTicked();
+    const BoardSpec spec = specOfChoices(sideOf(choices.pieces));
+    beginSession(board, spec, picture);
+    enterPlayScreen();
+    for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
+                               &options.playOptionsPanel})
+        show(*hidden, false);
+    options.start(picture);
+    board.startNew(spec, picture);
+    options.showPreviewUnderBoard();
+    startAgain = [this] { SelectPuzzle(); };
+    startClock(std::chrono::duration<double>::zero());
+
+    flushSettings();
+    AdManager::HideBanner();
+    AdManager::FlurryStackedEvent("PuzzleSelected", std::to_string(picked.index));
+}
+
+// The record is always rebuilt as it was saved: in its own piece style (read from the pieces'
+// side letters), and with the rotation tick set from the picture's choice, not flipped. A
+// damaged record is set aside as it is read, and the picture is played afresh; an empty one
+// gives an empty board of the size asked for.
+void Play::ContinuePuzzle() {
+    std::shared_ptr<eng::Sprite> picture = picked.sprite();
+    JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
+
+    const int r = StoredValue(keys::useRotation, picked.index).getInt();
+    eng::log("Stored rotation choice: " + std::to_string(r));
+    choices.rotate = r <= 0;
+    show(choice.useRotToggle, choices.rotate);
+
+    const std::vector<SavedPiece> entries =
+        readPieceList(StoredValue(keys::lastDificult, picked.index).getString());
+    choices.pieces = int(entries.size());
+    choices.style = styleOfRecord(entries, choices.style);
+    BoardSpec spec = specOfChoices(std::max(1, sideOf(choices.pieces)));
+    const std::optional<std::vector<SavedPiece>> record = readClassicRecord(picked.index);
+    if (record && !record->empty()) spec.side = boardSide(record->size());
+    beginSession(board, spec, picture);
+
+    enterPlayScreen();
+    owner.invoke("menuCanInvoke", menuCanvasHideDelay);
+    for (const auto* hidden : {&choice.continuePuzzleMenu, &saveProgressPanel,
+                               &options.gameOptionsPanel, &options.edgesToggle})
+        show(*hidden, false);
+    stack.closed(choice.continuePuzzleMenu.get());
+    show(options.previewToggle, true);
+    options.showPreviewUnderBoard();
+    options.start(picture);
+    if (record)
+        board.restore(spec, picture, *record);
+    else
+        board.startNew(spec, picture);
+    startAgain = [this] { SelectPuzzle(); };
+    startClock(std::chrono::duration<double>(StoredValue(keys::savedTime, picked.index).getInt()));
+    // A record saved with every piece placed was finished: it ends here, not on a clock that
+    // would run for ever.
+    if (board.complete() && completeNow) completeNow();
+}
+
+void Play::PlaySquareBoard(bool isContinue) {
+    // Read first, so a picture that cannot be decoded leaves the screen as it was.
+    std::shared_ptr<eng::Sprite> picture = picked.sprite();
+    SquareBoard& board = wired(squareBoard, "squareBoard");
+
+    auto sideFor = [](std::size_t pieces) {
+        return std::clamp(boardSide(pieces), 1, largestSquareSide);
+    };
+    std::vector<SavedPiece> entries;
+    int side = sideFor(std::size_t(std::max(1, choices.pieces)));
+    if (isContinue) {
+        entries = readPieceList(StoredValue(keys::lastDificultQuad, picked.index).getString());
+        side = sideFor(std::max<std::size_t>(1, entries.size()));
+    }
+    choices.pieces = side * side;
+    const BoardSpec spec = specOfChoices(side);
+    beginSession(board, spec, picture);
+
+    enterPlayScreen();
+    for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
+                               &options.playOptionsPanel})
+        show(*hidden, false);
+    if (isContinue)
+        board.restore(spec, picture, entries);
+    else
+        board.startNew(spec, picture);
+    startAgain = [this] { PlaySquareBoard(false); };
+    startClock(std::chrono::duration<double>(
+        isContinue ? StoredValue(keys::savedTimeQuad, picked.index).getInt() : 0));
+    flushSettings();
+    AdManager::HideBanner();
+    AdManager::FlurryStackedEvent("PuzzleSelected", std::to_string(picked.index));
+}
+
+void Play::endBoards() {
+    for (Board* board : {static_cast<Board*>(jigsawBoard.get()),
+                         static_cast<Board*>(squareBoard.get())})
+        if (board) board->end();
+    choices.recordKept = false;
+    current.reset();
+}
+
+void Play::startClock(std::chrono::duration<double> from) {
+    if (current) current->clock = from;
+    showTimer();
+    owner.invokeRepeating("TimerTick", 0, tickSeconds);
+}
+
+// The clock stands still behind the save question and the settings menu.
+void Play::TimerTick() {
+    if (!current || isActive(saveProgressPanel) || isActive(settingsMenu)) return;
+    current->clock += std::chrono::seconds(1);
+    showTimer();
+    if (AudioManager* a = audio()) a->PlayTimerTickSound();
+}
+
+void Play::showTimer() {
+    if (!timerGameDisplay) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+        current ? current->clock : std::chrono::duration<double>::zero());
+    timerGameDisplay->text = eng::formatTimeSpan(int64_t(seconds.count()));
+}
+
+void Play::ShowSaveProgressMenu() {
+    if (leavingCompletes()) return;
+    if (picked.index > lastPictureAsked) {
+        DontSaveProgress();
+        return;
+    }
+    show(saveProgressPanel, true);
+    stack.opened(saveProgressPanel.get(), [this] { CloseSaveProgressMenu(); });
+}
+
+void Play::CloseSaveProgressMenu() {
+    show(saveProgressPanel, false);
+    stack.closed(saveProgressPanel.get());
+}
+
+// The record and its companions reach the disk in one commit. The play screen is hidden first,
+// so a piece still snapping is written at its place.
+void Play::SaveProgress() {
+    if (leavingCompletes()) return;
+    FlushTogether together;
+    show(screens.gameMenu, false);
+    if (current) {
+        current->writeRecord(true, choices.puzzleOpt);
+        eng::log("Saved the puzzle of picture " + std::to_string(current->picture()));
+    }
+    endBoards();
+    Home();
+    flushSettings();
+}
+
+void Play::DontSaveProgress() {
+    if (leavingCompletes()) return;
+    FlushTogether together;
+    const BoardRecordKeys* keys = current ? &current->board().recordKeys() : nullptr;
+    endBoards();
+    show(screens.backButton, false);
+    gallery.CheckLocked();
+    show(screens.downMenu, true);
+    owner.cancelInvoke("TimerTick");
+    show(screens.menuCanvas, true);
+    show(screens.imgSelection, true);
+    Home();
+    if (keys) eraseSavedPuzzle(*keys, picked.index, true);
+    if (choice.slider) choice.slider->DontSave();
+    flushSettings();
+    AdManager::HideBanner();
+}
+
+void Play::Home() {
+    // A continue's pending hide of the menus would blank the gallery just shown.
+    owner.cancelInvoke("menuCanInvoke");
+    show(screens.backButton, false);
+    gallery.CheckLocked();
+    show(screens.downMenu, true);
+    owner.cancelInvoke("TimerTick");
+    if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(true);
+    show(screens.gameMenu, false);
+    stack.closed(screens.gameMenu.get());
+    show(screens.menuCanvas, true);
+    // The save question and the settings menu too: a completion must not stack on them.
+    for (const auto& hidden : closedAtHome) {
+        show(hidden, false);
+        stack.closed(hidden.get());
+    }
+    show(screens.imgSelection, true);
+    picked.letGo(isActive(screens.gameMenu));
+    AdManager::ShowInterstitial();
+    AdManager::HideBanner();
+}
+
+void Play::RestartPuzzle() {
+    if (leavingCompletes()) return;
+    choices.recordKept = false;
+    DontSaveProgress();
+    choice.ShowDificultPanel();
+}
+
+void Play::playAgain() {
+    if (!startAgain) return;
+    // Copied: starting again sets it anew.
+    const std::function<void()> again = startAgain;
+    again();
+}
+
+void Play::menuCanInvoke() {
+    show(screens.menuCanvas, false);
+}
+
+void Play::ResHelp() {
+    if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(false);
+}
+
+// The autosave after every placed piece: the record and its companions in one commit. A
+// completed puzzle is never saved again: its record goes with the completion.
+void Play::SaveProgres() {
+    if (!current || current->completed) return;
+    current->writeRecord(false, choices.puzzleOpt);
+    if (current->board().recordKeys().writerMark) choices.recordKept = true;
+}
+
+void Play::piecePressed() {
+    clicks += 1;
+    if (clicks > pressesPerVideoCheck) {
+        clicks = 0;
+        if (!AdManager::isVideoAvailable) AdManager::CheckIfVideoAvailable();
+    }
+}
+
+void Play::playSound(BoardSound sound) {
+    AudioManager* a = audio();
+    if (!a) return;
+    switch (sound) {
+    case BoardSound::PieceTurned:
+        a->PlayPuzzleSelectedSound();
+        break;
+    case BoardSound::PieceInPlace:
+        a->PlayPuzzleInPlaceSound();
+        break;
+    case BoardSound::BoardDone:
+        a->PlayPuzzleDonneSound();
+        break;
+    }
+}
+
+void Play::progressMade() {
+    SaveProgres();
+    flushSettings();
+}
+
+// Kept by the controller, so the completion outlives the board: leaving the board within these
+// seconds must not lose it.
+void Play::boardCompleted(CompletionDelays delays) {
+    if (current) current->completed = true;
+    owner.invoke("ShowPuzzleDoneEffect", delays.effect);
+    owner.invoke("ShowPuzzleDoneMenu", delays.menu);
+}
+
+void Play::hintUsed() {
+    AdManager::FlurrySingle("UsedPuzzle");
+}
+
+void Play::backKey() {
+    if (backKeyPressed) backKeyPressed();
+}
+
+const PartOperations<Play>& Play::operations() {
+    static const PartOperations<Play> ops{
+        partOp("SelectPuzzle", &Play::SelectPuzzle),
+        partOp("ContinuePuzzle", &Play::ContinuePuzzle),
+        partOp("PlaySquareBoard", &Play::PlaySquareBoard),
+        partOp("TimerTick", &Play::TimerTick),
+        partOp("ShowSaveProgressMenu", &Play::ShowSaveProgressMenu),
+        partOp("CloseSaveProgressMenu", &Play::CloseSaveProgressMenu),
+        partOp("SaveProgress", &Play::SaveProgress),
+        partOp("DontSaveProgress", &Play::DontSaveProgress),
+        partOp("SaveProgres", &Play::SaveProgres),
+        partOp("Home", &Play::Home),
+        partOp("RestartPuzzle", &Play::RestartPuzzle),
+        partOp("menuCanInvoke", &Play::menuCanInvoke),
+        partOp("ResHelp", &Play::ResHelp),
+    };
+    return ops;
+}

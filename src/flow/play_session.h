@@ -1,0 +1,45 @@
+#pragma once
+// A puzzle in play: its picture, the spec its board was cut from, the board it is played on, its
+// clock and its saved record. Made when a puzzle starts or is continued, and ended with its
+// board; the play screen holds it and hands it to what needs it.
+#include <chrono>
+#include <memory>
+
+#include "board/board.h"
+#include "board/board_spec.h"
+#include "platform/render/sprite.h"
+
+class PlaySession {
+  public:
+    PlaySession(Board& board, const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture)
+        : playedOn(board), cut(spec), shown(std::move(picture)) {}
+
+    Board& board() const { return playedOn; }
+    const BoardSpec& spec() const { return cut; }
+    int picture() const { return cut.picture; }
+    const std::shared_ptr<eng::Sprite>& pictureSprite() const { return shown; }
+
+    // The game clock; it ticks whole seconds.
+    std::chrono::duration<double> clock{0};
+    // The clock in whole seconds, as the record keeps it.
+    int clockSeconds() const;
+
+    // The last piece was placed, and the completion is under way or done.
+    bool completed = false;
+
+    // Writes the board's piece list and its companions (the progress text, the clock, the mark
+    // of the board that wrote it) in one commit. `leaving`: the record of a puzzle the player
+    // leaves with saving, whose writer mark follows its own rule. `puzzleOpt` is the picked
+    // picture's writer mark as read when it was picked.
+    void writeRecord(bool leaving, bool puzzleOpt) const;
+
+  private:
+    Board& playedOn;
+    BoardSpec cut;
+    std::shared_ptr<eng::Sprite> shown;
+};
+
+// The saved puzzle of `picture` on a board whose record lives under `keys`: whether there is
+// one (a piece list that is not empty), and removing it (with its clock, or keeping the clock as a completion does).
+bool hasSavedPuzzle(const BoardRecordKeys& keys, int picture);
+void eraseSavedPuzzle(const BoardRecordKeys& keys, int picture, bool withClock);

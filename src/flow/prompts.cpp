@@ -1,0 +1,106 @@
+#include "flow/prompts.h"
+
+#include <array>
+#include <string>
+
+#include "flow/scene_wiring.h"
+#include "host/ad_manager.h"
+#include "host/host_contract.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/system/host.h"
+#include "progress/flush_together.h"
+#include "progress/stored_keys.h"
+
+namespace {
+
+// The rating prompt opens at this launch.
+constexpr int rateAtLaunch = 3;
+// The prompt comes back at the fifth start after "later", and the 203rd after "never": the
+// counter starts again below the launch that opens it.
+constexpr int rateLaterCounter = -2;
+constexpr int neverRateCounter = -200;
+
+// A call the game relies on: without a host it fails, ending the operation that made it.
+void callHost(std::string_view method) {
+    eng::HostActivity* host = eng::host();
+    if (!host) throw eng::HostError(std::string(method) + ": no host activity");
+    const std::array<eng::HostArg, 1> args{std::string()};
+    host->call(method, args);
+}
+
+} // namespace
+
+void Prompts::countLaunch() {
+    StoredValue launches(keys::brUlaza);
+    brUlaza = launches.getInt() + 1;
+    launches.setInt(brUlaza);
+    flushSettings();
+}
+
+void Prompts::askForRatingIfDue() {
+    brUlaza = StoredValue(keys::brUlaza).getInt();
+    if (brUlaza != rateAtLaunch) return;
+    eng::log("Asking for a rating");
+    show(rateMenu, true);
+    stack.opened(rateMenu.get(), [this] { closeRateMenu(); });
+}
+
+void Prompts::showExitQuestion() {
+    show(exitMenu, true);
+    stack.opened(exitMenu.get(), [this] { closeExitMenu(); });
+}
+
+void Prompts::closeRateMenu() {
+    show(rateMenu, false);
+    stack.closed(rateMenu.get());
+}
+
+void Prompts::closeExitMenu() {
+    show(exitMenu, false);
+    stack.closed(exitMenu.get());
+}
+
+void Prompts::RateApp() {
+    closeRateMenu();
+    callHost(HostMethod::Rate);
+    StoredValue(keys::rated).setInt(1);
+    flushSettings();
+    AdManager::FlurrySingle("RateClicked");
+}
+
+void Prompts::RateLater() {
+    brUlaza = rateLaterCounter;
+    StoredValue(keys::brUlaza).setInt(brUlaza);
+    flushSettings();
+    eng::log("Launch counter: " + std::to_string(brUlaza));
+    closeRateMenu();
+}
+
+void Prompts::DontRateEver() {
+    brUlaza = neverRateCounter;
+    StoredValue(keys::brUlaza).setInt(brUlaza);
+    StoredValue(keys::dontRateEver).setInt(1);
+    flushSettings();
+    closeRateMenu();
+}
+
+void Prompts::ShareApp() {
+    if (eng::host()) callHost(HostMethod::Share);
+}
+
+void Prompts::QuitGame() {
+    eng::engine().quit();
+    eng::log("Quit Game");
+}
+
+const PartOperations<Prompts>& Prompts::operations() {
+    static const PartOperations<Prompts> ops{
+        partOp("RateApp", &Prompts::RateApp),
+        partOp("RateLater", &Prompts::RateLater),
+        partOp("DontRateEver", &Prompts::DontRateEver),
+        partOp("ShareApp", &Prompts::ShareApp),
+        partOp("QuitGame", &Prompts::QuitGame),
+    };
+    return ops;
+}

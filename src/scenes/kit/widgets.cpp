@@ -1,0 +1,77 @@
+#include "scenes/kit/widgets.h"
+
+#include "localisation/text_manager.h"
+#include "localisation/tx_loc.h"
+#include "scenes/kit/menu_art.h"
+
+namespace kit {
+
+using eng::Vec2;
+
+eng::RectTransform& rectOf(eng::SceneObject& o) {
+    auto* r = o.getComponent<eng::RectTransform>();
+    return r ? *r : o.addComponent<eng::RectTransform>();
+}
+
+eng::SceneObject& place(eng::SceneObject& o, Vec2 position, Vec2 size) {
+    eng::RectTransform& r = rectOf(o);
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = position;
+    r.sizeDelta = size;
+    return o;
+}
+
+eng::SceneObject& node(eng::SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
+    return place(parent.addChild(std::move(name)), position, size);
+}
+
+eng::SceneObject& fill(eng::SceneObject& parent, std::string name) {
+    eng::SceneObject& o = parent.addChild(std::move(name));
+    rectOf(o).fill();
+    return o;
+}
+
+std::shared_ptr<eng::Sprite> panelSprite(Vec2 size, int radius, eng::Color fillColour, int border,
+                                         eng::Color borderColour) {
+    return roundedPanel(int(size.x), int(size.y), radius, fillColour, border, borderColour);
+}
+
+eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool takesHits) {
+    auto& i = o.addComponent<eng::Image>();
+    i.sprite = std::move(sprite);
+    i.raycastTarget = takesHits;
+    return i;
+}
+
+eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color colour,
+                bool bold) {
+    auto& t = o.addComponent<eng::Text>();
+    t.text = std::move(shown);
+    t.fontSize = fontSize;
+    t.color = colour;
+    t.bold = bold;
+    return t;
+}
+
+eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, Vec2 position,
+                 Vec2 size, int fontSize, eng::Color colour, bool bold) {
+    eng::SceneObject& o = node(parent, std::move(name), position, size);
+    eng::Text& t = text(o, TextManager::GetText(key), fontSize, colour, bold);
+    o.addComponent<tx_LOC>().STRING = key;
+    return t;
+}
+
+
+
+
+Modal modalPanel(eng::SceneObject& parent, std::string name, Vec2 cardSize) {
+    eng::SceneObject& root = fill(parent, std::move(name));
+    image(root, nullptr, true).color = backdropShade;
+    eng::SceneObject& card = node(root, "Card", {0, 0}, cardSize);
+    image(card, panelSprite(cardSize, 44, cardFill, 4, cardBorder), true);
+    root.setActive(false);
+    return {&root, &card};
+}
+
+
+} // namespace kit
