@@ -8,11 +8,7 @@
 
 class AssetsHolder : public eng::Behaviour {
   public:
-    static eng::Handle<AssetsHolder> Instance;
-
     Set importedSet;
-
-    void onCreate() override;
 
     std::string_view typeName() const override { return "AssetsHolder"; }
 };

@@ -309,7 +309,7 @@ void Play::piecePressed() {
     clicks += 1;
     if (clicks > pressesPerVideoCheck) {
         clicks = 0;
-        if (!AdManager::isVideoAvailable) AdManager::CheckIfVideoAvailable();
+        if (!AdManager::videoAvailable()) AdManager::CheckIfVideoAvailable();
     }
 }
 

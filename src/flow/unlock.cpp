@@ -50,7 +50,7 @@ void Unlock::lockedPick(int picture) {
     // The panel is this picture's now, not the own picture's place.
     lastImg = false;
     if (picture <= lastOfFirstLockGroup) {
-        eng::log(std::string("AdManager.isVideoAvailable ") + boolText(AdManager::isVideoAvailable));
+        eng::log(std::string("AdManager.isVideoAvailable ") + boolText(AdManager::videoAvailable()));
         eng::log(std::string("Internet: ") + boolText(Internet));
     } else {
         CheckForVideo();
@@ -61,7 +61,7 @@ void Unlock::lockedPick(int picture) {
         showNoConnection();
         return;
     }
-    if (AdManager::isVideoAvailable) {
+    if (AdManager::videoAvailable()) {
         showVideoReady();
     } else {
         showNoVideo();
@@ -72,7 +72,7 @@ void Unlock::lockedPick(int picture) {
 void Unlock::offerOwnPicture() {
     if (!Internet)
         showNoConnection();
-    else if (AdManager::isVideoAvailable)
+    else if (AdManager::videoAvailable())
         showVideoReady();
     else
         showNoVideo();
@@ -143,11 +143,11 @@ void Unlock::ShowVideoPanel() {
 
 // The finished flag is cleared before each video, so only this video's end can unlock.
 void Unlock::WatchVideoToUnlock() {
-    if (!AdManager::isVideoAvailable) {
+    if (!AdManager::videoAvailable()) {
         CheckForVideo();
         return;
     }
-    AdManager::didFinishWatchingVideo = false;
+    AdManager::forgetWatchedVideo();
     AdManager::ShowRewardVideo();
     owner.invoke("UnlockImageAfterVideo", decisionDelay);
     eng::log("CheckForVideo ");
@@ -155,10 +155,10 @@ void Unlock::WatchVideoToUnlock() {
 
 void Unlock::UnlockImageAfterVideo() {
     closePanel();
-    eng::log("didFinishWatchingVideo2:" + eng::formatBool(AdManager::didFinishWatchingVideo));
+    eng::log("didFinishWatchingVideo2:" + eng::formatBool(AdManager::videoWatched()));
     // One finished video unlocks one picture.
-    const bool watched = AdManager::didFinishWatchingVideo;
-    AdManager::didFinishWatchingVideo = false;
+    const bool watched = AdManager::videoWatched();
+    AdManager::forgetWatchedVideo();
     if (!watched) {
         showUnlockFailed();
     } else if (lastImg) {

@@ -12,8 +12,6 @@
 #include "progress/stored_keys.h"
 
 eng::Handle<AdManager> AdManager::Instance;
-bool AdManager::isVideoAvailable = false;
-bool AdManager::didFinishWatchingVideo = false;
 
 namespace {
 
@@ -47,14 +45,18 @@ void AdManager::CheckIfVideoAvailable() {
 }
 
 void AdManager::ShowRewardVideo() {
-    isVideoAvailable = false;
+    if (Instance) Instance->isVideoAvailable = false;
     callHostIfAny(HostMethod::ShowRewardVide0);
 }
 
 // The position is not passed on: the host has one kind of rewarded video.
 void AdManager::ShowRewardVideo2(std::string) {
     callHostIfAny(HostMethod::ShowRewardVide0);
-    didFinishWatchingVideo = false;
+    forgetWatchedVideo();
+}
+
+void AdManager::forgetWatchedVideo() {
+    if (Instance) Instance->didFinishWatchingVideo = false;
 }
 
 void AdManager::ShowInterstitialFirstStart() {
@@ -93,7 +95,7 @@ void AdManager::ShareApp() {
 
 void AdManager::IzAS_statusRewardVideo(std::string) {
     isVideoAvailable = true;
-    eng::log(std::string("ima li reward video???") + eng::formatBool(isVideoAvailable));
+    eng::log(std::string("Rewarded video available: ") + eng::formatBool(isVideoAvailable));
 }
 
 void AdManager::IzAS_OdgledaoVideo(std::string) {
@@ -107,7 +109,7 @@ void AdManager::IzAS_OdgledaoVideo(std::string) {
 
 void AdManager::PrekinuoVideo(std::string) {
     didFinishWatchingVideo = false;
-    eng::log(std::string("NIJE ODGLEDAN VIDEO!!!!!!!!  ") +
+    eng::log(std::string("Rewarded video cut off; watched: ") +
              eng::formatBool(didFinishWatchingVideo));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The game's one door to the host's ads and analytics: banners, full-screen
 // ads, rewarded videos and analytics events. The host's answers about
-// rewarded videos arrive as messages and are kept in the two static flags
-// the menus read. One instance lives for the whole run.
+// rewarded videos arrive as messages and are kept in the two flags the menus
+// read. One instance lives for the whole run.
 #include <string>
 #include <string_view>
 
@@ -12,11 +12,19 @@
 
 class AdManager : public eng::Behaviour {
   public:
+    // The one instance of the run: the first made keeps it, and a later one (each scene brings
+    // one) destroys its own object.
     static eng::Handle<AdManager> Instance;
     // The host reported a ready rewarded video and none was started since.
-    static bool isVideoAvailable;
+    bool isVideoAvailable = false;
     // The last rewarded video was watched to the end.
-    static bool didFinishWatchingVideo;
+    bool didFinishWatchingVideo = false;
+
+    // The flags of the run's instance; false while there is none.
+    static bool videoAvailable() { return Instance && Instance->isVideoAvailable; }
+    static bool videoWatched() { return Instance && Instance->didFinishWatchingVideo; }
+    // A new video request: only its own end can count as watched.
+    static void forgetWatchedVideo();
 
     // Without a host these return at once and call nothing.
     static void ShowBanner();

@@ -8,7 +8,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
-eng::Handle<RewardInterlude> RewardInterlude::current;
 
 namespace {
 
@@ -34,12 +33,13 @@ eng::Text& addText(eng::SceneObject& o, std::string text, int fontSize, eng::Col
 
 } // namespace
 
+// The one interlude is the object of its name in the scene that survives scene changes.
 bool RewardInterlude::showing() {
-    return static_cast<bool>(current);
+    return eng::engine().persistentScene().find(objectName) != nullptr;
 }
 
 bool RewardInterlude::show() {
-    if (current) return false;
+    if (showing()) return false;
     eng::Engine& engine = eng::engine();
     eng::SceneObject& root = engine.persistentScene().create(std::string(objectName));
     // Hidden while it is put together, so no hook sees half an interlude.
@@ -70,7 +70,6 @@ bool RewardInterlude::show() {
     label.addComponent<eng::RectTransform>().fill();
     addText(label, TextManager::GetText(skipKey), 60, eng::Color::black());
 
-    current = &interlude;
     interlude.timeScaleBefore = engine.timeScale();
     engine.setTimeScale(0);
     root.setActive(true);

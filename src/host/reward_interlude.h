@@ -34,7 +34,6 @@ class RewardInterlude : public eng::Behaviour {
     void finish(bool watched);
     void showSecondsLeft();
 
-    static eng::Handle<RewardInterlude> current;
     double timeScaleBefore = 1;
     bool answered = false;
 };

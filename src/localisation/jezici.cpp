@@ -12,8 +12,6 @@
 #include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 
-int Jezici::idJezik = 0;
-int Jezici::RemComInt = 0;
 
 namespace {
 
@@ -70,6 +68,11 @@ void Jezici::Lokalizuj(int n) {
     const JeziciRow& row = *jeziciRow(n);
     for (size_t slot = 0; slot < Prevod.size() && slot < row.size(); ++slot)
         if (Prevod[slot]) Prevod[slot]->text = row[slot];
+}
+
+void Jezici::onCreate() {
+    const StoredValue stored(keys::Wjezik);
+    idJezik = RemComInt = stored.exists() ? stored.getInt() : 0;
 }
 
 void Jezici::LokalizujCom() {

@@ -21,8 +21,11 @@ class Jezici : public eng::Behaviour {
     // Picture boards (a MeshRenderer with a material of its own); only the first is used.
     std::vector<eng::Handle<eng::SceneObject>> TexturePrevod;
 
-    static int idJezik;
-    static int RemComInt;
+    // The chosen language index, as stored under "Wjezik", and the one the labels show.
+    int idJezik = 0;
+    int RemComInt = 0;
+
+    void onCreate() override;
 
     void Lokalizuj(int n);
     void LokalizujCom();

@@ -41,7 +41,6 @@ void LanguageChoice::Choose(int index) {
     if (boards.empty()) {
         StoredValue(keys::Wjezik).setInt(index);
         eng::settings().flush();
-        Jezici::idJezik = Jezici::RemComInt = index;
     }
     TextManager::GetInstance()->SetLanguage(std::string(language->code));
     showChosen();

@@ -14,7 +14,6 @@
 #include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 
-std::optional<eng::XmlNode> Lokalizacija::xmlHolder;
 
 namespace {
 

@@ -21,7 +21,7 @@ class Lokalizacija : public eng::Behaviour {
     // The label slots; the tables fill some by object name, the scene the rest.
     std::vector<eng::Handle<eng::TextMesh>> Tekstovi;
     // The loaded document's first node, normally its root element.
-    static std::optional<eng::XmlNode> xmlHolder;
+    std::optional<eng::XmlNode> xmlHolder;
 
     // Reverses the text of every label in Tekstovi, code point by code point,
     // each label once however many slots hold it.

@@ -6,10 +6,7 @@
 #include "platform/files/resources.h"
 #include "platform/scene/engine.h"
 
-std::optional<TextTable> TextManager::textTable;
-eng::Handle<TextManager> TextManager::Instance1;
-eng::Handle<TextManager> TextManager::instance;
-std::string TextManager::tmpJez;
+eng::Handle<TextManager> TextManager::current;
 
 namespace {
 constexpr std::string_view languageFolder = "Languages/";
@@ -18,12 +15,12 @@ constexpr std::string_view loaderObjectName = "_LNG";
 } // namespace
 
 TextManager* TextManager::Instance() {
-    if (!instance) {
+    if (!current) {
         eng::SceneObject& holder =
             eng::engine().activeScene().create(std::string(loaderObjectName));
-        instance = &holder.addComponent<TextManager>();
+        current = &holder.addComponent<TextManager>();
     }
-    return instance.get();
+    return current.get();
 }
 
 TextManager* TextManager::GetInstance() {
@@ -31,8 +28,9 @@ TextManager* TextManager::GetInstance() {
 }
 
 bool TextManager::LoadLanguage(std::optional<std::string> filename) {
-    tmpJez = "Load-" + filename.value_or("");
-    Instance();
+    TextManager& manager = *Instance();
+    manager.tmpJez = "Load-" + filename.value_or("");
+    std::optional<TextTable>& textTable = manager.textTable;
     if (!filename) {
         textTable.reset();
         return false;
@@ -55,9 +53,10 @@ void TextManager::SetLanguage(std::string lang) {
 }
 
 std::string TextManager::GetText(std::string_view key) {
-    if (!textTable) return std::string(key);
-    auto it = textTable->find(std::string(key));
-    if (it == textTable->end() || it->second.empty()) return std::string(key);
+    if (!current || !current->textTable) return std::string(key);
+    const TextTable& table = *current->textTable;
+    auto it = table.find(std::string(key));
+    if (it == table.end() || it->second.empty()) return std::string(key);
     return it->second;
 }
 
@@ -77,11 +76,11 @@ void TextManager::RefreshLabels() {
 }
 
 void TextManager::onCreate() {
-    if (Instance1 && Instance1.get() != this) {
+    if (current && current.get() != this) {
         eng::destroy(gameObject());
         return;
     }
-    Instance1 = this;
+    current = this;
     eng::markPersistent(gameObject());
 }
 

@@ -13,8 +13,7 @@
 class TextManager : public eng::Behaviour {
   public:
     // Absent until the first load that found its file.
-    static std::optional<TextTable> textTable;
-    static eng::Handle<TextManager> Instance1;
+    std::optional<TextTable> textTable;
 
     // Loads "Languages/" + filename and refreshes the labels. False when the
     // name is absent (the table is then dropped) or no such file exists (the
@@ -32,10 +31,12 @@ class TextManager : public eng::Behaviour {
     std::string_view typeName() const override { return "TextManager"; }
 
   private:
-    // Made by the loader on demand, on an object of its own.
-    static eng::Handle<TextManager> instance;
+    // The loaded language of the run, read by every label: the first instance made (by the
+    // scene, or by the loader on demand, on an object of its own) keeps it, and a later one
+    // destroys its own object.
+    static eng::Handle<TextManager> current;
     // The last request, "set-" or "Load-" and the language name.
-    static std::string tmpJez;
+    std::string tmpJez;
 
     static TextManager* Instance();
     static void RefreshLabels();
