@@ -28,6 +28,15 @@ function(jigsaw_layer name)
   endif()
 endfunction()
 
+# The home of every test: HOME and the XDG folders point into the build tree, so no test reads
+# or writes a player's files. The home folder itself stays empty, as tests/CMakeLists.txt checks
+# after every run: what the game and the tools it runs keep lands in the XDG folders.
+set(JIGSAW_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+set(JIGSAW_TEST_HOME_ENVIRONMENT HOME=${JIGSAW_TEST_HOME}/home
+  XDG_DATA_HOME=${JIGSAW_TEST_HOME}/data XDG_CONFIG_HOME=${JIGSAW_TEST_HOME}/config
+  XDG_CACHE_HOME=${JIGSAW_TEST_HOME}/cache XDG_STATE_HOME=${JIGSAW_TEST_HOME}/state
+  JIGSAW_PICTURES=${JIGSAW_TEST_HOME}/pictures)
+
 # One test executable per folder under tests/; CTest runs every test case in a
 # process of its own, because the game keeps its state in statics.
 function(jigsaw_tests name)
@@ -45,14 +54,15 @@ function(jigsaw_tests name)
   target_include_directories(${name} SYSTEM PRIVATE ${STB_INCLUDE_DIR})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_cases)
-  # The environment of every test case: the assets, and SDL's off-screen drivers, so plain ctest
-  # needs no display and no sound card. Set from a file CTest reads after the discovered cases,
-  # because the discovery would split the list of variables into property names.
+  # The environment of every test case: the assets, SDL's off-screen drivers, so plain ctest
+  # needs no display and no sound card, and the test home. Set from a file CTest reads after the
+  # discovered cases, because the discovery would split the list of variables into property names.
   set(environment "JIGSAW_ASSETS=${CMAKE_BINARY_DIR}/assets" SDL_VIDEODRIVER=offscreen
-    SDL_AUDIODRIVER=dummy)
+    SDL_AUDIODRIVER=dummy ${JIGSAW_TEST_HOME_ENVIRONMENT})
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
   file(WRITE ${environment_file} "if(${name}_cases)\n"
-    "  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT \"${environment}\"\n"
+    "    FIXTURES_REQUIRED test_home)\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()

@@ -8,7 +8,7 @@ packages=(
   libjpeg-dev libstb-dev libvorbis-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core xdg-utils locales
-  desktop-file-utils appstream dpkg-dev librsvg2-bin
+  desktop-file-utils appstream dpkg-dev librsvg2-bin man-db lintian
 )
 
 sudo=""

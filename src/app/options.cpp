@@ -52,6 +52,7 @@ std::string sceneName(const std::string& text) {
 
 // One line an option; options that later parts of the game add go here too.
 const std::vector<OptionLine>& optionTable() {
+    constexpr OptionFor development = OptionFor::Development;
     static const std::vector<OptionLine> lines{
         {"--size", "WxH", "window size in pixels (default 540x960)",
          [](Options& o, const std::string& v) {
@@ -61,32 +62,40 @@ const std::vector<OptionLine>& optionTable() {
              o.height = wholeNumber("--size", v.substr(x + 1), 1, maxWindowSide);
          }},
         {"--headless", nullptr, "no display and no sound device; fixed frame steps",
-         [](Options& o, const std::string&) { o.headless = true; }},
+         [](Options& o, const std::string&) { o.headless = true; }, development},
         {"--frames", "N", "stop after N frames",
-         [](Options& o, const std::string& v) { o.frames = wholeNumber("--frames", v, 0LL); }},
+         [](Options& o, const std::string& v) { o.frames = wholeNumber("--frames", v, 0LL); },
+         development},
         {"--seconds", "S", "stop after S seconds of frames",
-         [](Options& o, const std::string& v) { o.seconds = positiveSeconds("--seconds", v); }},
+         [](Options& o, const std::string& v) { o.seconds = positiveSeconds("--seconds", v); },
+         development},
         {"--step", "S", "fixed frame step in seconds (headless default 1/60)",
-         [](Options& o, const std::string& v) { o.step = positiveSeconds("--step", v); }},
+         [](Options& o, const std::string& v) { o.step = positiveSeconds("--step", v); },
+         development},
         {"--screenshot", "FILE", "save the last frame as PNG",
-         [](Options& o, const std::string& v) { o.screenshot = nonEmpty("--screenshot", v); }},
+         [](Options& o, const std::string& v) { o.screenshot = nonEmpty("--screenshot", v); },
+         development},
         {"--script", "FILE", "run the automation commands in FILE",
-         [](Options& o, const std::string& v) { o.script = nonEmpty("--script", v); }},
+         [](Options& o, const std::string& v) { o.script = nonEmpty("--script", v); }, development},
         {"--seed", "N", "seed of the random numbers",
-         [](Options& o, const std::string& v) { o.seed = wholeNumber<uint64_t>("--seed", v, 0); }},
+         [](Options& o, const std::string& v) { o.seed = wholeNumber<uint64_t>("--seed", v, 0); },
+         development},
         {"--data-dir", "DIR", "folder of the settings store and the game's files",
-         [](Options& o, const std::string& v) { o.dataDir = nonEmpty("--data-dir", v); }},
+         [](Options& o, const std::string& v) { o.dataDir = nonEmpty("--data-dir", v); },
+         development},
         {"--no-host", nullptr, "run without a host activity (development environment)",
-         [](Options& o, const std::string&) { o.noHost = true; }},
+         [](Options& o, const std::string&) { o.noHost = true; }, development},
         {"--pick-image", "PATH", "the picture the desktop host picks (headless runs)",
-         [](Options& o, const std::string& v) { o.pickImage = nonEmpty("--pick-image", v); }},
+         [](Options& o, const std::string& v) { o.pickImage = nonEmpty("--pick-image", v); },
+         development},
         {"--loading", "SCREEN",
          "the loading screen: splash (the title puzzle, default) or counting (a percentage)",
          [](Options& o, const std::string& v) {
              if (v != "splash" && v != "counting")
                  throw OptionError("--loading wants splash or counting, not \"" + v + "\"");
              o.countingScreen = v == "counting";
-         }},
+         },
+         development},
         {"--board", "PICTURE", "open straight onto a board of this picture file",
          [](Options& o, const std::string& v) { o.board = nonEmpty("--board", v); }},
         {"--pieces", "N",
@@ -102,9 +111,9 @@ const std::vector<OptionLine>& optionTable() {
         {"--scene", "NAME",
          "open this scene first: HomeWork (no loading screen), SplashScreen, LoadingScreen, "
          "GamePage or GalleryPage",
-         [](Options& o, const std::string& v) { o.scene = sceneName(v); }},
+         [](Options& o, const std::string& v) { o.scene = sceneName(v); }, development},
         {"--verbose", nullptr, "debug lines on the terminal too (they always go to jigsaw.log)",
-         [](Options& o, const std::string&) { o.verbose = true; }},
+         [](Options& o, const std::string&) { o.verbose = true; }, development},
         {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
     };
@@ -141,10 +150,15 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 std::string usageText() {
     std::string out = "Usage: jigsaw [options]\n";
-    for (const OptionLine& s : optionTable()) {
-        std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
-        if (left.size() < 24) left.resize(24, ' ');
-        out += left + " " + s.help + "\n";
+    for (OptionFor audience : {OptionFor::Players, OptionFor::Development}) {
+        if (audience == OptionFor::Development) out += "\nDevelopment options:\n";
+        for (const OptionLine& s : optionTable()) {
+            if (s.audience != audience) continue;
+            std::string left =
+                std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
+            if (left.size() < 24) left.resize(24, ' ');
+            out += left + " " + s.help + "\n";
+        }
     }
     return out;
 }

@@ -41,6 +41,10 @@ struct OptionError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Who an option is for: --help and the manual list the development options (headless runs,
+// scripts, the engine's switches) apart from those a player uses.
+enum class OptionFor { Players, Development };
+
 // One option of the command line. --help and the manual page are both written
 // from this table, so they always list the same options.
 struct OptionLine {
@@ -48,6 +52,7 @@ struct OptionLine {
     const char* value; // nullptr: a flag
     const char* help;
     std::function<void(Options&, const std::string&)> apply;
+    OptionFor audience = OptionFor::Players;
 };
 const std::vector<OptionLine>& optionTable();
 

@@ -97,16 +97,73 @@ TEST_F(DebianPackage, HoldsTheGameAndDependsOnWhatItLinksAndOpensByName) {
                                 "libsdl2-2.0-0", "libcurl4", "libsdl2-mixer-2.0-0"})
         EXPECT_TRUE(depends.count(package)) << package;
 
+    // The game in /usr/games, as Debian keeps games, and nothing in /usr/bin.
     const std::string contents =
         eng::runProgram({"dpkg-deb", "--contents", deb.string()}, 30).output;
     for (const std::string& path : std::vector<std::string>{
-             "./usr/bin/jigsaw", "./usr/share/jigsaw/Pictures/sets.txt",
+             "./usr/games/jigsaw", "./usr/share/jigsaw/Pictures/sets.txt",
              "./usr/share/jigsaw/Languages/local_en", "./usr/share/jigsaw/window_icon.png",
              "./usr/share/man/man6/jigsaw.6.gz", "./usr/share/applications/" + appId() + ".desktop",
              "./usr/share/metainfo/" + appId() + ".metainfo.xml",
-             "./usr/share/icons/hicolor/scalable/apps/" + appId() + ".svg"})
+             "./usr/share/icons/hicolor/scalable/apps/" + appId() + ".svg",
+             "./usr/share/doc/jigsaw/copyright", "./usr/share/doc/jigsaw/changelog.gz",
+             "./usr/share/lintian/overrides/jigsaw"})
         EXPECT_NE(contents.find(" " + path + "\n"), std::string::npos) << path;
+    EXPECT_EQ(contents.find(" ./usr/bin/"), std::string::npos);
     EXPECT_EQ(contents.find(".stamp"), std::string::npos);
+}
+
+// The members of the archive as Debian's tools and archive take them: the data compressed with
+// xz, and the summary not the package's name again.
+TEST_F(DebianPackage, IsMadeAsDebianMakesPackages) {
+    auto members = eng::runProgram({"ar", "t", deb.string()}, 30);
+    ASSERT_EQ(members.exitCode, 0);
+    EXPECT_EQ(members.output, "debian-binary\ncontrol.tar.gz\ndata.tar.xz\n");
+    const std::string description = field("Description");
+    EXPECT_NE(description, "");
+    EXPECT_NE(description.rfind("jigsaw", 0), 0u) << description;
+}
+
+// The changelog the package ships is the one its version comes from.
+TEST_F(DebianPackage, ShipsTheChangelogOfItsVersion) {
+    TempFolder folder;
+    ASSERT_EQ(eng::runProgram({"dpkg-deb", "-x", deb.string(), folder.path.string()}, 60).exitCode,
+              0);
+    auto changelog = eng::runProgram(
+        {"gzip", "-dc", (folder / "usr/share/doc/jigsaw/changelog.gz").string()}, 30);
+    ASSERT_EQ(changelog.exitCode, 0);
+    EXPECT_EQ(changelog.output.rfind("jigsaw (" + field("Version") + ") ", 0), 0u)
+        << changelog.output.substr(0, changelog.output.find('\n'));
+}
+
+// The game of the package, unpacked, runs from /usr/games and finds its assets in /usr/share.
+TEST_F(DebianPackage, TheGameInUsrGamesFindsItsAssets) {
+    TempFolder folder;
+    const fs::path root = folder / "root";
+    ASSERT_EQ(eng::runProgram({"dpkg-deb", "-x", deb.string(), root.string()}, 60).exitCode, 0);
+    const fs::path shot = folder / "shot.png";
+    // Sanitized builds: the OpenGL driver's own leftovers are not the game's leaks.
+    auto run =
+        eng::runProgram({"env", "-u", "JIGSAW_ASSETS", "LSAN_OPTIONS=detect_leaks=0",
+                         (root / "usr/games/jigsaw").string(), "--headless", "--frames", "1",
+                         "--data-dir", (folder / "data").string(), "--screenshot", shot.string()},
+                        timeoutSeconds);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// lintian, Debian's package checker, pedantic: no error and no warning. Its notes (I:) are
+// allowed; those the package overrides say why in usr/share/lintian/overrides/jigsaw.
+TEST_F(DebianPackage, LintianFindsNoErrorAndNoWarning) {
+    if (!eng::programExists("lintian")) GTEST_SKIP() << "lintian is not installed";
+    auto lintian = eng::runProgram(
+        {"sh", "-c", "lintian --pedantic --display-info \"$1\" 2>&1", "sh", deb.string()},
+        timeoutSeconds);
+    ASSERT_TRUE(lintian.started);
+    std::istringstream lines(lintian.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("E: ", 0) != 0 && line.rfind("W: ", 0) != 0) << line;
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.output;
 }
 
 // apt, told that nothing at all is installed, finds everything the package needs in the

@@ -1,5 +1,6 @@
-// Writes the manual page jigsaw.6: the hand-written page with its OPTIONS section made from the
-// game's own option table, the one --help prints, so the two never disagree.
+// Writes the manual page jigsaw.6: the hand-written page with its OPTIONS and DEVELOPMENT
+// OPTIONS sections made from the game's own option table, the one --help prints, so the two
+// never disagree.
 #include "app/options.h"
 
 #include <cctype>
@@ -10,8 +11,15 @@
 
 namespace {
 
-// The line of the page that the options take the place of.
-constexpr std::string_view optionsMark = ".\\\" the option table of the game goes here";
+// The lines of the page that the options of each audience take the place of.
+struct Section {
+    OptionFor audience;
+    std::string_view mark;
+};
+constexpr Section sections[] = {
+    {OptionFor::Players, ".\\\" the options for players go here"},
+    {OptionFor::Development, ".\\\" the development options go here"},
+};
 
 // Text as roff prints it: backslashes and hyphens escaped, no line read as a request.
 std::string roff(std::string_view text) {
@@ -36,9 +44,10 @@ std::string sentence(std::string_view help) {
     return roff(s);
 }
 
-std::string optionsSection() {
+std::string optionsSection(OptionFor audience) {
     std::string out;
     for (const OptionLine& line : optionTable()) {
+        if (line.audience != audience) continue;
         out += ".TP\n";
         if (line.value)
             out += ".BI \"" + roff(line.name) + " \" " + roff(line.value) + "\n";
@@ -63,12 +72,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t mark = page.find(optionsMark);
-    if (mark == std::string::npos) {
-        std::fprintf(stderr, "%s has no %s line\n", argv[1], std::string(optionsMark).c_str());
-        return 1;
+    for (const Section& section : sections) {
+        const size_t mark = page.find(section.mark);
+        if (mark == std::string::npos) {
+            std::fprintf(stderr, "%s has no %s line\n", argv[1], std::string(section.mark).c_str());
+            return 1;
+        }
+        page.replace(mark, section.mark.size(), optionsSection(section.audience));
     }
-    page.replace(mark, optionsMark.size(), optionsSection());
     std::ofstream out(argv[2], std::ios::binary);
     if (!(out << page).flush()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
