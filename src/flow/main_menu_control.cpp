@@ -34,6 +34,19 @@ MainMenuControl::MainMenuControl()
     play.completeInsteadOfLeaving = [this] { return completion.completeInsteadOfLeaving(); };
     play.backKeyPressed = [this] { backKeyDown(); };
     completion.askForPhoto = [this] { ownPictures.AddImage(); };
+
+    parts.add(*this, ownOperations());
+    registerPart(gallery);
+    registerPart(unlock);
+    registerPart(backdrop);
+    registerPart(choice);
+    registerPart(options);
+    registerPart(play);
+    registerPart(completion);
+    registerPart(ownPictures);
+    registerPart(settings);
+    registerPart(prompts);
+    registerPart(links);
 }
 
 void MainMenuControl::connectParts() {
@@ -126,21 +139,3 @@ void MainMenuControl::BackButton() {
     eng::log("BackButton Escape");
 }
 
-const eng::Operations& MainMenuControl::operations() const {
-    static const eng::Operations ops =
-        RoutedOperations<MainMenuControl>()
-            .route(&MainMenuControl::gallery)
-            .route(&MainMenuControl::unlock)
-            .route(&MainMenuControl::backdrop)
-            .route(&MainMenuControl::choice)
-            .route(&MainMenuControl::options)
-            .route(&MainMenuControl::play)
-            .route(&MainMenuControl::completion)
-            .route(&MainMenuControl::ownPictures)
-            .route(&MainMenuControl::settings)
-            .route(&MainMenuControl::prompts)
-            .route(&MainMenuControl::links)
-            .own(ownOperations())
-            .build();
-    return ops;
-}

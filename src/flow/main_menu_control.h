@@ -13,8 +13,9 @@
 //   prompts     the rating prompt, the exit question, sharing, quitting
 //   links       the outside links
 // The controller starts the game's flow, answers the back key through the stack of open panels,
-// and routes every operation name to the part that has it. A new panel is a part (its class and
-// its builder) and one line in the route list of operations().
+// and routes every operation name to the part that has it. A new panel is a part: its class,
+// its builder, and one line that registers it (registerPart) — a member here for the game's own
+// parts, so builders bind its operations by member pointer.
 #include <string_view>
 
 #include "flow/completion.h"
@@ -73,11 +74,16 @@ class MainMenuControl : public eng::Behaviour {
     // The hint count is kept as the store has it.
     void RefreshHintsDisplay();
 
-    const eng::Operations& operations() const override;
+    // Adds a part's operations to the controller's; the part must outlive the controller's
+    // calls.
+    template <class Part> void registerPart(Part& part) { parts.add(part); }
+
+    const eng::Operations& operations() const override { return parts.operations(); }
     std::string_view typeName() const override { return "MainMenuControl"; }
 
   private:
     static const PartOperations<MainMenuControl>& ownOperations();
+    PartRegistry parts;
     // The handles one part takes from another's panels, once the scene has set them.
     void connectParts();
     // The hint count; nothing changes it after start-up.

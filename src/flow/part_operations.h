@@ -10,9 +10,9 @@
 //         return ops;
 //     }
 //
-// and the controller routes every name to the part that has it (RoutedOperations), so delayed
-// calls, messages and scripts name the controller as before. Controls bound in code call a part
-// straight through a member pointer (bindPart).
+// and registers with the controller in one line (PartRegistry::add), which then routes every
+// name to the part that has it, so delayed calls, messages and scripts name the controller as
+// before. Controls bound in code call a part straight through a member pointer (bindPart).
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -43,29 +43,25 @@ PartOperation<Part> partOp(std::string name, void (Part::*method)(A)) {
             [method](Part& part, const eng::OpArg& a) { (part.*method)(std::get<Stored>(a)); }};
 }
 
-// The operations of an owner behaviour, gathered from the tables of its parts.
-template <class Owner> class RoutedOperations {
+// The operations of a behaviour made of parts, gathered from the parts' tables as each part
+// registers: a part's operations answer by name on the behaviour. A part must outlive the
+// behaviour's calls (the controller's parts are its members).
+class PartRegistry {
   public:
-    template <class Part> RoutedOperations& route(Part Owner::*part) {
-        for (const PartOperation<Part>& op : Part::operations())
-            list.push_back({op.name, op.kind,
-                            [part, call = op.call](eng::Behaviour& owner, const eng::OpArg& a) {
-                                call(static_cast<Owner&>(owner).*part, a);
+    template <class Part>
+    void add(Part& part, const PartOperations<Part>& ops = Part::operations()) {
+        for (const PartOperation<Part>& op : ops)
+            list.push_back({op.name, op.kind, [&part, call = op.call](eng::Behaviour&,
+                                                                      const eng::OpArg& a) {
+                                call(part, a);
                             }});
-        return *this;
+        table = eng::Operations(list);
     }
-    // The owner's own operations.
-    RoutedOperations& own(const PartOperations<Owner>& ops) {
-        for (const PartOperation<Owner>& op : ops)
-            list.push_back({op.name, op.kind, [call = op.call](eng::Behaviour& owner, const eng::OpArg& a) {
-                                call(static_cast<Owner&>(owner), a);
-                            }});
-        return *this;
-    }
-    eng::Operations build() { return eng::Operations(std::move(list)); }
+    const eng::Operations& operations() const { return table; }
 
   private:
     std::vector<eng::Operation> list;
+    eng::Operations table;
 };
 
 // A control's call of `method` of the owner's `part`, with its arguments.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "localisation/tx_loc.h"
+#include "localisation/language_follower.h"
 #include "platform/files/resources.h"
 #include "platform/scene/engine.h"
 
@@ -52,6 +52,10 @@ void TextManager::SetLanguage(std::string lang) {
     if (!LoadLanguage(lang)) LoadLanguage(std::string(english));
 }
 
+const TextTable* TextManager::loadedTable() {
+    return current && current->textTable ? &*current->textTable : nullptr;
+}
+
 std::string TextManager::GetText(std::string_view key) {
     if (!current || !current->textTable) return std::string(key);
     const TextTable& table = *current->textTable;
@@ -64,7 +68,7 @@ std::string TextManager::GetText(std::string_view key) {
 // its text up again.
 void TextManager::RefreshLabels() {
     std::vector<eng::Handle<eng::SceneObject>> parents;
-    for (tx_LOC* label : eng::engine().findObjectsOfType<tx_LOC>()) {
+    for (LanguageFollower* label : eng::engine().findObjectsOfType<LanguageFollower>()) {
         eng::SceneObject& object = label->gameObject();
         parents.emplace_back(object.parent() ? object.parent() : &object);
     }

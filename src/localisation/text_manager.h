@@ -23,7 +23,12 @@ class TextManager : public eng::Behaviour {
     // Bound to the language controls; English when the language has no file.
     void SetLanguage(std::string lang);
     static std::string GetText(std::string_view key);
+    // The run's instance, made on demand.
     static TextManager* GetInstance();
+    // The run's instance, or nullptr before there is one.
+    static TextManager* instance() { return current.get(); }
+    // The loaded table, or nullptr before a load found its file.
+    static const TextTable* loadedTable();
 
     void onCreate() override;
 

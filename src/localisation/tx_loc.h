@@ -4,9 +4,9 @@
 // below a parent that a language load switches off and on.
 #include <string>
 
-#include "platform/scene/behaviour.h"
+#include "localisation/language_follower.h"
 
-class tx_LOC : public eng::Behaviour {
+class tx_LOC : public LanguageFollower {
   public:
     std::string STRING;
     // True: the label is a 3D text label; false: an interface text.

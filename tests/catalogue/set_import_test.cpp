@@ -5,10 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/asset_importer_script.h"
-#include "catalogue/asset_importer_script1.h"
-#include "catalogue/asset_importer_script2.h"
 #include "catalogue/assets_holder.h"
+#include "catalogue/picture_set_importer.h"
 #include "flow/main_menu_control.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
@@ -43,20 +41,22 @@ class SetImportTest : public ::testing::Test {
     eng::Engine engine;
     MainMenuControl* controller = nullptr;
     GalleryTiles gallery;
-    AssetImporterScript* first = nullptr;
-    AssetImporterScript1* second = nullptr;
-    AssetImporterScript2* third = nullptr;
+    AssetsHolder* holder = nullptr;
+    PictureSetImporter* first = nullptr;
+    PictureSetImporter* second = nullptr;
+    PictureSetImporter* third = nullptr;
 
     void SetUp() override {
         engine.openScene("Gallery", [&](eng::Scene& scene) {
-            scene.create("Assets").addComponent<AssetsHolder>();
+            holder = &scene.create("Assets").addComponent<AssetsHolder>();
             eng::SceneObject& control = scene.create("MainMenuControl");
             controller = &control.addComponent<MainMenuControl>();
             gallery = buildGalleryTiles(control);
             eng::SceneObject& importers = scene.create("Importers");
-            first = &importers.addComponent<AssetImporterScript>();
-            second = &importers.addComponent<AssetImporterScript1>();
-            third = &importers.addComponent<AssetImporterScript2>();
+            using Kind = PictureSetImporter::Kind;
+            first = &importers.addComponent<PictureSetImporter>(Kind::First);
+            second = &importers.addComponent<PictureSetImporter>(Kind::Second);
+            third = &importers.addComponent<PictureSetImporter>(Kind::Third);
             first->splashMat = second->splashMat = third->splashMat = gallery.splashMat;
         });
         engine.step(frame);
@@ -71,16 +71,15 @@ class SetImportTest : public ::testing::Test {
 
     eng::SceneObject& listItem(int index) const { return *gallery.list->child(index); }
 
-    // Runs every set-up operation but ImportCat on a set of its own, in field order.
-    template <class Importer>
-    void checkTileOperations(Importer& importer, const char* const (&operations)[10]) {
+    // Runs every set-up operation but ImportCat on a set of its own, in set order, by name.
+    void checkTileOperations(PictureSetImporter& importer, const char* const (&operations)[10]) {
         for (int i = 0; i < 10; ++i) {
             if (std::string(operations[i]) == "ImportCat") continue;
             SCOPED_TRACE(operations[i]);
             const std::string stem = std::string(operations[i]) + "_";
-            importer.*Importer::setFields[i] = namedSet(stem, 40);
-            importer.call(operations[i]);
-            EXPECT_EQ(AssetsHolder::Instance->importedSet.setName, stem);
+            importer.sets[size_t(i)] = namedSet(stem, 40);
+            ASSERT_TRUE(importer.call(operations[i]));
+            EXPECT_EQ(holder->importedSet.setName, stem);
             EXPECT_EQ(tileShows(0), stem + "0");
             EXPECT_EQ(tileShows(39), stem + "39");
             EXPECT_EQ(importer.splashMat->mainTexture->name, stem + "Splash");
@@ -104,25 +103,33 @@ TEST_F(SetImportTest, EachOperationImportsItsOwnSetAndDressesTheTiles) {
     checkTileOperations(*second, secondOps);
     checkTileOperations(*third, thirdOps);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    // Each importer is the design's behaviour of its name, with its own operations.
+    EXPECT_EQ(first->typeName(), "AssetImporterScript");
+    EXPECT_EQ(second->typeName(), "AssetImporterScript1");
+    EXPECT_EQ(third->typeName(), "AssetImporterScript2");
+    EXPECT_TRUE(first->operations().find("RearangeNumbers"));
+    EXPECT_FALSE(second->operations().find("RearangeNumbers"));
+    EXPECT_FALSE(second->operations().find("ImportCat"));
 }
 
 TEST_F(SetImportTest, FewerThumbnailsThanTilesLeaveTheOtherTilesAlone) {
-    second->snowSet = namedSet("snow", 40);
-    second->ImportSnow();
-    second->dogSet = namedSet("dog", 25);
-    second->ImportDog();
+    constexpr size_t snow = 6, dog = 5;
+    second->sets[snow] = namedSet("snow", 40);
+    second->importSet(snow);
+    second->sets[dog] = namedSet("dog", 25);
+    second->importSet(dog);
     EXPECT_EQ(tileShows(24), "dog24");
     EXPECT_EQ(tileShows(25), "snow25");
     EXPECT_EQ(tileShows(39), "snow39");
-    EXPECT_EQ(AssetsHolder::Instance->importedSet.setIcons.size(), 25u);
+    EXPECT_EQ(holder->importedSet.setIcons.size(), 25u);
 }
 
 TEST_F(SetImportTest, ImportCatFillsTheInterfaceListAndMarksTheItemsFrom26On) {
-    first->catsSet = namedSet("cat", 40);
+    first->sets[0] = namedSet("cat", 40);
     eng::LogCapture log;
-    first->ImportCat();
+    first->importSet(0);
 
-    EXPECT_EQ(AssetsHolder::Instance->importedSet.setName, "cat");
+    EXPECT_EQ(holder->importedSet.setName, "cat");
     EXPECT_EQ(gallery.splashMat->mainTexture->name, "catSplash");
     for (int i : {0, 25, 26, 39}) {
         SCOPED_TRACE(i);
@@ -134,16 +141,16 @@ TEST_F(SetImportTest, ImportCatFillsTheInterfaceListAndMarksTheItemsFrom26On) {
 }
 
 TEST_F(SetImportTest, AGalleryWithoutTheTileChangesNothingAndSaysWhy) {
-    second->seaSet = namedSet("sea", 40);
-    second->ImportSea();
+    second->sets[0] = namedSet("sea", 40);
+    second->importSet(0);
     eng::destroy(*controller->gameObject().find("30"));
     engine.step(frame);
 
-    second->foodSet = namedSet("food", 40);
+    second->sets[2] = namedSet("food", 40);
     eng::LogCapture log;
     second->call("ImportFood");
     EXPECT_TRUE(log.contains("no gallery tile named 30"));
-    EXPECT_EQ(AssetsHolder::Instance->importedSet.setName, "sea");
+    EXPECT_EQ(holder->importedSet.setName, "sea");
     EXPECT_EQ(tileShows(0), "sea0");
     EXPECT_EQ(gallery.splashMat->mainTexture->name, "seaSplash");
 }
@@ -152,7 +159,6 @@ TEST_F(SetImportTest, RearangeNumbersRenamesTheFirst40ChildrenOfTheContent) {
     eng::SceneObject& content = engine.activeScene().create("contentPuzzle");
     for (int i = 0; i < 42; ++i)
         content.addChild("Tile (" + std::to_string(i) + ")");
-    controller->contentPuzzle = &content.transform();
 
     first->RearangeNumbers();
     EXPECT_EQ(content.child(0)->name, "0");
@@ -165,7 +171,6 @@ TEST_F(SetImportTest, RearangeNumbersRefusesContentWithTooFewChildren) {
     eng::SceneObject& content = engine.activeScene().create("contentPuzzle");
     for (int i = 0; i < 12; ++i)
         content.addChild("Tile");
-    controller->contentPuzzle = &content.transform();
 
     eng::LogCapture log;
     first->call("RearangeNumbers");
@@ -173,9 +178,5 @@ TEST_F(SetImportTest, RearangeNumbersRefusesContentWithTooFewChildren) {
     EXPECT_EQ(content.child(0)->name, "Tile");
 }
 
-TEST_F(SetImportTest, ALaterHolderTakesOver) {
-    auto& later = engine.activeScene().create("Later").addComponent<AssetsHolder>();
-    EXPECT_EQ(AssetsHolder::Instance.get(), &later);
-}
 
 } // namespace

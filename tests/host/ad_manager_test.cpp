@@ -35,8 +35,6 @@ class AdManagerTest : public ::testing::Test {
     eng::LogCapture log;
 
     void SetUp() override {
-        AdManager::isVideoAvailable = false;
-        AdManager::didFinishWatchingVideo = false;
         auto scripted = std::make_unique<eng::ScriptedHost>();
         host = scripted.get();
         engine.setHost(std::move(scripted));
@@ -96,8 +94,8 @@ TEST_F(AdManagerTest, EachOperationCallsItsHostMethodWithOneArgument) {
 
 TEST_F(AdManagerTest, WithoutAHostTheOperationsCallNothingButKeepTheirFlagChanges) {
     withoutHost();
-    AdManager::isVideoAvailable = true;
-    AdManager::didFinishWatchingVideo = true;
+    AdManager::Instance->isVideoAvailable = true;
+    AdManager::Instance->didFinishWatchingVideo = true;
     AdManager::ShowBanner();
     AdManager::HideBanner();
     AdManager::CheckIfVideoAvailable();
@@ -108,10 +106,10 @@ TEST_F(AdManagerTest, WithoutAHostTheOperationsCallNothingButKeepTheirFlagChange
     AdManager::MoreGames();
     manager().ShareApp();
     AdManager::ShowRewardVideo();
-    EXPECT_FALSE(AdManager::isVideoAvailable);
-    EXPECT_TRUE(AdManager::didFinishWatchingVideo);
+    EXPECT_FALSE(AdManager::videoAvailable());
+    EXPECT_TRUE(AdManager::videoWatched());
     AdManager::ShowRewardVideo2("x");
-    EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+    EXPECT_FALSE(AdManager::videoWatched());
 }
 
 TEST_F(AdManagerTest, RateAppStoresRatedOnlyWhenTheHostTookTheCall) {
@@ -135,13 +133,13 @@ TEST_F(AdManagerTest, TheHostsVideoMessagesSetTheFlagsAndLog) {
     engine.postMessage(std::string(HostReceiver::adManager),
                        std::string(HostMessage::IzAS_statusRewardVideo), "");
     engine.step(0.25);
-    EXPECT_TRUE(AdManager::isVideoAvailable);
+    EXPECT_TRUE(AdManager::videoAvailable());
     EXPECT_EQ(log.count("ima li reward video???True"), 1);
 
     engine.postMessage(std::string(HostReceiver::adManager),
                        std::string(HostMessage::IzAS_OdgledaoVideo), "");
     engine.step(0.25);
-    EXPECT_TRUE(AdManager::didFinishWatchingVideo);
+    EXPECT_TRUE(AdManager::videoWatched());
     EXPECT_EQ(log.count("didFinishWatchingVideo:True"), 1);
     // No main controller in this scene: nothing to check locks on.
     EXPECT_EQ(log.count("proveraLockGo ADMng"), 0);
@@ -149,7 +147,7 @@ TEST_F(AdManagerTest, TheHostsVideoMessagesSetTheFlagsAndLog) {
     engine.postMessage(std::string(HostReceiver::adManager),
                        std::string(HostMessage::PrekinuoVideo), "anything");
     engine.step(0.25);
-    EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+    EXPECT_FALSE(AdManager::videoWatched());
     EXPECT_EQ(log.count("NIJE ODGLEDAN VIDEO!!!!!!!!  False"), 1);
 }
 
@@ -199,11 +197,11 @@ TEST_F(AdManagerTest, TheFirstInstanceSurvivesSceneChangesAndASecondOneRemovesIt
 }
 
 TEST_F(AdManagerTest, EnablingItLoadsTheEnglishCatalogue) {
-    ASSERT_TRUE(TextManager::textTable.has_value());
+    ASSERT_TRUE((TextManager::loadedTable() != nullptr));
     EXPECT_NE(TextManager::GetText("NO VIDEO"), "NO VIDEO");
-    ASSERT_NE(TextManager::Instance1.get(), nullptr);
+    ASSERT_NE(TextManager::instance(), nullptr);
     // The builder's catalogue object is the one instance.
-    EXPECT_EQ(TextManager::Instance1->gameObject().name, "TextManager");
+    EXPECT_EQ(TextManager::instance()->gameObject().name, "TextManager");
 }
 
 } // namespace

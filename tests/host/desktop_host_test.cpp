@@ -17,7 +17,7 @@
 #include "host/ad_manager.h"
 #include "host/analytics_log.h"
 #include "host/host_contract.h"
-#include "host/host_settings.h"
+#include "progress/stored_keys.h"
 #include "host/picture_chooser.h"
 #include "host/picture_folder.h"
 #include "host/reward_interlude.h"
@@ -68,7 +68,7 @@ class UnlockProbe : public eng::Behaviour {
     }
     void Decide() {
         ++decisions;
-        sawWatched = AdManager::didFinishWatchingVideo;
+        sawWatched = AdManager::videoWatched();
     }
     const eng::Operations& operations() const override {
         static const eng::Operations ops{eng::op("Decide", &UnlockProbe::Decide)};
@@ -133,8 +133,6 @@ class DesktopHostTest : public ::testing::Test {
 
     void SetUp() override {
         eng::setDataFolder(folder / "data");
-        AdManager::isVideoAvailable = false;
-        AdManager::didFinishWatchingVideo = false;
         auto desktopHost = std::make_unique<DesktopHost>();
         host = desktopHost.get();
         engine.setHost(std::move(desktopHost));
@@ -175,7 +173,7 @@ class DesktopHostTest : public ::testing::Test {
 TEST_F(DesktopHostTest, AVideoSeenToTheEndIsWatchedBeforeTheGameDecides) {
     call(HostMethod::ImaLiVideoReward);
     engine.step(frame);
-    ASSERT_TRUE(AdManager::isVideoAvailable);
+    ASSERT_TRUE(AdManager::videoAvailable());
 
     const double before = engine.time();
     gallery->Watch();
@@ -189,7 +187,7 @@ TEST_F(DesktopHostTest, AVideoSeenToTheEndIsWatchedBeforeTheGameDecides) {
 
     run(1);
     EXPECT_EQ(interlude(), nullptr);
-    EXPECT_TRUE(AdManager::didFinishWatchingVideo);
+    EXPECT_TRUE(AdManager::videoWatched());
     EXPECT_EQ(log.count("didFinishWatchingVideo:True"), 1);
     EXPECT_EQ(engine.timeScale(), 1);
     EXPECT_LT(engine.time() - before, 1);
@@ -202,7 +200,7 @@ TEST_F(DesktopHostTest, AVideoSeenToTheEndIsWatchedBeforeTheGameDecides) {
 TEST_F(DesktopHostTest, SkippingTheInterludeCutsTheVideoOff) {
     eng::PointerInput input;
     input.install(engine);
-    AdManager::didFinishWatchingVideo = true;
+    AdManager::Instance->didFinishWatchingVideo = true;
     gallery->Watch();
     run(1);
     // Presses anywhere land on the interlude, not on the game below.
@@ -216,7 +214,7 @@ TEST_F(DesktopHostTest, SkippingTheInterludeCutsTheVideoOff) {
     input.release(centre);
     run(2 * frame);
     EXPECT_EQ(interlude(), nullptr);
-    EXPECT_FALSE(AdManager::didFinishWatchingVideo);
+    EXPECT_FALSE(AdManager::videoWatched());
     EXPECT_EQ(log.count("NIJE ODGLEDAN VIDEO!!!!!!!!  False"), 1);
     run(1);
     EXPECT_EQ(gallery->decisions, 1);
@@ -361,7 +359,7 @@ TEST_F(DesktopHostTest, AnUnknownMethodFailsTheCall) {
 TEST_F(DesktopHostTest, RateShareAndMoreOpenTheirConfiguredAddresses) {
     const fs::path record = fakeProgram("opener", "");
     ScopedEnv opener{"JIGSAW_OPENER", (folder / "bin/opener").c_str()};
-    eng::settings().setString(hostKeys::moreGamesAddress.name, "https://example.org/more");
+    eng::settings().setString(keys::moreGamesAddress.name, "https://example.org/more");
     AdManager::Instance->RateApp();
     ASSERT_TRUE(eventually([&] { return linesOf(readFile(record)).size() == 1; }));
     AdManager::Instance->ShareApp();
@@ -370,14 +368,14 @@ TEST_F(DesktopHostTest, RateShareAndMoreOpenTheirConfiguredAddresses) {
     ASSERT_TRUE(eventually([&] { return linesOf(readFile(record)).size() == 3; }));
     // One program for each, so each finished its line before the next began.
     const auto opened = linesOf(readFile(record));
-    EXPECT_EQ(opened[0], hostKeys::rateAddress.stringDefault);
-    EXPECT_EQ(opened[1], hostKeys::shareAddress.stringDefault);
+    EXPECT_EQ(opened[0], keys::rateAddress.stringDefault);
+    EXPECT_EQ(opened[1], keys::shareAddress.stringDefault);
     EXPECT_EQ(opened[2], "https://example.org/more");
     EXPECT_EQ(eng::settings().getInt("rated", 0), 1);
 }
 
 TEST_F(DesktopHostTest, AnAddressThatCannotBeOpenedFailsRateAndStoresNothing) {
-    eng::settings().setString(hostKeys::rateAddress.name, "--version");
+    eng::settings().setString(keys::rateAddress.name, "--version");
     EXPECT_THROW(AdManager::Instance->RateApp(), eng::HostError);
     EXPECT_FALSE(eng::settings().hasKey("rated"));
 }

@@ -28,7 +28,6 @@ class JeziciTest : public ::testing::Test {
     std::shared_ptr<eng::Material> board = std::make_shared<eng::Material>();
 
     void SetUp() override {
-        Jezici::idJezik = Jezici::RemComInt = 0;
         engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
         engine.openScene("Test", [&](eng::Scene& s) {
             eng::SceneObject& o = s.create("Jezici");
@@ -57,7 +56,7 @@ class JeziciTest : public ::testing::Test {
 
 TEST_F(JeziciTest, WithNothingStoredUpdateJezikaAppliesEnglish) {
     ASSERT_TRUE(jezici->call("UpdateJezika"));
-    EXPECT_EQ(Jezici::idJezik, 0);
+    EXPECT_EQ(jezici->idJezik, 0);
     const char* english[] = {
         "NO",          "YES",           "Quit...Are you sure?", "Quit...Are you sure?",
         "LANGUAGE",    "LEVEL  : EASY", "LEVEL  : MEDIUM",      "LEVEL  : HARD",
@@ -82,7 +81,7 @@ TEST_F(JeziciTest, AnIndexOutsideTheLanguagesShowsTheEmptyPictureAndKeepsTheText
     // A stored index outside 0..24 is applied the same way at start.
     eng::settings().setInt("Wjezik", 30);
     jezici->UpdateJezika();
-    EXPECT_EQ(Jezici::idJezik, 30);
+    EXPECT_EQ(jezici->idJezik, 30);
     EXPECT_EQ(text(4), "before 4");
 }
 
@@ -111,8 +110,8 @@ TEST_F(JeziciTest, APictureLanguageEmptiesTheLabelsAtOnceAndShowsItsPictureLater
 
 TEST_F(JeziciTest, SnimiJezikStoresTheChoiceAndFlushesIt) {
     ASSERT_TRUE(jezici->call("SnimiJezik", 6));
-    EXPECT_EQ(Jezici::idJezik, 6);
-    EXPECT_EQ(Jezici::RemComInt, 6);
+    EXPECT_EQ(jezici->idJezik, 6);
+    EXPECT_EQ(jezici->RemComInt, 6);
     EXPECT_EQ(text(4), "Язык:рус.");
     // Nothing is left for a later flush: a crash now keeps the choice.
     EXPECT_FALSE(eng::settings().hasPending());

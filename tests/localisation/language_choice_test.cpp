@@ -51,8 +51,6 @@ class LanguageChoiceTest : public ::testing::Test {
         eng::Screen::setSize(540, 960);
         eng::setAudioBackend(std::make_unique<eng::NullAudio>());
         engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
-        TextManager::textTable.reset();
-        Jezici::idJezik = Jezici::RemComInt = 0;
     }
     void TearDown() override { eng::setAudioBackend(nullptr); }
 
@@ -135,7 +133,6 @@ TEST_F(LanguageChoiceTest, ChoosingALanguageChangesTheTextsAtOnceAndKeepsAllThre
     EXPECT_EQ(
         engine.find("MenuCanvas/languagePanel/Card/local_en")->getComponent<eng::Image>()->sprite,
         choice->plainSprite);
-    EXPECT_EQ(Jezici::idJezik, 2);
     {
         auto store = flushed();
         EXPECT_EQ(store->getInt("Wjezik"), 2);

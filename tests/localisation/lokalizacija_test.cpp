@@ -48,7 +48,6 @@ class LokalizacijaTest : public ::testing::Test {
 
     void SetUp() override {
         eng::Resources::setRoot(assets.path);
-        Lokalizacija::xmlHolder.reset();
         assets.write("Lokalizacija/local_en.xml", languageFile("en", 59));
     }
     void TearDown() override { eng::Resources::setRoot(shippedAssets); }
@@ -85,8 +84,9 @@ class LokalizacijaTest : public ::testing::Test {
 
 TEST_F(LokalizacijaTest, WithNoLanguageStoredTheEnglishFileFillsTheGallery) {
     open("GalleryPage");
-    ASSERT_TRUE(Lokalizacija::xmlHolder.has_value());
-    EXPECT_EQ(Lokalizacija::xmlHolder->name, "texts");
+    const auto& xml = engine.findObjectOfType<Lokalizacija>()->xmlHolder;
+    ASSERT_TRUE(xml.has_value());
+    EXPECT_EQ(xml->name, "texts");
     EXPECT_EQ(text("sounds_text"), "en 4");
     EXPECT_EQ(text("SettingText"), "EN 2"); // upper
     EXPECT_EQ(text("heplText"), "en 6");    // the same text as help_text
@@ -150,8 +150,9 @@ TEST_F(LokalizacijaTest, ADeclarationBeforeTheRootLeavesTheTextsOutOfReach) {
                  "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + languageFile("de", 59));
     eng::LogCapture log;
     open("GamePage", "local_de");
-    ASSERT_TRUE(Lokalizacija::xmlHolder.has_value());
-    EXPECT_EQ(Lokalizacija::xmlHolder->kind, eng::XmlNode::Kind::Declaration);
+    const auto& xml = engine.findObjectOfType<Lokalizacija>()->xmlHolder;
+    ASSERT_TRUE(xml.has_value());
+    EXPECT_EQ(xml->kind, eng::XmlNode::Kind::Declaration);
     EXPECT_EQ(text("sounds_text"), "scene text");
     EXPECT_EQ(sceneSlot[0]->text, "scene text");
     EXPECT_TRUE(log.contains("local_de has no text for"));

@@ -84,7 +84,7 @@ TEST(ShippedPages, EveryKeyOfTheMainSceneHasAnEnglishText) {
     // Every other catalogue has the keys of English (ShippedLanguages).
     ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
     for (const std::string& key : keys)
-        EXPECT_TRUE(TextManager::textTable->count(key)) << key;
+        EXPECT_TRUE(TextManager::loadedTable()->count(key)) << key;
 }
 
 } // namespace

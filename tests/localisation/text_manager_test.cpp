@@ -27,7 +27,6 @@ class TextManagerTest : public ::testing::Test {
     eng::SceneObject* panel = nullptr;
 
     void SetUp() override {
-        TextManager::textTable.reset();
         eng::Resources::setRoot(assets.path);
         language("local_en", "msgid \"NO VIDEO\"\nmsgstr \"No video now\"\n\n"
                              "msgid \"SKIP\"\nmsgstr \"Skip\"\n\n");
@@ -75,7 +74,7 @@ TEST_F(TextManagerTest, ALoadReplacesTheTableAndRefreshesTheLabels) {
 TEST_F(TextManagerTest, AnEmptyTextShowsTheKey) {
     language("local_xx", "msgid \"NO VIDEO\"\nmsgstr \"x\"\n\n\n");
     ASSERT_TRUE(TextManager::LoadLanguage("local_xx"));
-    EXPECT_EQ(TextManager::textTable->at("NO VIDEO"), "");
+    EXPECT_EQ(TextManager::loadedTable()->at("NO VIDEO"), "");
     EXPECT_EQ(TextManager::GetText("NO VIDEO"), "NO VIDEO");
 }
 
@@ -85,12 +84,12 @@ TEST_F(TextManagerTest, AnAbsentNameDropsTheTableAndAMissingFileKeepsIt) {
     EXPECT_EQ(TextManager::GetText("NO VIDEO"), "Pas de vidéo");
     EXPECT_FALSE(TextManager::LoadLanguage("../../etc/passwd"));
     EXPECT_FALSE(TextManager::LoadLanguage(std::nullopt));
-    EXPECT_FALSE(TextManager::textTable.has_value());
+    EXPECT_FALSE((TextManager::loadedTable() != nullptr));
     EXPECT_EQ(TextManager::GetText("NO VIDEO"), "NO VIDEO");
 }
 
 TEST_F(TextManagerTest, SetLanguageFallsBackToEnglish) {
-    TextManager& manager = *TextManager::Instance1;
+    TextManager& manager = *TextManager::instance();
     manager.SetLanguage("local_fr");
     EXPECT_EQ(label->text, "Pas de vidéo");
     manager.SetLanguage("local_klingon");
@@ -109,19 +108,19 @@ TEST_F(TextManagerTest, ABrokenFileRaisesKeepsItsFirstEntriesAndRefreshesNothing
     EXPECT_EQ(TextManager::GetText("SKIP"), "SKIP");
     EXPECT_EQ(label->text, "No video now");
     // No fallback to English either.
-    EXPECT_THROW(TextManager::Instance1->SetLanguage("local_bad"), CatalogueError);
+    EXPECT_THROW(TextManager::instance()->SetLanguage("local_bad"), CatalogueError);
     EXPECT_EQ(TextManager::GetText("SKIP"), "SKIP");
 }
 
 TEST_F(TextManagerTest, OnlyTheFirstInstanceLivesAndSurvivesSceneChanges) {
-    TextManager* first = TextManager::Instance1.get();
+    TextManager* first = TextManager::instance();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
     engine.registerScene(
         "Next", [](eng::Scene& s) { s.create("AnotherTextManager").addComponent<TextManager>(); });
     engine.loadScene("Next");
     engine.step(0.1);
-    EXPECT_EQ(TextManager::Instance1.get(), first);
+    EXPECT_EQ(TextManager::instance(), first);
     EXPECT_EQ(engine.findObjectsOfType<TextManager>().size(), 1u);
     EXPECT_NE(engine.find("TextManager"), nullptr);
     // The table lives on too.
@@ -130,10 +129,9 @@ TEST_F(TextManagerTest, OnlyTheFirstInstanceLivesAndSurvivesSceneChanges) {
 
 TEST(TextManagerOnDemand, TheLoaderMakesAnInstanceWhenThereIsNone) {
     eng::Engine engine;
-    TextManager::textTable.reset();
     EXPECT_FALSE(TextManager::LoadLanguage(std::nullopt));
     ASSERT_NE(TextManager::GetInstance(), nullptr);
-    EXPECT_EQ(TextManager::Instance1.get(), TextManager::GetInstance());
+    EXPECT_EQ(TextManager::instance(), TextManager::GetInstance());
     EXPECT_NE(engine.find("_LNG"), nullptr);
 }
 
@@ -141,7 +139,7 @@ TEST(ShippedLanguages, EveryFileLoadsAndHasEveryEnglishKey) {
     eng::Engine engine;
     const fs::path folder = eng::Resources::root() / "Languages";
     ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
-    const TextTable english = *TextManager::textTable;
+    const TextTable english = *TextManager::loadedTable();
     ASSERT_FALSE(english.empty());
     for (const char* key : {"WATCH VIDEO", "NO VIDEO", "NO INTERNET CONNECTION",
                             "No INTERNET CONECCTION", "REWARD VIDEO", "SKIP"})
@@ -158,10 +156,10 @@ TEST(ShippedLanguages, EveryFileLoadsAndHasEveryEnglishKey) {
         SCOPED_TRACE(name);
         ASSERT_NO_THROW(ASSERT_TRUE(TextManager::LoadLanguage(name)));
         for (const auto& [key, text] : english) {
-            EXPECT_TRUE(TextManager::textTable->count(key)) << key;
+            EXPECT_TRUE(TextManager::loadedTable()->count(key)) << key;
             EXPECT_NE(TextManager::GetText(key), key) << key << " has no text";
         }
-        EXPECT_EQ(TextManager::textTable->size(), english.size());
+        EXPECT_EQ(TextManager::loadedTable()->size(), english.size());
     }
 }
 

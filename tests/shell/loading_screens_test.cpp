@@ -14,6 +14,8 @@
 #include "platform/system/host.h"
 #include "platform/ui/ui.h"
 #include "scenes/loading/loading_screens.h"
+#include "scenes/loading/title_puzzle.h"
+#include "scenes/loading/title_puzzle.h"
 #include "shell/load_scene.h"
 #include "shell/main_scene.h"
 #include "shell/splash_load.h"
@@ -27,7 +29,6 @@ class LoadingScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         eng::Screen::setSize(540, 960);
-        SplashPieceScript::doAnimate = false;
         engine.registerScene(std::string(mainSceneName), [](eng::Scene& s) {
             s.create("MainMenu");
             for (int k = 0; k < mainSceneSteps; ++k)
@@ -167,13 +168,16 @@ TEST_F(LoadingScreenTest, TheTitlePuzzleFliesApartWhenTheLoadIsComplete) {
     ASSERT_EQ(pieces.size(), 100u);
     const eng::Vec3 corner = pieces.front()->transform().position();
     SplashLoad& splash = *engine.findObjectOfType<SplashLoad>();
+    TitlePuzzle& title = *engine.findObjectOfType<TitlePuzzle>();
     while (splash.load()->progress < heldBackProgress) {
-        EXPECT_FALSE(SplashPieceScript::doAnimate);
+        EXPECT_FALSE(title.flying());
+        EXPECT_FALSE(pieces.front()->doAnimate);
         frames(1);
     }
     EXPECT_EQ(pieces.front()->transform().position(), corner);
     frames(1);
-    EXPECT_TRUE(SplashPieceScript::doAnimate);
+    EXPECT_TRUE(title.flying());
+    EXPECT_TRUE(pieces.front()->doAnimate);
     frames(30);
     EXPECT_GT((pieces.front()->transform().position() - corner).magnitude(), 0.1f);
 }

@@ -19,6 +19,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "platform/temp_folder.h"
+#include "scenes/home_work/home_work.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -63,7 +64,6 @@ TEST_F(GlyphCoverageTest, EveryLanguageHasItsLettersOnTheFirstScreensAndThePages
         SCOPED_TRACE(language.code);
         eng::Engine engine;
         engine.setSettings(eng::SettingsStore::openInMemory());
-        TextManager::textTable.reset();
         registerScenes(engine);
         eng::settings().setInt("Wjezik", language.index);
         eng::settings().setString("jezik", std::string(language.code));
@@ -75,11 +75,11 @@ TEST_F(GlyphCoverageTest, EveryLanguageHasItsLettersOnTheFirstScreensAndThePages
 
         engine.loadScene("HomeWork");
         engine.step(1.0 / 60);
-        MainMenuControl::Instance->ShowSettingsMenu(false);
+        controllerOf(engine.activeScene()).settings.ShowSettingsMenu(false);
         engine.step(1.0 / 60);
         int settingsTexts = 0;
         EXPECT_EQ(missing(settingsTexts), "") << "the settings menu";
-        MainMenuControl::Instance->CloseSettingsMenu();
+        controllerOf(engine.activeScene()).settings.CloseSettingsMenu();
         engine.findObjectOfType<LanguageChoice>()->OpenChooser();
         engine.step(1.0 / 60);
         int texts = 0;

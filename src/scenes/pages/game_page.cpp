@@ -4,7 +4,7 @@
 #include "localisation/page_tables.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
-#include "scenes/kit/page_kit.h"
+#include "scenes/pages/page_kit.h"
 
 namespace {
 

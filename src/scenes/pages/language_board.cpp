@@ -9,7 +9,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
 #include "scenes/pages/language_board_layout.h"
-#include "scenes/kit/page_kit.h"
+#include "scenes/pages/page_kit.h"
 
 namespace {
 

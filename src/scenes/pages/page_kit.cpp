@@ -1,4 +1,4 @@
-#include "scenes/kit/page_kit.h"
+#include "scenes/pages/page_kit.h"
 
 #include <cmath>
 
