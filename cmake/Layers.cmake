@@ -37,8 +37,8 @@ set(JIGSAW_TEST_HOME_ENVIRONMENT HOME=${JIGSAW_TEST_HOME}/home
   XDG_CACHE_HOME=${JIGSAW_TEST_HOME}/cache XDG_STATE_HOME=${JIGSAW_TEST_HOME}/state
   JIGSAW_PICTURES=${JIGSAW_TEST_HOME}/pictures)
 
-# One test executable per folder under tests/; CTest runs every test case in a
-# process of its own, because the game keeps its state in statics.
+# One test executable per folder under tests/, linking only the layers it tests; CTest runs
+# every test case in a process of its own, so a case that crashes ends only itself.
 function(jigsaw_tests name)
   cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")

@@ -14,7 +14,7 @@ set(expected
   "wrong_include/progress/record.cpp: includes \"flow/controller.h\": progress -> flow is not an allowed edge"
   "wrong_include: files include each other in a circle: board/jigsaw/piece -> flow/controller -> board/jigsaw/piece"
   "Allowed edges"
-  "board: engine progress host shell")
+  "board: engine progress")
 foreach(text IN LISTS expected)
   string(FIND "${out}" "${text}" at)
   if(at EQUAL -1)
