@@ -12,7 +12,7 @@ struct ImporterTable {
     std::array<std::string_view, PictureSetImporter::setsPerImporter> operations;
 };
 
-// The design's three importers: their type names and their sets' operations, in set order.
+// The three importers: their type names and their sets' operations, in set order.
 constexpr std::array<ImporterTable, 3> importers{{
     {"AssetImporterScript",
      {"ImportCat", "ImportBirdSet", "ImportLoveSet", "ImportMusicSet", "ImportButterflySet",

@@ -1,7 +1,7 @@
 #pragma once
 // Prepares the gallery with one of the picture sets: each of its operations makes one set the
-// shown one and dresses the gallery's tiles with its thumbnails and title picture. The design
-// has three such behaviours of ten sets each; one class serves them, told apart by its kind,
+// shown one and dresses the gallery's tiles with its thumbnails and title picture. There are
+// three such behaviours of ten sets each; one class serves them, told apart by its kind,
 // whose type name (`AssetImporterScript`, `AssetImporterScript1`, `AssetImporterScript2`) and
 // operation names dumps and scenes see.
 #include <array>
@@ -16,7 +16,7 @@
 class PictureSetImporter : public eng::Behaviour {
   public:
     static constexpr std::size_t setsPerImporter = 10;
-    // The three importers of the design, by their type names.
+    // The three importers, by their type names.
     enum class Kind { First, Second, Third };
 
     explicit PictureSetImporter(Kind kind = Kind::First) : kind(kind) {}

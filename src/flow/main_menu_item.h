@@ -1,8 +1,8 @@
 #pragma once
 // A menu item that grows as it comes nearer to the menu camera: drawn at 1.3
 // within 10.4133 of it, at 0.95 from 10.7633 on, linearly between, and always
-// turned to the menu's tilt. The design's menu behaviour; this game's flat menus
-// place it on no item.
+// turned to the menu's tilt. Kept for scenes with tilted menus; this game's flat
+// menus place it on no item.
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"

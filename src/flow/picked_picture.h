@@ -1,6 +1,6 @@
 #pragma once
 // The picture the player picked in the gallery, of the one picture set the game plays: its index
-// (also the suffix of every per-picture stored key, the design's `selectedImage`) and its full
+// (also the suffix of every per-picture stored key; `selectedImage` in messages) and its full
 // image, which is decoded only while something shows it.
 #include <memory>
 #include <vector>

@@ -45,8 +45,8 @@ class PlayOptions {
     void TogglePreview();
     void OpenRestartPanel();
     void CloseRestartPanel();
-    // The design's operations with nothing to do in this game: the difficulty slider's end of a
-    // drag, and an edges button the play screen does not have.
+    // Operations that messages may name but that have nothing to do in this game: the
+    // difficulty slider's end of a drag, and an edges button the play screen does not have.
     void ToggleSlidingPreview() {}
     void SetEdgesButtonInteractable(bool) {}
 

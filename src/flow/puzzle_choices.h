@@ -3,7 +3,7 @@
 #include "board/board_spec.h"
 
 struct PuzzleChoices {
-    // The chosen piece count (the design's `noOfPieces`); the slider sets it, 0 until it first
+    // The chosen piece count (`noOfPieces`); the slider sets it, 0 until it first
     // does.
     int pieces = 0;
     // The piece style of the next board (`puzzleQuad`).

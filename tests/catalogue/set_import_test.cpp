@@ -103,7 +103,7 @@ TEST_F(SetImportTest, EachOperationImportsItsOwnSetAndDressesTheTiles) {
     checkTileOperations(*second, secondOps);
     checkTileOperations(*third, thirdOps);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-    // Each importer is the design's behaviour of its name, with its own operations.
+    // Each importer is the behaviour of its name, with its own operations.
     EXPECT_EQ(first->typeName(), "AssetImporterScript");
     EXPECT_EQ(second->typeName(), "AssetImporterScript1");
     EXPECT_EQ(third->typeName(), "AssetImporterScript2");

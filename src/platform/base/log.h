@@ -1,6 +1,6 @@
 #pragma once
 // The game's log: plain lines at three levels.
-//   log()         what the game says as it goes (the design's debug lines)
+//   log()         what the game says as it goes (its debug lines)
 //   logWarning()  something failed and the game goes on without it
 //   logError()    a fault in the game itself (an exception, a mistake in its wiring)
 // Every line goes to the log file when one is open; warnings and errors also go to standard

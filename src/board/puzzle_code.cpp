@@ -1,0 +1,159 @@
+#include "board/puzzle_code.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int letters = 12;
+constexpr int version = 1;
+// The 60 bits of a code: 40 of data, scrambled so that neighbouring puzzles get unlike codes,
+// then a 20-bit checksum of the data, so a mistyped or made-up code is refused (all but one in
+// a million).
+constexpr int dataBits = 40, checkBits = 20;
+constexpr uint64_t dataMask = (uint64_t{1} << dataBits) - 1;
+constexpr uint64_t checkMask = (uint64_t{1} << checkBits) - 1;
+// An odd multiplier and its inverse modulo 2^40.
+constexpr uint64_t scrambleFactor = 0x9E3779B97Full & dataMask;
+
+constexpr uint64_t inverseOf(uint64_t a) {
+    // Newton's iteration for the inverse of an odd number modulo a power of two.
+    uint64_t x = a;
+    for (int i = 0; i < 6; ++i)
+        x *= 2 - a * x;
+    return x & dataMask;
+}
+constexpr uint64_t unscrambleFactor = inverseOf(scrambleFactor);
+static_assert(((scrambleFactor * unscrambleFactor) & dataMask) == 1);
+
+constexpr int shift = 17;
+
+uint64_t scramble(uint64_t x) {
+    x = (x * scrambleFactor) & dataMask;
+    return x ^ (x >> shift);
+}
+
+uint64_t unscramble(uint64_t x) {
+    x ^= x >> shift;
+    x ^= x >> (2 * shift);
+    return (x * unscrambleFactor) & dataMask;
+}
+
+uint64_t checksum(uint64_t data) {
+    // FNV-1a over the data's five bytes, folded to the check's bits.
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (int i = 0; i < dataBits / 8; ++i) {
+        h ^= (data >> (8 * i)) & 0xff;
+        h *= 0x100000001b3ull;
+    }
+    return (h ^ (h >> checkBits) ^ (h >> (2 * checkBits))) & checkMask;
+}
+
+// Field widths and places in the data, from the low bits up.
+struct Field {
+    int at, bits;
+};
+constexpr Field seedField{0, 25}, reservedField{25, 1}, rotateField{26, 1}, styleField{27, 1},
+    countField{28, 4}, pictureField{32, 6}, versionField{38, 2};
+
+uint64_t put(uint64_t value, Field f) {
+    return (value & ((uint64_t{1} << f.bits) - 1)) << f.at;
+}
+uint64_t get(uint64_t data, Field f) {
+    return (data >> f.at) & ((uint64_t{1} << f.bits) - 1);
+}
+
+int indexOfCount(int pieces) {
+    const auto* at = std::find(std::begin(codedPieceCounts), std::end(codedPieceCounts), pieces);
+    return at == std::end(codedPieceCounts) ? -1 : int(at - std::begin(codedPieceCounts));
+}
+
+// The value of a code character, or -1.
+int valueOf(char c) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (c == 'O') c = '0';
+    if (c == 'I' || c == 'L') c = '1';
+    const size_t at = alphabet.find(c);
+    return at == std::string_view::npos ? -1 : int(at);
+}
+
+} // namespace
+
+BoardSpec PuzzleCode::spec() const {
+    BoardSpec s;
+    s.side = int(std::lround(std::sqrt(double(pieces))));
+    s.style = style;
+    s.rotate = rotate;
+    s.picture = picture;
+    s.seed = seed;
+    return s;
+}
+
+std::string encodePuzzleCode(const PuzzleCode& code) {
+    const int count = indexOfCount(code.pieces);
+    if (code.picture < 0 || code.picture >= PuzzleCode::pictures)
+        throw std::invalid_argument("no code names picture " + std::to_string(code.picture));
+    if (count < 0)
+        throw std::invalid_argument("no code names " + std::to_string(code.pieces) + " pieces");
+    if (code.seed >= PuzzleCode::seedLimit)
+        throw std::invalid_argument("a code's seed has 25 bits");
+    const uint64_t data = put(version, versionField) | put(uint64_t(code.picture), pictureField) |
+                          put(uint64_t(count), countField) |
+                          put(code.style == PieceStyle::Round ? 1 : 0, styleField) |
+                          put(code.rotate ? 1 : 0, rotateField) | put(code.seed, seedField);
+    uint64_t bits = (scramble(data) << checkBits) | checksum(data);
+    std::string text(letters, '0');
+    for (int i = letters - 1; i >= 0; --i) {
+        text[size_t(i)] = alphabet[bits & 31];
+        bits >>= 5;
+    }
+    return text.substr(0, 4) + "-" + text.substr(4, 4) + "-" + text.substr(8);
+}
+
+std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, std::string& why) {
+    uint64_t bits = 0;
+    int read = 0;
+    for (char c : text) {
+        if (c == '-' || c == ' ') continue;
+        const int value = valueOf(c);
+        if (value < 0) {
+            why = "a code has only letters and digits (not \"" + std::string(1, c) + "\")";
+            return std::nullopt;
+        }
+        if (++read > letters) break;
+        bits = (bits << 5) | uint64_t(value);
+    }
+    if (read != letters) {
+        why = "a code has " + std::to_string(letters) + " letters and digits";
+        return std::nullopt;
+    }
+    const uint64_t data = unscramble(bits >> checkBits);
+    if ((bits & checkMask) != checksum(data)) {
+        why = "the code is mistyped (its check does not add up)";
+        return std::nullopt;
+    }
+    if (get(data, versionField) != version || get(data, reservedField) != 0) {
+        why = "the code is from another version of the game";
+        return std::nullopt;
+    }
+    PuzzleCode code;
+    code.picture = int(get(data, pictureField));
+    const auto count = get(data, countField);
+    if (code.picture >= PuzzleCode::pictures) {
+        why = "the code names no picture of the game";
+        return std::nullopt;
+    }
+    if (count >= std::size(codedPieceCounts)) {
+        why = "the code names no piece count of the game";
+        return std::nullopt;
+    }
+    code.pieces = codedPieceCounts[count];
+    code.style = get(data, styleField) ? PieceStyle::Round : PieceStyle::Dovetail;
+    code.rotate = get(data, rotateField) != 0;
+    code.seed = uint32_t(get(data, seedField));
+    return code;
+}

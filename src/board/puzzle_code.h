@@ -1,0 +1,45 @@
+#pragma once
+// A short code that names a puzzle exactly, to play the very same cut as a friend: the picture
+// (one of the played set's, by index), the piece count, the piece style, whether pieces start
+// turned, and the seed of the cut and the scatter. Ten letters and digits of Crockford's base 32
+// (no I, L, O or U, so nothing reads as another), written in two groups of five ("7KQ2M-XR4D9").
+// Reading accepts lower case, leaves out dashes and spaces, and takes O for 0 and I or L for 1.
+//
+// A code carries its own version and a checksum; the same code names the same puzzle in every
+// build of the same version.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/board_spec.h"
+
+struct PuzzleCode {
+    // A picture of the played set, 0 to 39 (an own photo has no code).
+    int picture = 0;
+    int pieces = 9;
+    PieceStyle style = PieceStyle::Dovetail;
+    bool rotate = false;
+    // The seed of the cut and the scatter; 25 bits.
+    uint32_t seed = 0;
+
+    static constexpr int pictures = 40;
+    static constexpr uint32_t seedLimit = uint32_t{1} << 25;
+
+    // The board spec the code names.
+    BoardSpec spec() const;
+    friend bool operator==(const PuzzleCode&, const PuzzleCode&) = default;
+};
+
+// The piece counts a code can name, in the order the code numbers them.
+inline constexpr int codedPieceCounts[] = {9,   16,  25,  49,  81,  121, 144,
+                                           196, 256, 324, 400, 576, 784, 1024};
+
+// The code of a puzzle; throws std::invalid_argument for one no code can name (a picture, count
+// or seed out of range).
+std::string encodePuzzleCode(const PuzzleCode& code);
+
+// The puzzle a code names, or nothing with `why` saying what is wrong with it (its length, a
+// character that is no letter of the code, its checksum, its version, the picture or count it
+// names).
+std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, std::string& why);
