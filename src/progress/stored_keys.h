@@ -83,6 +83,14 @@ inline constexpr StoredKey BojaLinijeOfPicture{"BojaLinije", KeyType::Int, KeySc
 // a bug report, never read by the game.
 inline constexpr StoredKey unreadableRecord{"unreadableRecord", KeyType::String, KeyScope::Picture};
 
+// The desktop window as the player left it, in the desktop's points: its place and size out
+// of fullscreen, and 1 when it was fullscreen. Absent until the first window closes.
+inline constexpr StoredKey windowX{"windowX", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowY{"windowY", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowWidth{"windowWidth", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowHeight{"windowHeight", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowFullscreen{"windowFullscreen", KeyType::Int, KeyScope::Global};
+
 inline constexpr std::array all{
     &SoundOn,
     &EffectsOn,
@@ -111,6 +119,11 @@ inline constexpr std::array all{
     &SliderValueOfPicture,
     &BojaLinijeOfPicture,
     &unreadableRecord,
+    &windowX,
+    &windowY,
+    &windowWidth,
+    &windowHeight,
+    &windowFullscreen,
 };
 
 } // namespace keys
