@@ -295,6 +295,36 @@ TEST_F(DesktopHostTest, ASavedPictureIsAPngInTheGamesPicturesFolder) {
     EXPECT_EQ(back.texture->height(), 3);
 }
 
+// Every photo of the player's is exported under one name: each gets a file of its own, and no
+// file already there is ever replaced.
+TEST_F(DesktopHostTest, EachPictureSavedUnderOneNameGetsAFileOfItsOwn) {
+    const fs::path saved = folder / "Pictures" / gameFolderName;
+    auto save = [&](eng::Color colour) {
+        auto picture = std::make_shared<const eng::Texture>(4, 4, colour);
+        call(HostMethod::createDirectoryAndSaveFile, {picture, std::string("ClassicsPuzzle40")});
+        return savedPicturePath("ClassicsPuzzle40");
+    };
+    auto colourOf = [](const fs::path& file) {
+        eng::ImageResult image = eng::loadImageFile(file);
+        return image ? image.texture->pixel(1, 1) : eng::Color::clear();
+    };
+    const eng::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+    EXPECT_EQ(save(red), saved / "ClassicsPuzzle40.png");
+    EXPECT_EQ(save(red), saved / "ClassicsPuzzle40.png") << "the same picture again";
+    EXPECT_EQ(save(blue), saved / "ClassicsPuzzle40-2.png");
+    const fs::path theirs = folder.write(saved / "ClassicsPuzzle40-3.png", "another program's");
+    EXPECT_EQ(save(green), saved / "ClassicsPuzzle40-4.png");
+    EXPECT_EQ(colourOf(saved / "ClassicsPuzzle40.png"), red);
+    EXPECT_EQ(colourOf(saved / "ClassicsPuzzle40-2.png"), blue);
+    EXPECT_EQ(readFile(theirs), "another program's");
+    EXPECT_EQ(colourOf(saved / "ClassicsPuzzle40-4.png"), green);
+    EXPECT_FALSE(fs::exists(saved / "ClassicsPuzzle40.png.part"));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(saved))
+        ++files;
+    EXPECT_EQ(files, 4u);
+}
+
 TEST_F(DesktopHostTest, ANameCanNeverWriteOutsideThePicturesFolder) {
     auto picture = std::make_shared<const eng::Texture>(2, 2, eng::Color::white());
     for (std::string name : {"../../escaped", "/tmp/escaped", "..", "a/../../b", "\\..\\x"}) {
