@@ -14,6 +14,8 @@ find_package(JPEG REQUIRED)
 pkg_check_modules(LIBEXIF REQUIRED IMPORTED_TARGET libexif)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+# Finds the fonts the texts are drawn with, as the desktop finds them.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Only the headers, and the library for the tests that ask the mixer itself: the game opens
 # SDL_mixer when it opens its sound device.
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer>=2.6.0)
