@@ -12,6 +12,8 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 # The orientation a camera writes into a photo's EXIF block.
 pkg_check_modules(LIBEXIF REQUIRED IMPORTED_TARGET libexif)
+# GDBus, for the desktop portal's file chooser and wallpaper.
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 # Finds the fonts the texts are drawn with, as the desktop finds them.

@@ -104,7 +104,8 @@ void DesktopHost::pickImage() {
         answer(HostReceiver::mainMenuControl, HostMessage::PostaviSliku, file.string());
         return;
     }
-    chooser.open(eng::engine());
+    if (std::string why = chooser.open(eng::engine()); !why.empty())
+        throw eng::HostError("pickImage: " + why);
 }
 
 void DesktopHost::savePicture(std::span<const eng::HostArg> args) {
