@@ -53,9 +53,11 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE zstd)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://jigsaw-puzzle.example.org)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, libgl1, libegl1, libcurl4 (>= 7.85.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
-# Chinese, Japanese and Korean texts, web links, choosing own pictures, and a GL driver for
-# hardware without one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils, zenity | kdialog, libgl1-mesa-dri")
+# Chinese, Japanese and Korean texts, web links, choosing own pictures (the desktop portal's
+# chooser, else zenity or kdialog), and a GL driver for hardware without one. EXIF, fontconfig
+# and GDBus are linked, so the packing adds their packages to Depends.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "fonts-noto-cjk, xdg-utils, xdg-desktop-portal | zenity | kdialog, libgl1-mesa-dri")
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackDepends.cmake
   INPUT ${CMAKE_SOURCE_DIR}/cmake/PackageDepends.cmake.in)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDepends.cmake)
