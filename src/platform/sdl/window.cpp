@@ -104,7 +104,9 @@ Window::~Window() {
     Screen::setRequestHook(nullptr);
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
+    // Ends a timer still set, too.
     SDL_QuitSubSystem(SDL_INIT_TIMER);
+    screensaverTimerSet = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
