@@ -92,9 +92,11 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_THREADS 0)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-core, libgl1, libegl1, libcurl4 (>= 7.85.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
-# Chinese, Japanese and Korean texts, web links, choosing own pictures, and a GL driver for
-# hardware without one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, xdg-utils, zenity | kdialog, libgl1-mesa-dri")
+# Chinese, Japanese and Korean texts, web links, choosing own pictures (the desktop portal's
+# chooser, else zenity or kdialog), and a GL driver for hardware without one. EXIF, fontconfig
+# and GDBus are linked, so the packing adds their packages to Depends.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "fonts-noto-cjk, xdg-utils, xdg-desktop-portal | zenity | kdialog, libgl1-mesa-dri")
 # Read again when packing (cmake/PackageDepends.cmake.in).
 set(CPACK_JIGSAW_INSTALLED_ASSETS ${JIGSAW_INSTALLED_ASSETS})
 set(CPACK_JIGSAW_PACKAGED_ASSETS /usr/${JIGSAW_PACKAGE_BINDIR};/usr/${JIGSAW_DATA_SUBDIR})

@@ -5,10 +5,11 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libicu-dev libpng-dev
-  libjpeg-dev libstb-dev libvorbis-dev
+  libjpeg-dev libexif-dev libstb-dev libvorbis-dev libfontconfig-dev libglib2.0-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core xdg-utils locales
   desktop-file-utils appstream dpkg-dev librsvg2-bin man-db lintian
+  xvfb openbox xdotool x11-utils dbus-daemon
 )
 
 sudo=""

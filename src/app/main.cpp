@@ -26,13 +26,20 @@ int main(int argc, char** argv) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("jigsaw " JIGSAW_VERSION);
+        return 0;
+    }
     // Without its assets the game would open on an empty window: say where they were looked for.
     const std::filesystem::path& assets = eng::Resources::root();
     if (std::error_code ec; !std::filesystem::is_directory(assets, ec)) {
+        std::string places;
+        for (const std::filesystem::path& place : eng::Resources::placesLookedIn())
+            places += (places.empty() ? "" : ", ") + place.string();
         std::fprintf(stderr,
                      "jigsaw: the game's pictures and sounds are missing (no folder %s); "
                      "reinstall the game or set JIGSAW_ASSETS to their folder\n",
-                     std::filesystem::absolute(assets, ec).c_str());
+                     places.c_str());
         return 1;
     }
     return runGame(options);

@@ -54,12 +54,15 @@ std::string sceneName(const std::string& text) {
 const std::vector<OptionLine>& optionTable() {
     constexpr OptionFor development = OptionFor::Development;
     static const std::vector<OptionLine> lines{
-        {"--size", "WxH", "window size in pixels (default 540x960)",
+        {"--size", "WxH",
+         "window size in pixels (default: as large as the screen holds, or as last closed; "
+         "headless 540x960)",
          [](Options& o, const std::string& v) {
              size_t x = v.find('x');
              if (x == std::string::npos) throw OptionError("--size wants WxH, not \"" + v + "\"");
              o.width = wholeNumber("--size", v.substr(0, x), 1, maxWindowSide);
              o.height = wholeNumber("--size", v.substr(x + 1), 1, maxWindowSide);
+             o.sizeGiven = true;
          }},
         {"--headless", nullptr, "no display and no sound device; fixed frame steps",
          [](Options& o, const std::string&) { o.headless = true; }, development},
@@ -116,6 +119,8 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.verbose = true; }, development},
         {"--help", nullptr, "print the options and leave",
          [](Options& o, const std::string&) { o.help = true; }},
+        {"--version", nullptr, "print the version and leave",
+         [](Options& o, const std::string&) { o.version = true; }},
     };
     return lines;
 }

@@ -8,8 +8,11 @@
 #include <vector>
 
 struct Options {
+    // In the desktop's points. Without --size a window takes the largest portrait size its
+    // screen holds, or the size it had when last closed; headless runs take this one.
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;
     bool headless = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
@@ -35,6 +38,7 @@ struct Options {
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;
+    bool version = false;
 };
 
 struct OptionError : std::runtime_error {

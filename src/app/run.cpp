@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/window_memory.h"
 #include "host/desktop_host.h"
 #include "platform/audio/deferred_audio.h"
 #include "platform/base/log.h"
@@ -145,6 +146,17 @@ double refreshInterval() {
     return 1.0 / 60;
 }
 
+// A window of no given size opens where the last one closed; one of a given size is a
+// one-off, neither restored nor remembered.
+void putWindowBack(eng::sdl::Window& window, const Options& o) {
+    if (o.headless || o.sizeGiven) return;
+    if (const auto place = storedWindowPlace()) window.restorePlace(*place);
+}
+
+void rememberWindow(const eng::sdl::Window& window, const Options& o) {
+    if (!o.headless && !o.sizeGiven) storeWindowPlace(window.place());
+}
+
 void useDataFolder(const Options& o) {
     if (!o.dataDir.empty()) {
         std::error_code ec;
@@ -231,7 +243,10 @@ int play(const Options& o) {
                 }
             });
         }
-        window.emplace(eng::sdl::WindowOptions{o.width, o.height, o.headless});
+        window.emplace(eng::sdl::WindowOptions{.width = o.width,
+                                               .height = o.height,
+                                               .headless = o.headless,
+                                               .fitScreen = !o.sizeGiven});
         if (!o.headless) showIcon(*window);
         renderer.emplace(window->renderer());
         sound.windowIsUp();
@@ -248,6 +263,11 @@ int play(const Options& o) {
                     },
                     [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
         if (!firstFrameBeside) setUpAndStart();
+        putWindowBack(*window, o);
+        // Built beside a window that took another size: built again at the window's.
+        if (firstList && (firstList->width != eng::Screen::width() ||
+                          firstList->height != eng::Screen::height()))
+            firstList = eng::buildDrawList();
         if (firstList) drawFrame(*firstList);
         if (!started) exitCode = 2;
 
@@ -293,6 +313,7 @@ int play(const Options& o) {
         if (started && exitCode == 0 && !o.screenshot.empty() &&
             !eng::sdl::saveScreenshot(*renderer, eng::buildDrawList(), o.screenshot))
             exitCode = 1;
+        rememberWindow(*window, o);
         // A normal quit keeps everything the game wrote.
         engine.settings().flush();
         runner.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "host/analytics_log.h"
 #include "host/host_contract.h"
@@ -103,7 +104,8 @@ void DesktopHost::pickImage() {
         answer(HostReceiver::mainMenuControl, HostMessage::PostaviSliku, file.string());
         return;
     }
-    chooser.open(eng::engine());
+    if (std::string why = chooser.open(eng::engine()); !why.empty())
+        throw eng::HostError("pickImage: " + why);
 }
 
 void DesktopHost::savePicture(std::span<const eng::HostArg> args) {
@@ -112,15 +114,11 @@ void DesktopHost::savePicture(std::span<const eng::HostArg> args) {
     if (!bitmap || !*bitmap)
         throw eng::HostError("createDirectoryAndSaveFile: argument 1 must be a bitmap");
     const std::string& name = stringArg(HostMethod::createDirectoryAndSaveFile, args, 1);
-    const fs::path file = savedPicturePath(name);
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (error)
-        throw eng::HostError("createDirectoryAndSaveFile: cannot make " +
-                             file.parent_path().string() + ": " + error.message());
-    if (!eng::savePng(**bitmap, file))
-        throw eng::HostError("createDirectoryAndSaveFile: cannot write " + file.string());
-    eng::log("Picture saved to " + file.string());
+    const std::vector<uint8_t> png = eng::encodePng(**bitmap);
+    if (png.empty()) throw eng::HostError("createDirectoryAndSaveFile: the bitmap has no pixels");
+    const SavedPictureFile saved = savePictureFile(png, name);
+    if (saved.file.empty()) throw eng::HostError("createDirectoryAndSaveFile: " + saved.error);
+    eng::log("Picture saved to " + saved.file.string());
 }
 
 // A desktop shares a file from its folder: the folder opens with the picture in it.

@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/files/data_folder.h"
 #include "platform/scene/engine.h"
+#include "platform/system/desktop_portal.h"
 #include "platform/system/opener.h"
 
 namespace {
@@ -80,30 +81,58 @@ bool PictureChooser::isOpen() const {
     return shared->open;
 }
 
-bool PictureChooser::open(eng::Engine& engine) {
-    std::vector<std::string> command = pictureChooserCommand();
-    if (command.empty()) {
-        eng::logWarning("pickImage: no file chooser is installed (zenity or kdialog)");
-        return false;
+namespace {
+
+constexpr std::string_view noneInstalled = "neither zenity nor kdialog is installed";
+
+// The portal's dialog first; the chooser programs where no portal answers.
+std::optional<std::string> choose() {
+    const eng::portal::Answer answer =
+        eng::portal::choosePicture(std::string(chooserTitle), eng::picturesFolder().string());
+    switch (answer.status) {
+    case eng::portal::Answer::Status::Done:
+        if (answer.uris.empty()) return std::nullopt;
+        return answer.uris.front();
+    case eng::portal::Answer::Status::Cancelled:
+        return std::nullopt;
+    case eng::portal::Answer::Status::Failed:
+    case eng::portal::Answer::Status::Unavailable:
+        break;
     }
+    const std::vector<std::string> command = pictureChooserCommand();
+    if (command.empty()) {
+        eng::logWarning("pickImage: no file chooser: " + answer.reason + ", and " +
+                        std::string(noneInstalled));
+        return std::nullopt;
+    }
+    eng::log("pickImage: " + answer.reason + "; asking " + command.front());
+    return runPictureChooser(command);
+}
+
+} // namespace
+
+std::string PictureChooser::open(eng::Engine& engine) {
+    if (eng::portal::sessionBusAddress().empty() && pictureChooserCommand().empty())
+        return "no file chooser: no session bus for a desktop portal, and " +
+               std::string(noneInstalled);
     {
         std::lock_guard guard(shared->lock);
         if (shared->open) {
             eng::log("pickImage: the file chooser is open already");
-            return false;
+            return {};
         }
         shared->open = true;
         shared->engine = &engine;
     }
     // Detached: the player may keep the chooser open for as long as they like,
     // even past the end of the game; `shared` outlives both sides.
-    std::thread([state = shared, command = std::move(command)] {
-        std::optional<std::string> path = runPictureChooser(command);
+    std::thread([state = shared] {
+        std::optional<std::string> path = choose();
         std::lock_guard guard(state->lock);
         state->open = false;
         if (path && state->engine)
             state->engine->postMessage(std::string(HostReceiver::mainMenuControl),
                                        std::string(HostMessage::PostaviSliku), std::move(*path));
     }).detach();
-    return true;
+    return {};
 }

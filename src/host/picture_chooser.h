@@ -1,7 +1,8 @@
 #pragma once
-// The desktop's file chooser for the player's own picture: zenity or
-// kdialog, whichever is installed (kdialog first on KDE). It runs on a
-// worker thread, so the game goes on while the player looks for a file.
+// The desktop's file chooser for the player's own picture: the desktop portal's where one
+// answers (the desktop's own dialog, also from inside a sandbox), else zenity or kdialog,
+// whichever is installed (kdialog first on KDE). It runs on a worker thread, so the game goes
+// on while the player looks for a file.
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,12 @@ class PictureChooser {
     PictureChooser(const PictureChooser&) = delete;
     PictureChooser& operator=(const PictureChooser&) = delete;
 
-    // Opens the chooser; the pick is posted to `engine` as PostaviSliku for
-    // the main controller. False when one is open already or none is installed.
-    bool open(eng::Engine& engine);
+    // Opens the chooser; the pick is posted to `engine` as PostaviSliku for the main
+    // controller, as a "file://" address from the portal or a path from the others. Empty when
+    // it opened, or one is open already; otherwise why no chooser can open (no session bus for
+    // a portal, and neither zenity nor kdialog installed). A portal that turns out not to
+    // answer, with no other chooser installed, is logged as a warning.
+    std::string open(eng::Engine& engine);
     bool isOpen() const;
 
   private:

@@ -1,12 +1,15 @@
 #pragma once
-// Setting the desktop wallpaper. Where GNOME's background settings exist,
-// gsettings sets the picture; anywhere else the picture opens in the
-// desktop's viewer, from which the player can set it. Programs are started
-// without a shell and waited for: call it off the main thread.
+// Setting the desktop wallpaper: through the desktop portal where one answers (any desktop,
+// sandboxed or not), else with the desktop's own setter: gsettings for GNOME and Cinnamon,
+// plasma-apply-wallpaperimage for KDE Plasma, xfconf-query for Xfce. Where none of them
+// applies the picture opens in the desktop's viewer, from which the player can set it.
+// Programs are started without a shell and waited for, and the portal is waited for too:
+// call it off the main thread.
 #include <filesystem>
 #include <string>
 
-// False when the picture is not a file or nothing could be started.
+// False when the picture is not a file, the player declined in the portal's dialog, or
+// nothing could be started.
 bool applyWallpaper(const std::filesystem::path& picture);
 
 // "file://" and the absolute path, percent-encoded.

@@ -63,9 +63,23 @@ std::optional<Language> languageForLocale(std::string_view locale) {
 }
 
 std::optional<Language> systemLanguage() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return languageForLocale(value);
+    std::string_view locale = "C";
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) {
+            locale = value;
+            break;
+        }
+    // As gettext reads it: the player's languages by preference, which count only when the
+    // locale is not the plain "C" one.
+    const char* preferred = std::getenv("LANGUAGE");
+    if (preferred && *preferred && locale != "C" && locale != "POSIX" &&
+        !locale.starts_with("C.") && !locale.starts_with("POSIX.")) {
+        std::string_view list = preferred;
+        while (!list.empty()) {
+            const size_t colon = list.find(':');
+            if (auto language = languageForLocale(list.substr(0, colon))) return language;
+            list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        }
     }
-    return std::nullopt;
+    return languageForLocale(locale);
 }

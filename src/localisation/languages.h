@@ -26,6 +26,7 @@ std::optional<Language> languageWithCode(std::string_view code);
 // The language a POSIX locale name asks for ("sr_RS@latin", "pt_BR.UTF-8"),
 // if the game has it; "C" and "POSIX" ask for none.
 std::optional<Language> languageForLocale(std::string_view locale);
-// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, read
-// as a locale name.
+// As gettext picks a language: the first of LANGUAGE's colon-separated list that the game has
+// ("sr@latin:de_AT:en"), unless the locale is "C" or "POSIX"; else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty, read as a locale name.
 std::optional<Language> systemLanguage();

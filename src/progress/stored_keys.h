@@ -136,6 +136,13 @@ inline constexpr StoredKey moreGamesAddress{"moreGamesAddress",
 // The connectivity check asks this address; empty (the desktop's default) means the game counts
 // as connected without asking, as the desktop's reward interlude needs no network.
 inline constexpr StoredKey probeAddress{"probeAddress", KeyType::String, KeyScope::Global};
+// The desktop window as the player left it, in the desktop's points: its place and size out
+// of fullscreen, and 1 when it was fullscreen. Absent until the first window closes.
+inline constexpr StoredKey windowX{"windowX", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowY{"windowY", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowWidth{"windowWidth", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowHeight{"windowHeight", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey windowFullscreen{"windowFullscreen", KeyType::Int, KeyScope::Global};
 
 inline constexpr std::array all{
     &SoundOn,
@@ -174,6 +181,11 @@ inline constexpr std::array all{
     &shareAddress,
     &moreGamesAddress,
     &probeAddress,
+    &windowX,
+    &windowY,
+    &windowWidth,
+    &windowHeight,
+    &windowFullscreen,
 };
 
 } // namespace keys

@@ -164,6 +164,21 @@ TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
+TEST_F(HeadlessRun, TheVersionIsPrintedAndMissingAssetsAreNamedWhereTheyWereLookedFor) {
+    const eng::ProgramResult version = eng::runProgram({JIGSAW_EXE, "--version"}, timeoutSeconds);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "jigsaw " JIGSAW_VERSION "\n");
+
+    ScopedEnv nowhere("JIGSAW_ASSETS", "no-such-assets");
+    const eng::ProgramResult missing =
+        eng::runProgram({"/bin/sh", "-c", "cd \"$0\" && exec \"$1\" --headless 2>&1",
+                         folder.path.string(), JIGSAW_EXE},
+                        timeoutSeconds);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find((folder / "no-such-assets").string()), std::string::npos)
+        << missing.output;
+}
+
 // The game's debug lines go to the log file in the data folder; the terminal shows them only
 // with --verbose.
 TEST_F(HeadlessRun, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {

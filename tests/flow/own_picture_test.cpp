@@ -1,9 +1,12 @@
 // The player's own photo as picture 40, and a picture taken out of the game: saved, shared and
 // offered as wallpaper.
+#include <cmath>
+
 #include "catalogue/assets_holder.h"
 #include "home_work_fixture.h"
 #include "host/desktop_host.h"
 #include "host/host_contract.h"
+#include "host/picture_folder.h"
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "progress/stored_keys.h"
@@ -108,6 +111,47 @@ TEST_F(OwnPictureTest, TheExportIsASquarePictureNamedAfterTheSetInThePicturesFol
     EXPECT_EQ(saved.texture->height(), 1024);
     EXPECT_EQ(control().shareName, "AnimalsPuzzle7");
     EXPECT_TRUE(shown(control().pictureNotice)) << "the player is told";
+}
+
+// A phone's photo is far larger than the game's pictures: shrunk with a filter, its finest
+// detail, a checkerboard of single pixels, exports as an even grey, not as stripes.
+TEST_F(OwnPictureTest, AShrunkPhotoExportsWithoutAliasingAndEachPhotoToAFileOfItsOwn) {
+    ScopedEnv pictures("JIGSAW_PICTURES", (folder / "Pictures").c_str());
+    engine.setHost(std::make_unique<DesktopHost>());
+    open();
+    set().setName = "Classics";
+    eng::Texture checker(2600, 2600);
+    uint8_t* p = checker.data();
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x, p += 4) {
+            p[0] = p[1] = p[2] = (x + y) % 2 ? 255 : 0;
+            p[3] = 255;
+        }
+    const auto checkerFile = folder / "checker.png";
+    ASSERT_TRUE(eng::savePng(checker, checkerFile));
+    const auto exportOf = [&](const std::filesystem::path& photoFile) {
+        control().PostaviSliku(photoFile.string());
+        MainMenuControl::selectedImage = 40;
+        control().MoveImageToGalery();
+        return savedPicturePath(control().shareName);
+    };
+    const auto first = exportOf(checkerFile);
+    const eng::ImageResult saved = eng::loadImageFile(first);
+    ASSERT_TRUE(saved) << saved.error;
+    double sum = 0, squares = 0;
+    const auto& px = saved.texture->pixels();
+    for (size_t i = 0; i < px.size(); i += 4) {
+        sum += px[i];
+        squares += double(px[i]) * px[i];
+    }
+    const double n = double(px.size() / 4), mean = sum / n;
+    EXPECT_LT(std::sqrt(squares / n - mean * mean), 1.0);
+
+    const auto second = exportOf(photo());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first.filename(), "ClassicsPuzzle40.png");
+    EXPECT_EQ(second.filename(), "ClassicsPuzzle40-2.png");
+    EXPECT_TRUE(eng::loadImageFile(first)) << "the first photo's export is still there";
 }
 
 // A share needs a saved picture: the first one saves it, a second one shares the same file.

@@ -124,6 +124,9 @@ class DesktopHostTest : public ::testing::Test {
     TempFolder folder;
     ScopedEnv pictures{"JIGSAW_PICTURES", (folder / "Pictures").c_str()};
     ScopedEnv desktop{"XDG_CURRENT_DESKTOP", nullptr};
+    // No session bus, so no desktop portal: the chooser and wallpaper programs are asked.
+    ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
+    ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.path.c_str()};
     eng::LogCapture log;
     eng::Engine engine;
     DesktopHost* host = nullptr;
@@ -293,6 +296,36 @@ TEST_F(DesktopHostTest, ASavedPictureIsAPngInTheGamesPicturesFolder) {
     EXPECT_EQ(back.texture->height(), 3);
 }
 
+// Every photo of the player's is exported under one name: each gets a file of its own, and no
+// file already there is ever replaced.
+TEST_F(DesktopHostTest, EachPictureSavedUnderOneNameGetsAFileOfItsOwn) {
+    const fs::path saved = folder / "Pictures" / gameFolderName;
+    auto save = [&](eng::Color colour) {
+        auto picture = std::make_shared<const eng::Texture>(4, 4, colour);
+        call(HostMethod::createDirectoryAndSaveFile, {picture, std::string("ClassicsPuzzle40")});
+        return savedPicturePath("ClassicsPuzzle40");
+    };
+    auto colourOf = [](const fs::path& file) {
+        eng::ImageResult image = eng::loadImageFile(file);
+        return image ? image.texture->pixel(1, 1) : eng::Color::clear();
+    };
+    const eng::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+    EXPECT_EQ(save(red), saved / "ClassicsPuzzle40.png");
+    EXPECT_EQ(save(red), saved / "ClassicsPuzzle40.png") << "the same picture again";
+    EXPECT_EQ(save(blue), saved / "ClassicsPuzzle40-2.png");
+    const fs::path theirs = folder.write(saved / "ClassicsPuzzle40-3.png", "another program's");
+    EXPECT_EQ(save(green), saved / "ClassicsPuzzle40-4.png");
+    EXPECT_EQ(colourOf(saved / "ClassicsPuzzle40.png"), red);
+    EXPECT_EQ(colourOf(saved / "ClassicsPuzzle40-2.png"), blue);
+    EXPECT_EQ(readFile(theirs), "another program's");
+    EXPECT_EQ(colourOf(saved / "ClassicsPuzzle40-4.png"), green);
+    EXPECT_FALSE(fs::exists(saved / "ClassicsPuzzle40.png.part"));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(saved))
+        ++files;
+    EXPECT_EQ(files, 4u);
+}
+
 TEST_F(DesktopHostTest, ANameCanNeverWriteOutsideThePicturesFolder) {
     auto picture = std::make_shared<const eng::Texture>(2, 2, eng::Color::white());
     for (std::string name : {"../../escaped", "/tmp/escaped", "..", "a/../../b", "\\..\\x"}) {
@@ -414,15 +447,21 @@ TEST_F(DesktopHostTest, ACancelledChooserSendsNothing) {
     EXPECT_TRUE(controller->received.empty());
 }
 
-TEST(PictureChooserCommand, IsEmptyWithoutAChooser) {
+// No portal can answer without a session bus, and no program is there to ask: the call fails
+// at once, saying why.
+TEST_F(DesktopHostTest, WithoutAnyChooserPickingFailsWithTheReason) {
     TempFolder empty;
     ScopedEnv path{"PATH", empty.path.c_str()};
     EXPECT_TRUE(pictureChooserCommand().empty());
-    eng::Engine engine;
-    PictureChooser chooser;
-    eng::LogCapture log;
-    EXPECT_FALSE(chooser.open(engine));
-    EXPECT_TRUE(log.contains("no file chooser is installed"));
+    try {
+        call(HostMethod::pickImage, {});
+        ADD_FAILURE() << "pickImage went ahead";
+    } catch (const eng::HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("no session bus"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("neither zenity nor kdialog"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(host->choosingPicture());
 }
 
 TEST_F(DesktopHostTest, ShareMoreOpensTheFolderOfTheSavedPicture) {
@@ -441,6 +480,9 @@ TEST_F(DesktopHostTest, ShareMoreOpensTheFolderOfTheSavedPicture) {
 class WallpaperTest : public ::testing::Test {
   protected:
     TempFolder folder;
+    ScopedEnv desktop{"XDG_CURRENT_DESKTOP", nullptr};
+    ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
+    ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.path.c_str()};
     fs::path picture = folder.write("My pictures/cat & dog.png", "not really a png");
     fs::path gsettingsArgs = folder / "gsettings.args";
     fs::path openerArgs = folder / "opener.args";
@@ -482,6 +524,51 @@ TEST_F(WallpaperTest, ElsewhereThePictureOpensInTheDesktopsViewer) {
     ASSERT_TRUE(applyWallpaper(picture));
     ASSERT_TRUE(eventually([&] { return fs::exists(openerArgs); }));
     EXPECT_EQ(linesOf(readFile(openerArgs)), std::vector<std::string>{picture.string() + "|"});
+}
+
+// Each desktop that names itself gets its own setter, and no other desktop's.
+TEST_F(WallpaperTest, KdeXfceAndCinnamonGetThePictureWithTheirOwnTools) {
+    const fs::path plasmaArgs = folder / "plasma.args", xfconfArgs = folder / "xfconf.args";
+    writeProgram("plasma-apply-wallpaperimage", plasmaArgs, "");
+    writeProgram("xfconf-query", xfconfArgs,
+                 "[ \"$3\" = -l ] && printf '/backdrop/screen0/monitorVirtual-1/workspace0/"
+                 "last-image\\n/backdrop/screen0/monitorVirtual-1/workspace0/image-style\\n"
+                 "/backdrop/screen0/monitorHDMI-1/workspace0/last-image\\n'\ntrue\n");
+    writeProgram("gsettings", gsettingsArgs,
+                 "[ \"$1\" = list-schemas ] && printf 'org.gnome.desktop.background\\n"
+                 "org.cinnamon.desktop.background\\n'\ntrue\n");
+    const std::string file = picture.string(), uri = fileUri(picture);
+    const struct {
+        const char* desktop;
+        fs::path record;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"KDE", plasmaArgs, {file + "|"}},
+        {"XFCE",
+         xfconfArgs,
+         {"-c|xfce4-desktop|-l|",
+          "-c|xfce4-desktop|-p|/backdrop/screen0/monitorVirtual-1/workspace0/last-image|-s|" +
+              file + "|",
+          "-c|xfce4-desktop|-p|/backdrop/screen0/monitorHDMI-1/workspace0/last-image|-s|" + file +
+              "|"}},
+        {"X-Cinnamon:GNOME-Flashback",
+         gsettingsArgs,
+         {"list-schemas|", "set|org.cinnamon.desktop.background|picture-uri|" + uri + "|",
+          "list-keys|org.cinnamon.desktop.background|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop);
+        for (const fs::path& record : {plasmaArgs, xfconfArgs, gsettingsArgs})
+            fs::remove(record);
+        ScopedEnv desktop{"XDG_CURRENT_DESKTOP", c.desktop};
+        ASSERT_TRUE(applyWallpaper(picture));
+        EXPECT_EQ(linesOf(readFile(c.record)), c.lines);
+        for (const fs::path& record : {plasmaArgs, xfconfArgs, gsettingsArgs}) {
+            if (record == c.record) continue;
+            EXPECT_FALSE(fs::exists(record)) << record;
+        }
+        EXPECT_FALSE(fs::exists(openerArgs));
+    }
 }
 
 TEST_F(WallpaperTest, OnlyAnExistingFileIsTaken) {

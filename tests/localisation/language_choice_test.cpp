@@ -26,15 +26,16 @@ constexpr double frame = 1.0 / 60;
 
 // Sets the locale variables for one test and puts them back.
 struct Locale {
-    explicit Locale(const char* lang, const char* messages = "") {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    explicit Locale(const char* lang, const char* messages = "", const char* language = "") {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
             if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
         unsetenv("LC_ALL");
         setenv("LC_MESSAGES", messages, 1);
         setenv("LANG", lang, 1);
+        setenv("LANGUAGE", language, 1);
     }
     ~Locale() {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
             unsetenv(name);
         for (const auto& [name, value] : saved)
             setenv(name.c_str(), value.c_str(), 1);
@@ -80,19 +81,24 @@ TEST_F(LanguageChoiceTest, TheFirstStartFollowsTheSystemLocaleAndStoresIt) {
     const struct {
         const char* lang;
         const char* messages;
+        const char* language;
         int index;
         const char* title;
     } cases[] = {
-        {"ru_RU.UTF-8", "", 6, "Выберите картинку"},
-        {"en_GB.UTF-8", "de_AT.UTF-8", 2, "Wähle ein Bild"}, // LC_MESSAGES comes first
-        {"xx_XX.UTF-8", "", 0, "Choose a picture"},          // a language the game lacks
-        {"C", "", 0, "Choose a picture"},
+        {"ru_RU.UTF-8", "", "", 6, "Выберите картинку"},
+        {"en_GB.UTF-8", "de_AT.UTF-8", "", 2, "Wähle ein Bild"}, // LC_MESSAGES comes first
+        {"xx_XX.UTF-8", "", "", 0, "Choose a picture"},          // a language the game lacks
+        {"C", "", "", 0, "Choose a picture"},
+        // LANGUAGE before them all: the first of its list that the game has.
+        {"en_GB.UTF-8", "ru_RU.UTF-8", "gd:de_AT:fr", 2, "Wähle ein Bild"},
+        {"ru_RU.UTF-8", "", "gd:xx", 6, "Выберите картинку"}, // none of it: the locale
+        {"C", "", "de", 0, "Choose a picture"},               // as gettext: not in the "C" locale
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lang);
+        SCOPED_TRACE(std::string(c.lang) + " " + c.language);
         eng::settings().deleteAll();
         eng::settings().flush();
-        Locale locale(c.lang, c.messages);
+        Locale locale(c.lang, c.messages, c.language);
         open();
         EXPECT_EQ(shown("MenuCanvas/imgSelection/Header/Title"), c.title);
         EXPECT_EQ(shown("MenuCanvas/downMenu/LanguageButton/Label"),

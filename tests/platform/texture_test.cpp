@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -52,6 +53,32 @@ std::vector<uint8_t> redOverBlueJpeg(int w, int h) {
         return y < h / 2 ? std::tuple<uint8_t, uint8_t, uint8_t>{255, 0, 0}
                          : std::tuple<uint8_t, uint8_t, uint8_t>{0, 0, 255};
     });
+}
+
+// A JPEG as a camera writes it: an EXIF block with its orientation right after the start,
+// in either byte order.
+std::vector<uint8_t> withOrientation(std::vector<uint8_t> jpeg, int orientation, bool bigEndian) {
+    std::vector<uint8_t> exif = {'E', 'x', 'i', 'f', 0, 0};
+    auto number = [&](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            exif.push_back(uint8_t(v >> (8 * (bigEndian ? bytes - 1 - i : i))));
+    };
+    exif.insert(exif.end(), bigEndian ? std::initializer_list<uint8_t>{'M', 'M'}
+                                      : std::initializer_list<uint8_t>{'I', 'I'});
+    number(42, 2);
+    number(8, 4); // the first folder of tags, 8 bytes in, holds one tag:
+    number(1, 2);
+    number(0x0112, 2); // Orientation
+    number(3, 2);      // SHORT
+    number(1, 4);      // one of them
+    number(uint32_t(orientation), 2);
+    number(0, 2);
+    number(0, 4); // no further folder
+    std::vector<uint8_t> segment = {0xff, 0xe1, uint8_t((exif.size() + 2) >> 8),
+                                    uint8_t((exif.size() + 2) & 0xff)};
+    segment.insert(segment.end(), exif.begin(), exif.end());
+    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+    return jpeg;
 }
 
 std::vector<uint8_t> pngOf(int w, int h, auto colourAt) {
@@ -314,6 +341,50 @@ TEST(ImageCodec, FilesFromOtherWritersComeOutTheRightWayUp) {
     expectNear(fromJpeg.texture->pixel(5, 3), {0, 0, 1, 1}, 0.08f);
 }
 
+// A 32 x 16 photo stored red, green over blue, white, shown as its EXIF orientation says.
+TEST(ImageCodec, APhotoIsTurnedUprightByItsExifOrientation) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white = Color::white();
+    const auto stored = jpegOf(32, 16, [](int x, int y) {
+        using Rgb = std::tuple<uint8_t, uint8_t, uint8_t>;
+        if (y < 8) return x < 16 ? Rgb{255, 0, 0} : Rgb{0, 255, 0};
+        return x < 16 ? Rgb{0, 0, 255} : Rgb{255, 255, 255};
+    });
+    // The upright picture's corners: top-left, top-right, bottom-left, bottom-right.
+    const struct {
+        int orientation;
+        Color corners[4];
+    } cases[] = {
+        {1, {red, green, blue, white}}, {2, {green, red, white, blue}},
+        {3, {white, blue, green, red}}, {4, {blue, white, red, green}},
+        {5, {red, blue, green, white}}, {6, {blue, red, white, green}},
+        {7, {white, green, blue, red}}, {8, {green, white, red, blue}},
+    };
+    for (const auto& c : cases)
+        for (bool bigEndian : {false, true}) {
+            SCOPED_TRACE("orientation " + std::to_string(c.orientation) +
+                         (bigEndian ? ", big-endian" : ", little-endian"));
+            const auto bytes = withOrientation(stored, c.orientation, bigEndian);
+            eng::ImageResult image = eng::decodeImage(bytes);
+            ASSERT_TRUE(image) << image.error;
+            const int w = image.texture->width(), h = image.texture->height();
+            EXPECT_EQ(w, c.orientation >= 5 ? 16 : 32);
+            EXPECT_EQ(h, c.orientation >= 5 ? 32 : 16);
+            int readW = 0, readH = 0;
+            EXPECT_EQ(eng::readImageSize(bytes, readW, readH), "");
+            EXPECT_EQ(std::pair(readW, readH), std::pair(w, h));
+            // Rows are kept bottom first.
+            expectNear(image.texture->pixel(3, h - 4), c.corners[0], 0.1f);
+            expectNear(image.texture->pixel(w - 4, h - 4), c.corners[1], 0.1f);
+            expectNear(image.texture->pixel(3, 3), c.corners[2], 0.1f);
+            expectNear(image.texture->pixel(w - 4, 3), c.corners[3], 0.1f);
+            // A part of it is the same part of the upright picture.
+            std::vector<uint8_t> part(4 * 4 * 4);
+            EXPECT_EQ(eng::decodeImageInto(bytes, w, h, {w - 6, 1, 4, 4}, part.data()), "");
+            EXPECT_NEAR(part[0] / 255.f, c.corners[3].r, 0.1f);
+            EXPECT_NEAR(part[2] / 255.f, c.corners[3].b, 0.1f);
+        }
+}
+
 TEST(ImageCodec, CmykJpegBecomesRgb) {
     eng::ImageResult result = eng::decodeImage(invertedCmykJpeg(16, 16, {255, 0, 0, 255}));
     ASSERT_TRUE(result) << result.error;
@@ -556,6 +627,29 @@ TEST(Resize, FlatColourStaysFlatAtAnySize) {
     }
 }
 
+// A photo shrunk to the game's 1024 pixels: the finest detail there is blends to its mean
+// grey instead of aliasing into stripes.
+TEST(Resize, AOnePixelCheckerboardShrinksToAnEvenGrey) {
+    Texture checker(2048 + 700, 2048 + 700);
+    uint8_t* p = checker.data();
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x, p += 4) {
+            const uint8_t v = (x + y) % 2 ? 255 : 0;
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    const auto small = eng::resized(checker, 1024, 1024);
+    double sum = 0, squares = 0;
+    const auto& px = small->pixels();
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        sum += px[i];
+        squares += double(px[i]) * px[i];
+    }
+    const double n = double(px.size() / 4), mean = sum / n;
+    EXPECT_NEAR(mean, 127.5, 1);
+    EXPECT_LT(std::sqrt(squares / n - mean * mean), 1.0);
+}
+
 TEST(Resize, SameSizeIsACopyAndHalvingBlendsNeighbours) {
     Texture checker(4, 4);
     for (int y = 0; y < 4; ++y)
@@ -563,10 +657,11 @@ TEST(Resize, SameSizeIsACopyAndHalvingBlendsNeighbours) {
             checker.setPixel(x, y, (x + y) % 2 ? Color::white() : Color::black());
     EXPECT_EQ(eng::resized(checker, 4, 4)->pixels(), checker.pixels());
 
+    // The filter reaches past the picture's edges, which it repeats: near, not exactly, the mean.
     auto half = eng::resized(checker, 2, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
-            expectNear(half->pixel(x, y), {0.5f, 0.5f, 0.5f, 1}, 0.01f);
+            expectNear(half->pixel(x, y), {0.5f, 0.5f, 0.5f, 1}, 0.05f);
 
     EXPECT_THROW(eng::resized(checker, 0, 5), std::invalid_argument);
     EXPECT_THROW(eng::resized(Texture(0, 0), 5, 5), std::invalid_argument);

@@ -1,6 +1,8 @@
 #include "platform/base/log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -10,6 +12,23 @@ namespace eng {
 namespace fs = std::filesystem;
 
 enum class Level { Debug, Warning, Error };
+
+std::string localTimeStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            now.time_since_epoch() % std::chrono::seconds(1))
+                            .count();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char day[32], zone[8];
+    std::strftime(day, sizeof day, "%Y-%m-%dT%H:%M:%S", &local);
+    std::strftime(zone, sizeof zone, "%z", &local); // +0100
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%s.%03d%.3s:%.2s", day, static_cast<int>(millis), zone,
+                  zone + 3);
+    return stamp;
+}
 
 struct LogSink {
     LogCapture* capture = nullptr;
@@ -51,9 +70,10 @@ struct LogSink {
         const char* mark = level == Level::Error     ? "error: "
                            : level == Level::Warning ? "warning: "
                                                      : "";
-        file << mark << line << '\n';
+        const std::string stamp = localTimeStamp();
+        file << stamp << ' ' << mark << line << '\n';
         file.flush();
-        written += std::char_traits<char>::length(mark) + line.size() + 1;
+        written += stamp.size() + 1 + std::char_traits<char>::length(mark) + line.size() + 1;
         if (written >= maxBytes) {
             rotate();
             file.open(path, std::ios::app | std::ios::binary);

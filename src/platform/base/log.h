@@ -3,8 +3,10 @@
 //   log()         what the game says as it goes (its debug lines)
 //   logWarning()  something failed and the game goes on without it
 //   logError()    a fault in the game itself (an exception, a mistake in its wiring)
-// Every line goes to the log file when one is open; warnings and errors also go to standard
-// error, debug lines only when verbose. Tests capture the lines of every level.
+// Every line goes to the log file when one is open, after the local time it was logged at
+// (ISO 8601 to the millisecond, with the offset from UTC: "2024-05-01T14:03:07.125+02:00");
+// warnings and errors also go to standard error, as they stand, debug lines only when verbose.
+// Tests capture the lines of every level.
 #include <cstdint>
 #include <filesystem>
 #include <string>

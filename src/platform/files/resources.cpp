@@ -15,12 +15,26 @@ namespace fs = std::filesystem;
 
 std::optional<fs::path> rootOverride;
 
-fs::path defaultRoot() {
-    if (const char* assets = std::getenv("JIGSAW_ASSETS"); assets && *assets) return assets;
+const char* assetsVariable() {
+    const char* assets = std::getenv("JIGSAW_ASSETS");
+    return assets && *assets ? assets : nullptr;
+}
+
+std::optional<fs::path> executableFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        if (auto found = Resources::besideExecutable(exe.parent_path())) return *found;
+    if (ec) return std::nullopt;
+    return exe.parent_path();
+}
+
+std::vector<fs::path> placesBeside(const fs::path& folder) {
+    return {folder / "assets", (folder / JIGSAW_INSTALLED_ASSETS).lexically_normal()};
+}
+
+fs::path defaultRoot() {
+    if (const char* assets = assetsVariable()) return assets;
+    if (const auto folder = executableFolder())
+        if (auto found = Resources::besideExecutable(*folder)) return *found;
     return "assets";
 }
 
@@ -65,13 +79,21 @@ void Resources::setRoot(const fs::path& root) {
 std::optional<fs::path> Resources::besideExecutable(const fs::path& executableFolder) {
     // The build defines where the install puts the assets relative to the executable, so a
     // prefix chosen at install time, or a moved install, still finds them.
-    for (const fs::path& candidate :
-         {executableFolder / "assets",
-          (executableFolder / JIGSAW_INSTALLED_ASSETS).lexically_normal()}) {
+    for (const fs::path& candidate : placesBeside(executableFolder)) {
         std::error_code ec;
         if (fs::is_directory(candidate, ec)) return candidate;
     }
     return std::nullopt;
+}
+
+std::vector<fs::path> Resources::placesLookedIn() {
+    std::error_code ec;
+    if (rootOverride) return {fs::absolute(*rootOverride, ec)};
+    if (const char* assets = assetsVariable()) return {fs::absolute(assets, ec)};
+    std::vector<fs::path> places;
+    if (const auto folder = executableFolder()) places = placesBeside(*folder);
+    places.push_back(fs::absolute("assets", ec));
+    return places;
 }
 
 const fs::path& Resources::root() {

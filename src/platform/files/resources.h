@@ -23,6 +23,9 @@ struct Resources {
     // Nullopt when neither is a folder.
     static std::optional<std::filesystem::path>
     besideExecutable(const std::filesystem::path& executableFolder);
+    // Every folder the default root is looked for in, in order and absolute, for a message
+    // when none of them is there.
+    static std::vector<std::filesystem::path> placesLookedIn();
 
     // The file of `relative` itself, else the first that exists with one of
     // the extensions (each with its "."). Absolute paths and ".." are refused.

@@ -1,4 +1,5 @@
-// PNG through libpng (its simplified interface for reading), JPEG through libjpeg-turbo.
+// PNG through libpng (its simplified interface for reading), JPEG through libjpeg-turbo, turned
+// upright by its EXIF orientation.
 // Both report the picture's size from its header first, so an oversized
 // picture is refused before any pixel memory is taken.
 #include <algorithm>
@@ -7,11 +8,13 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <vector>
 
 #include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/render/exif_orientation.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -136,8 +139,24 @@ bool readJpegHeader(JpegDecoder& d, std::span<const uint8_t> bytes) {
     if (setjmp(d.errors.jump)) return false;
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    // The EXIF block, which says which way up the picture is.
+    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d.info, TRUE);
     return true;
+}
+
+int orientationOf(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1)
+            if (const int o = exifOrientation({m->data, m->data_length}); o != 1) return o;
+    return 1;
+}
+
+// The size of the picture shown upright.
+void uprightSize(const jpeg_decompress_struct& info, int& width, int& height) {
+    const bool turned = turnsAQuarter(orientationOf(info));
+    width = int(turned ? info.image_height : info.image_width);
+    height = int(turned ? info.image_width : info.image_height);
 }
 
 bool isCmyk(const jpeg_decompress_struct& info) {
@@ -211,11 +230,27 @@ std::string decodeJpeg(std::span<const uint8_t> bytes, const TargetFor& targetFo
     if (std::string tooBig = checkSize(decoder.info.image_width, decoder.info.image_height);
         !tooBig.empty())
         return tooBig;
-    const PixelTarget target =
-        targetFor(int(decoder.info.image_width), int(decoder.info.image_height));
+    int width = 0, height = 0;
+    uprightSize(decoder.info, width, height);
+    const PixelTarget target = targetFor(width, height);
     if (!target.pixels) return "its size changed";
-    if (!readJpegPixels(decoder, target.region, target.pixels))
+    if (const int orientation = orientationOf(decoder.info); orientation != 1) {
+        // Turned or mirrored: the whole stored picture first, then the region of it upright.
+        const int storedWidth = int(decoder.info.image_width),
+                  storedHeight = int(decoder.info.image_height);
+        std::vector<uint8_t> stored;
+        try {
+            stored.resize(std::size_t(storedWidth) * std::size_t(storedHeight) * 4);
+        } catch (const std::bad_alloc&) {
+            return "not enough memory for the picture";
+        }
+        if (!readJpegPixels(decoder, {0, 0, storedWidth, storedHeight}, stored.data()))
+            return std::string("damaged JPEG: ") + decoder.errors.message;
+        orientInto(stored.data(), storedWidth, storedHeight, orientation, target.region,
+                   target.pixels);
+    } else if (!readJpegPixels(decoder, target.region, target.pixels)) {
         return std::string("damaged JPEG: ") + decoder.errors.message;
+    }
     if (decoder.errors.truncated) return "truncated JPEG: the picture's data ends early";
     return {};
 }
@@ -286,8 +321,7 @@ std::string readImageSize(std::span<const uint8_t> bytes, int& width, int& heigh
         if (std::string tooBig = checkSize(decoder.info.image_width, decoder.info.image_height);
             !tooBig.empty())
             return tooBig;
-        width = int(decoder.info.image_width);
-        height = int(decoder.info.image_height);
+        uprightSize(decoder.info, width, height);
         return {};
     }
     return bytes.empty() ? "the picture is empty" : "not a PNG or JPEG picture";

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <new>
 #include <stdexcept>
+
+#include <stb_image_resize.h>
 
 #include "platform/base/math.h"
 
@@ -162,45 +165,18 @@ std::shared_ptr<Texture> resized(const Texture& source, int width, int height) {
 
     auto out = std::make_shared<Texture>(width, height);
     out->name = source.name;
-    const int sw = source.width(), sh = source.height();
-    const uint8_t* src = source.pixels().data();
-    uint8_t* dst = out->data();
-
-    // Sample at pixel centres, so a picture scaled to its own size is unchanged.
-    struct Tap {
-        int lo, hi;
-        float t;
-    };
-    auto taps = [](int from, int to) {
-        std::vector<Tap> result(static_cast<std::size_t>(to));
-        const float scale = float(from) / float(to);
-        for (int i = 0; i < to; ++i) {
-            float s = std::max(0.f, (float(i) + 0.5f) * scale - 0.5f);
-            int lo = std::min(int(s), from - 1);
-            result[std::size_t(i)] = {lo, std::min(lo + 1, from - 1), s - float(lo)};
-        }
-        return result;
-    };
-    const std::vector<Tap> xs = taps(sw, width), ys = taps(sh, height);
-
-    for (int y = 0; y < height; ++y) {
-        const Tap& ty = ys[std::size_t(y)];
-        const uint8_t* row0 = src + std::size_t(ty.lo) * std::size_t(sw) * 4;
-        const uint8_t* row1 = src + std::size_t(ty.hi) * std::size_t(sw) * 4;
-        uint8_t* line = dst + std::size_t(y) * std::size_t(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            const Tap& tx = xs[std::size_t(x)];
-            const uint8_t* a = row0 + std::size_t(tx.lo) * 4;
-            const uint8_t* b = row0 + std::size_t(tx.hi) * 4;
-            const uint8_t* c = row1 + std::size_t(tx.lo) * 4;
-            const uint8_t* d = row1 + std::size_t(tx.hi) * 4;
-            for (int k = 0; k < 4; ++k) {
-                float top = float(a[k]) + (float(b[k]) - float(a[k])) * tx.t;
-                float bottom = float(c[k]) + (float(d[k]) - float(c[k])) * tx.t;
-                line[x * 4 + k] = uint8_t(top + (bottom - top) * ty.t + 0.5f);
-            }
-        }
+    const std::vector<uint8_t>& from = source.pixels();
+    if (width == source.width() && height == source.height()) {
+        out->setPixels(from);
+        return out;
     }
+    // Mitchell when shrinking, Catmull-Rom when growing; the colours are blended as the bytes
+    // stand, as the GPU blends them, weighted by their alpha so clear pixels lend no colour.
+    if (!stbir_resize_uint8_generic(from.data(), source.width(), source.height(),
+                                    source.width() * 4, out->data(), width, height, width * 4, 4, 3,
+                                    0, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                                    STBIR_COLORSPACE_LINEAR, nullptr))
+        throw std::bad_alloc();
     out->touch();
     return out;
 }

@@ -121,7 +121,9 @@ struct ImageRegion {
 // Empty when `region` has pixels and lies inside a width x height picture, else the reason.
 std::string checkRegion(ImageRegion region, int width, int height);
 
-// PNG or JPEG. Damaged, truncated or oversized pictures give an error text.
+// PNG or JPEG. Damaged, truncated or oversized pictures give an error text. A JPEG is turned
+// upright by its EXIF orientation, here and in every decoder below: sizes and regions are the
+// upright picture's.
 ImageResult decodeImage(std::span<const uint8_t> bytes);
 // The same, straight into `out` (width x height x 4 bytes, bottom row first) for a picture known
 // to be that size: an error text otherwise, and `out` left clear.
@@ -158,7 +160,9 @@ std::vector<uint8_t> encodePng(const Texture& texture);
 // Writes beside the target and renames, so a failed save leaves any old file whole.
 bool savePng(const Texture& texture, const std::filesystem::path& file);
 
-// Bilinear; throws std::invalid_argument for a size below 1 or an empty source.
+// Filtered (stb_image_resize), so a picture shrunk a long way keeps no aliasing of its fine
+// detail; the same size is a copy. Throws std::invalid_argument for a size below 1 or an empty
+// source.
 std::shared_ptr<Texture> resized(const Texture& texture, int width, int height);
 
 } // namespace eng

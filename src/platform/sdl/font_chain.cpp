@@ -1,7 +1,10 @@
 #include "platform/sdl/font_chain.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
+#include <memory>
+#include <optional>
 #include <tuple>
 
 #include "platform/base/log.h"
@@ -15,6 +18,7 @@ namespace fs = std::filesystem;
 // Sizes change with the window; beyond this many open fonts they are reopened as needed.
 constexpr size_t maxOpenFonts = 48;
 
+// Where Debian puts the fonts, for a system whose fontconfig does not know them.
 constexpr const char* dejavu = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* noto = "/usr/share/fonts/truetype/noto/";
 constexpr const char* notoCjk = "/usr/share/fonts/opentype/noto/";
@@ -22,6 +26,50 @@ constexpr const char* notoCjk = "/usr/share/fonts/opentype/noto/";
 bool exists(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(p, ec);
+}
+
+struct ConfigFree {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+struct PatternFree {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternFree>;
+
+// The installed face of `family` at that weight, as fontconfig finds it. Fontconfig always
+// answers with some font; one of another family is no answer here, as the chain goes on to
+// the next family for letters this one lacks.
+std::optional<FontChain::FontFile> findFace(FcConfig* config, const std::string& family,
+                                            bool bold) {
+    if (!config) return std::nullopt;
+    Pattern wanted(FcPatternCreate());
+    if (!wanted) return std::nullopt;
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    Pattern found(FcFontMatch(config, wanted.get(), &result));
+    if (!found || result != FcResultMatch) return std::nullopt;
+    FcChar8 *foundFamily = nullptr, *file = nullptr;
+    int index = 0, weight = 0;
+    if (FcPatternGetString(found.get(), FC_FAMILY, 0, &foundFamily) != FcResultMatch ||
+        FcStrCmpIgnoreCase(foundFamily, reinterpret_cast<const FcChar8*>(family.c_str())) != 0 ||
+        FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return std::nullopt;
+    FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
+    // A family without a bold face answers with its regular one: the caller decides.
+    if (bold && (FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight) != FcResultMatch ||
+                 weight < FC_WEIGHT_DEMIBOLD))
+        return std::nullopt;
+    if (!exists(reinterpret_cast<const char*>(file))) return std::nullopt;
+    return FontChain::FontFile{reinterpret_cast<const char*>(file), index};
+}
+
+std::optional<FontChain::FontFile> knownFile(const std::string& path) {
+    if (!exists(path)) return std::nullopt;
+    return FontChain::FontFile{path, 0};
 }
 
 } // namespace
@@ -41,27 +89,44 @@ FontChain::Script FontChain::scriptOf(char32_t cp) {
 FontChain::FontChain() {
     const struct {
         Script script;
-        std::string regular, bold;
-    } candidates[] = {
-        {Script::Other, std::string(dejavu) + "DejaVuSans.ttf",
+        std::string family;
+        std::string regular, bold; // the known files
+    } wanted[] = {
+        {Script::Other, "DejaVu Sans", std::string(dejavu) + "DejaVuSans.ttf",
          std::string(dejavu) + "DejaVuSans-Bold.ttf"},
-        {Script::Other, std::string(noto) + "NotoSans-Regular.ttf",
+        {Script::Other, "Noto Sans", std::string(noto) + "NotoSans-Regular.ttf",
          std::string(noto) + "NotoSans-Bold.ttf"},
-        {Script::Arabic, std::string(noto) + "NotoSansArabic-Regular.ttf",
+        {Script::Arabic, "Noto Sans Arabic", std::string(noto) + "NotoSansArabic-Regular.ttf",
          std::string(noto) + "NotoSansArabic-Bold.ttf"},
-        {Script::Devanagari, std::string(noto) + "NotoSansDevanagari-Regular.ttf",
+        {Script::Devanagari, "Noto Sans Devanagari",
+         std::string(noto) + "NotoSansDevanagari-Regular.ttf",
          std::string(noto) + "NotoSansDevanagari-Bold.ttf"},
-        {Script::Cjk, std::string(notoCjk) + "NotoSansCJK-Regular.ttc",
+        // The Japanese face of the collection, its first.
+        {Script::Cjk, "Noto Sans CJK JP", std::string(notoCjk) + "NotoSansCJK-Regular.ttc",
          std::string(notoCjk) + "NotoSansCJK-Bold.ttc"},
     };
-    for (const auto& c : candidates) {
-        if (!exists(c.regular)) continue;
-        faces.push_back({c.script, c.regular, fs::path(exists(c.bold) ? c.bold : c.regular)});
+    // A configuration of its own, read now (FONTCONFIG_FILE and the rest), dropped once the
+    // files are known.
+    const std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
+    for (const auto& w : wanted) {
+        std::optional<FontFile> regular = findFace(config.get(), w.family, false);
+        if (!regular) regular = knownFile(w.regular);
+        if (!regular) continue;
+        std::optional<FontFile> bold = findFace(config.get(), w.family, true);
+        if (!bold) bold = knownFile(w.bold);
+        faces.push_back({w.script, *regular, bold.value_or(*regular)});
     }
     if (faces.empty())
         logWarning(
             "No font found (install fonts-dejavu-core and fonts-noto-core); texts will not be "
             "drawn");
+}
+
+std::vector<FontChain::FontFile> FontChain::files() const {
+    std::vector<FontFile> out;
+    for (const Face& f : faces)
+        out.push_back(f.regular);
+    return out;
 }
 
 FontChain::~FontChain() {
@@ -79,9 +144,9 @@ TTF_Font* FontChain::font(int face, bool bold, int pixels) {
         open.clear();
     }
     const Face& f = faces[static_cast<size_t>(face)];
-    const fs::path& file = bold ? f.bold : f.regular;
-    TTF_Font* opened = TTF_OpenFont(file.c_str(), pixels);
-    if (!opened) logWarning("Cannot open font " + file.string() + ": " + TTF_GetError());
+    const FontFile& file = bold ? f.bold : f.regular;
+    TTF_Font* opened = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
+    if (!opened) logWarning("Cannot open font " + file.path.string() + ": " + TTF_GetError());
     // Devanagari vowel signs move before their consonant only when the shaper
     // is told the script; Arabic comes already joined, the others need no rules.
     if (opened && f.script == Script::Devanagari) TTF_SetFontScriptName(opened, "Deva");

@@ -4,7 +4,8 @@
 // has it, else by the first font of the chain that has it. Latin, Cyrillic,
 // Greek and Vietnamese: DejaVu Sans (then Noto Sans); Arabic: Noto Sans
 // Arabic; Devanagari: Noto Sans Devanagari; Chinese, Japanese and Korean:
-// Noto Sans CJK. Fonts that are not installed are left out.
+// Noto Sans CJK. Each family's files are found through fontconfig, as the desktop finds them,
+// else at the places Debian installs them; fonts found in neither are left out.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -34,11 +35,19 @@ class FontChain {
     // The face drawing most texts, whose lines set the line height.
     static constexpr int primary = 0;
 
+    // A face in a font file: a collection (.ttc) holds several.
+    struct FontFile {
+        std::filesystem::path path;
+        int index = 0;
+    };
+    // The regular face of each font of the chain, in its order.
+    std::vector<FontFile> files() const;
+
   private:
     enum class Script { Other, Arabic, Devanagari, Cjk };
     struct Face {
         Script script;
-        std::filesystem::path regular, bold;
+        FontFile regular, bold;
     };
     static Script scriptOf(char32_t cp);
 

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
@@ -29,9 +31,24 @@ SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-void followSize(SDL_Renderer* renderer) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) Screen::setSize(w, h);
+double secondsNow() {
+    return static_cast<double>(SDL_GetTicks64()) / 1000;
+}
+
+// Wakes the frame loop when the last touch stops holding the screensaver off, so the hold
+// ends then even in a window that has nothing to draw. One window a process: static.
+std::atomic<bool> screensaverTimerSet{false};
+Uint32 screensaverTimerRang(Uint32, void*) {
+    screensaverTimerSet = false;
+    Window::wake();
+    return 0;
+}
+
+DesktopRect usableArea(int display) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0)
+        return {};
+    return {r.x, r.y, r.w, r.h};
 }
 
 } // namespace
@@ -47,11 +64,22 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
     // screen's worth of memory no draw uses.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    // SDL holds the screensaver off for as long as it runs unless told otherwise; the game
+    // holds it only while a puzzle is played (followScreensaver).
+    SDL_EnableScreenSaver();
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    // Hidden until the first picture, so it appears where it will stay.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    DesktopRect opening{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                        options.height};
+    if (options.fitScreen && !headless)
+        if (const DesktopRect usable = usableArea(0); usable.width > 0 && usable.height > 0)
+            opening = fittedPortrait(usable);
+    window = SDL_CreateWindow(options.title.c_str(), opening.x, opening.y, opening.width,
+                              opening.height, flags);
     if (!window) {
         std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open the window: " + why);
     }
@@ -59,20 +87,111 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
     if (!sdlRenderer) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot make a renderer: " + why);
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
-    Screen::setSize(options.width, options.height);
-    followSize(sdlRenderer);
+    Screen::setSize(opening.width, opening.height);
+    rememberWindowed();
+    followSize();
+    Screen::setRequestHook(&Window::wake);
     log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) +
         ", renderer " + rendererName());
 }
 
 Window::~Window() {
+    Screen::setRequestHook(nullptr);
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
+    // Ends a timer still set, too.
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+    screensaverTimerSet = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The drawable's pixels, not the window's points: more of them on a high-density screen.
+void Window::followSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer, &w, &h) != 0 || w < 1 || h < 1) return;
+    Screen::setSize(w, h);
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    pointScale = drawableScale(pointsWide, pointsHigh, w, h);
+}
+
+Vec2 Window::toScreen(float x, float y) const {
+    return fromWindowPixel(x * pointScale.x, y * pointScale.y);
+}
+
+void Window::rememberWindowed() {
+    if (SDL_GetWindowFlags(window) &
+        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    // The corner of the frame, which is what a window not yet shown is placed by; the size
+    // is the drawing area's.
+    DesktopRect now;
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        now.x -= left;
+        now.y -= top;
+    }
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    if (now.width > 0 && now.height > 0) windowed = now;
+}
+
+void Window::restorePlace(const WindowPlace& saved) {
+    if (headless) return;
+    std::vector<DesktopRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        areas.push_back(usableArea(i));
+    if (const auto rect = restoredOnScreens(saved.windowed, areas)) {
+        SDL_SetWindowSize(window, rect->width, rect->height);
+        SDL_SetWindowPosition(window, rect->x, rect->y);
+        windowed = *rect;
+        followSize();
+    }
+    Screen::setFullscreen(saved.fullscreen);
+    followRequests();
+}
+
+WindowPlace Window::place() const {
+    return {windowed, (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0};
+}
+
+void Window::followRequests() {
+    if (headless) return;
+    const bool wanted = Screen::fullscreen();
+    const bool now = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (wanted != now) {
+        if (wanted) rememberWindowed();
+        if (SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            logWarning(std::string("Cannot ") + (wanted ? "enter" : "leave") +
+                       " fullscreen: " + SDL_GetError());
+            Screen::setFullscreen(now);
+        }
+        followSize();
+        lost = true;
+    }
+    followScreensaver();
+}
+
+void Window::followScreensaver() {
+    const double now = secondsNow();
+    const bool hold = screensaver.holds(Screen::playing(), minimised, now);
+    if (hold != screensaverHeld) {
+        if (hold)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+        screensaverHeld = hold;
+    }
+    if (hold && !screensaverTimerSet.exchange(true)) {
+        const double left = screensaver.touchLeft(now);
+        const auto ms = static_cast<Uint32>(std::ceil(left * 1000)) + 50;
+        if (SDL_AddTimer(ms, &screensaverTimerRang, nullptr) == 0) screensaverTimerSet = false;
+    }
 }
 
 std::string Window::rendererName() const {
@@ -83,16 +202,27 @@ std::string Window::rendererName() const {
 
 bool Window::pumpEvents(PointerInput& input) {
     bool open = true;
+    // What the game asked for during the last frame comes first: an event below may tell of
+    // the desktop changing the window itself.
+    followRequests();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEWHEEL || e.type == SDL_KEYDOWN ||
+            e.type == SDL_FINGERDOWN || (e.type == SDL_MOUSEMOTION && e.motion.state != 0))
+            screensaver.touched(secondsNow());
         switch (e.type) {
         case SDL_QUIT:
             open = false;
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                followSize(sdlRenderer);
+                followSize();
+                rememberWindowed();
+                // The desktop may end fullscreen on its own (its own key for it).
+                Screen::setFullscreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
                 lost = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                rememberWindowed();
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                        e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 minimised = !headless;
@@ -108,32 +238,35 @@ bool Window::pumpEvents(PointerInput& input) {
         // Touches arrive as these too (SDL makes mouse events of the first finger).
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.press(fromWindowPixel(float(e.button.x), float(e.button.y)));
+                input.press(toScreen(float(e.button.x), float(e.button.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
-                input.release(fromWindowPixel(float(e.button.x), float(e.button.y)));
+                input.release(toScreen(float(e.button.x), float(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            input.move(fromWindowPixel(float(e.motion.x), float(e.motion.y)));
+            input.move(toScreen(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             const float notches =
                 e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-            input.wheel(fromWindowPixel(float(x), float(y)), notches);
+            input.wheel(toScreen(float(x), float(y)), notches);
             break;
         }
         case SDL_KEYDOWN:
-            if (!e.key.repeat &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.backKey();
+            else if (e.key.keysym.sym == SDLK_F11)
+                Screen::toggleFullscreen();
             break;
         default:
             break;
         }
     }
+    followRequests();
     return open;
 }
 
@@ -163,6 +296,8 @@ void Window::setIcon(const Texture& picture) {
 }
 
 void Window::present() {
+    if (!shown && !headless) SDL_ShowWindow(window);
+    shown = true;
     SDL_RenderPresent(sdlRenderer);
     // Off screen nothing is ever shown, so nothing makes the GL driver finish
     // its queued frames, and they pile up: finish each one here.

@@ -1,7 +1,18 @@
 #pragma once
 // The desktop window and its SDL renderer. Headless, it uses SDL's offscreen
 // video driver: OpenGL through Mesa, with no display needed.
+//
+// A window opens hidden and shows itself with its first picture, so it can be put back where
+// the player left it (restorePlace) before anyone sees it. It draws at the drawable's size,
+// which a high-density screen makes larger than the window's size in points; pointer
+// positions are scaled to match. F11 toggles desktop fullscreen, and the window carries out
+// what the game asks through Screen (fullscreen, holding the screensaver off) between frames.
+#include <optional>
 #include <string>
+
+#include "platform/base/math.h"
+#include "platform/sdl/screensaver_hold.h"
+#include "platform/sdl/window_place.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,10 +25,14 @@ class Texture;
 namespace eng::sdl {
 
 struct WindowOptions {
+    // In the desktop's points.
     int width = 540;
     int height = 960;
     bool headless = false;
     std::string title = "Jigsaw Puzzle";
+    // The size is the largest portrait one the screen's usable area holds
+    // (fittedPortrait), not width x height.
+    bool fitScreen = false;
 };
 
 class Window {
@@ -36,7 +51,14 @@ class Window {
     // Hands the waiting mouse, touch and key events to `input` and follows
     // size changes; false once the window has been closed.
     bool pumpEvents(PointerInput& input);
+    // Shows the window the first time.
     void present();
+    // Puts the window back where it was, as far as today's screens allow (restoredOnScreens),
+    // fullscreen again if it was. Before the first present, so it opens there.
+    void restorePlace(const WindowPlace& saved);
+    // Where the window is now, to be restored next time: its place out of fullscreen (and
+    // out of a maximised state), and whether it is fullscreen.
+    WindowPlace place() const;
     // The picture the desktop shows for the window in its task bar and window list.
     void setIcon(const Texture& picture);
     // True once after the window was uncovered or resized: what it showed
@@ -52,11 +74,24 @@ class Window {
     static void wake();
 
   private:
+    void followSize();
+    void rememberWindowed();
+    // Carries out the wishes made through Screen.
+    void followRequests();
+    void followScreensaver();
+    // A pointer position in window points to the screen point it is over.
+    Vec2 toScreen(float x, float y) const;
+
     bool minimised = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     bool headless;
     bool lost = true;
+    bool shown = false;
+    DesktopRect windowed;
+    PointScale pointScale;
+    ScreensaverHold screensaver;
+    bool screensaverHeld = false;
 };
 
 } // namespace eng::sdl
