@@ -26,7 +26,7 @@ if [ -n "$clang_major" ]; then
       updated=1
     fi
     if in_archive; then
-      install "$runtime"
+      install_packages "$runtime"
     else
       echo "deps: no $runtime in the package archive; .ci/run will skip fuzzing"
     fi

@@ -5,7 +5,7 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 updated=""
 
-install() {
+install_packages() {
   echo "Installing: $*" >&2
   if [ -z "$updated" ]; then
     $sudo apt-get update -qq >&2
@@ -29,5 +29,5 @@ missing_of() {
 install_missing() {
   local missing
   mapfile -t missing < <(missing_of "$@")
-  if [ ${#missing[@]} -gt 0 ]; then install "${missing[@]}"; fi
+  if [ ${#missing[@]} -gt 0 ]; then install_packages "${missing[@]}"; fi
 }
