@@ -10,7 +10,8 @@
 # common library is static, so ICU::data is linked with it). pkg-config sees only the prefix.
 # SDL2_ttf and SDL2_mixer have no pkg-config files in a static build; their CMake packages link
 # the libraries by path, which also keeps emcc from taking -lSDL2_mixer for its download-only
-# port. Link the game with -sUSE_SDL=0 for the same reason.
+# port. The game's link still needs -fexceptions (its try/catch), -sALLOW_MEMORY_GROWTH=1 and
+# its files (--preload-file or --embed-file).
 
 set(JIGSAW_WEB_PREFIX "$ENV{JIGSAW_WEB_PREFIX}" CACHE PATH
   "The libraries built for the browser (the last line scripts/web/libs.sh prints)")
