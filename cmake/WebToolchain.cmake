@@ -19,6 +19,13 @@ if(NOT EXISTS "${JIGSAW_WEB_PREFIX}/manifest.txt")
   message(FATAL_ERROR "JIGSAW_WEB_PREFIX (\"${JIGSAW_WEB_PREFIX}\") is not a prefix built by "
     "scripts/web/libs.sh; pass -DJIGSAW_WEB_PREFIX=\"$(scripts/web/libs.sh | tail -n 1)\"")
 endif()
+# The packages found are kept in the build folder's cache by path: a new prefix (a new key)
+# needs a new build folder.
+if(DEFINED CACHE{JIGSAW_WEB_PREFIX_FOUND} AND NOT JIGSAW_WEB_PREFIX_FOUND STREQUAL JIGSAW_WEB_PREFIX)
+  message(FATAL_ERROR "This build folder found its libraries in ${JIGSAW_WEB_PREFIX_FOUND}, not "
+    "in ${JIGSAW_WEB_PREFIX}: configure a new one")
+endif()
+set(JIGSAW_WEB_PREFIX_FOUND "${JIGSAW_WEB_PREFIX}" CACHE INTERNAL "")
 # For the try-compiles, which read this file again.
 set(ENV{JIGSAW_WEB_PREFIX} "${JIGSAW_WEB_PREFIX}")
 

@@ -14,6 +14,12 @@ playwright_version=1.64.1
 prefix="$("$root/scripts/web/libs.sh" | tail -n 1)"
 source "$root/scripts/web/emscripten.sh"
 
+# A folder configured against another prefix keeps that one's paths: it is made anew.
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -qxF "JIGSAW_WEB_PREFIX_FOUND:INTERNAL=$prefix" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
+
 if ! configure_log="$(cmake -S "$root/tests/web/stack" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/WebToolchain.cmake" \
   -DJIGSAW_WEB_PREFIX="$prefix" 2>&1)"; then
