@@ -12,32 +12,8 @@ packages=(
   xvfb openbox xdotool x11-utils dbus-daemon
 )
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-updated=""
-install() {
-  echo "Installing: $*"
-  if [ -z "$updated" ]; then
-    $sudo apt-get update -qq
-    updated=1
-  fi
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$@"
-}
-
-# The packages of the list that are not installed, asked of dpkg in one call.
-missing_of() {
-  local -A installed=()
-  local name status
-  while read -r name status; do
-    [ "$status" = "install ok installed" ] && installed["${name%%:*}"]=1
-  done < <(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true)
-  for p in "$@"; do
-    [ -n "${installed[$p]:-}" ] || echo "$p"
-  done
-}
-
-mapfile -t missing < <(missing_of "${packages[@]}")
-if [ ${#missing[@]} -gt 0 ]; then install "${missing[@]}"; fi
+source "$(dirname "$0")/lib/debian_packages.sh"
+install_missing "${packages[@]}"
 
 # The sanitizer and fuzzer runtime of the clang that is installed, whatever its version. An
 # archive without it only costs the fuzzing stage of .ci/run, which then says so.
@@ -51,7 +27,7 @@ if [ -n "$clang_major" ]; then
       updated=1
     fi
     if in_archive; then
-      install "$runtime"
+      install_packages "$runtime"
     else
       echo "deps: no $runtime in the package archive; .ci/run will skip fuzzing"
     fi

@@ -1,0 +1,4 @@
+package=pugixml
+build() {
+  cmake_library -DPUGIXML_BUILD_TESTS=OFF
+}
