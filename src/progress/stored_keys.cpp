@@ -17,6 +17,8 @@ std::string_view scopeText(KeyScope scope) {
         return "a lock key";
     case KeyScope::Named:
         return "a key named by its caller";
+    case KeyScope::PictureAndCount:
+        return "a key of a picture and a piece count";
     }
     return "a key";
 }
@@ -45,6 +47,10 @@ StoredValue::StoredValue(const StoredKey& key, int number)
 
 StoredValue::StoredValue(const StoredKey& key, std::string_view name)
     : key(inScope(key, KeyScope::Named)), fullName(name) {}
+
+StoredValue::StoredValue(const StoredKey& key, int picture, int pieces)
+    : key(inScope(key, KeyScope::PictureAndCount)),
+      fullName(std::string(key.name) + std::to_string(picture) + "x" + std::to_string(pieces)) {}
 
 const StoredKey& StoredValue::expect(KeyType type) const {
     if (key.type != type)

@@ -9,10 +9,11 @@
 enum class KeyType { Int, Float, String };
 
 enum class KeyScope {
-    Global,     // the name alone
-    Picture,    // name + picture index ("bestTime7")
-    LockNumber, // name + lock number, the picture index plus 1 ("slika7" for picture 6)
-    Named,      // the caller gives the whole name (SnimiBool / UcitajBool)
+    Global,          // the name alone
+    Picture,         // name + picture index ("bestTime7")
+    LockNumber,      // name + lock number, the picture index plus 1 ("slika7" for picture 6)
+    Named,           // the caller gives the whole name (SnimiBool / UcitajBool)
+    PictureAndCount, // name + picture index + "x" + piece count ("bestTimeAt7x49")
 };
 
 struct StoredKey {
@@ -93,7 +94,11 @@ inline constexpr StoredKey socialPageAddress{"socialPageAddress",
                                              0,
                                              "https://jigsaw-puzzle.example.org/social"};
 inline constexpr StoredKey secondSocialPageAddress{
-    "secondSocialPageAddress", KeyType::String, KeyScope::Global, 0, 0,
+    "secondSocialPageAddress",
+    KeyType::String,
+    KeyScope::Global,
+    0,
+    0,
     "https://jigsaw-puzzle.example.org/social/puzzles"};
 inline constexpr StoredKey privacyPolicyAddress{"privacyPolicyAddress",
                                                 KeyType::String,
@@ -144,6 +149,18 @@ inline constexpr StoredKey windowWidth{"windowWidth", KeyType::Int, KeyScope::Gl
 inline constexpr StoredKey windowHeight{"windowHeight", KeyType::Int, KeyScope::Global};
 inline constexpr StoredKey windowFullscreen{"windowFullscreen", KeyType::Int, KeyScope::Global};
 
+// The player's statistics: puzzles completed, seconds played in all, the best time of each
+// picture at each piece count, the last completions (newest first, "day|picture|pieces|style|
+// rotated|seconds" joined by ";", at most 20), and the days played in a row up to the last day
+// played (a day as yyyymmdd).
+inline constexpr StoredKey puzzlesCompleted{"puzzlesCompleted", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey secondsPlayed{"secondsPlayed", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey bestTimeAt{"bestTimeAt", KeyType::Int, KeyScope::PictureAndCount};
+inline constexpr StoredKey recentCompletions{"recentCompletions", KeyType::String,
+                                             KeyScope::Global};
+inline constexpr StoredKey lastDayPlayed{"lastDayPlayed", KeyType::Int, KeyScope::Global};
+inline constexpr StoredKey daysInARow{"daysInARow", KeyType::Int, KeyScope::Global};
+
 inline constexpr std::array all{
     &SoundOn,
     &EffectsOn,
@@ -186,6 +203,12 @@ inline constexpr std::array all{
     &windowWidth,
     &windowHeight,
     &windowFullscreen,
+    &puzzlesCompleted,
+    &secondsPlayed,
+    &bestTimeAt,
+    &recentCompletions,
+    &lastDayPlayed,
+    &daysInARow,
 };
 
 } // namespace keys
@@ -199,9 +222,10 @@ std::string perPicture(const StoredKey& key, int index);
 // so a mixed-up key fails loudly instead of reading a wrong default.
 class StoredValue {
   public:
-    explicit StoredValue(const StoredKey& key);               // Global
-    StoredValue(const StoredKey& key, int number);            // Picture or LockNumber
-    StoredValue(const StoredKey& key, std::string_view name); // Named
+    explicit StoredValue(const StoredKey& key);                 // Global
+    StoredValue(const StoredKey& key, int number);              // Picture or LockNumber
+    StoredValue(const StoredKey& key, std::string_view name);   // Named
+    StoredValue(const StoredKey& key, int picture, int pieces); // PictureAndCount
 
     const std::string& name() const { return fullName; }
     bool exists() const;
