@@ -1,10 +1,10 @@
 #include "host/wallpaper.h"
 
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/files/file_uri.h"
 #include "platform/system/opener.h"
 
 namespace {
@@ -47,24 +47,6 @@ bool setGnomeBackground(const std::string& uri) {
 
 } // namespace
 
-std::string fileUri(const std::filesystem::path& path) {
-    const std::string text = std::filesystem::absolute(path).lexically_normal().string();
-    std::string uri = "file://";
-    for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
-        }
-    }
-    return uri;
-}
-
 bool applyWallpaper(const std::filesystem::path& picture) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(picture, error)) {
@@ -73,7 +55,7 @@ bool applyWallpaper(const std::filesystem::path& picture) {
     }
     const std::filesystem::path file = std::filesystem::absolute(picture).lexically_normal();
     if (gnomeBackgroundExists()) {
-        if (setGnomeBackground(fileUri(file))) {
+        if (setGnomeBackground(eng::fileUri(file))) {
             eng::log("Wallpaper set to " + file.string());
             return true;
         }

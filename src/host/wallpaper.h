@@ -4,10 +4,6 @@
 // desktop's viewer, from which the player can set it. Programs are started
 // without a shell and waited for: call it off the main thread.
 #include <filesystem>
-#include <string>
 
 // False when the picture is not a file or nothing could be started.
 bool applyWallpaper(const std::filesystem::path& picture);
-
-// "file://" and the absolute path, percent-encoded.
-std::string fileUri(const std::filesystem::path& path);
