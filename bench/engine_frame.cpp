@@ -1,4 +1,4 @@
-// One frame of the engine with many behaviours, each with a running routine.
+// One frame of the engine with many behaviours: each with a running routine, or doing nothing.
 #include <benchmark/benchmark.h>
 
 #include "platform/scene/engine.h"
@@ -31,6 +31,25 @@ void frameOfBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(frameOfBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Behaviours that do nothing each frame, as most of a board's are (a piece waits for the pointer):
+// the frame should not cost more for them.
+void frameOfQuietBehaviours(benchmark::State& state) {
+    struct Quiet : eng::Behaviour {
+        void onStart() override {}
+    };
+    eng::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    engine.openScene("Bench", [&](eng::Scene& s) {
+        for (int i = 0; i < count; ++i)
+            s.create("quiet").addComponent<Quiet>();
+    });
+    engine.step(1.0 / 60);
+    for (auto _ : state)
+        engine.step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(frameOfQuietBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void delayedCalls(benchmark::State& state) {
     eng::Engine engine;

@@ -1,9 +1,11 @@
 # The game's own sources compile with stricter warnings than tests and tools,
 # whose third-party headers would drown them. A narrowing that is meant is
-# written as a cast.
+# written as a named cast.
 function(jigsaw_strict target)
-  target_compile_options(${target} PRIVATE -Wconversion
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local>
+  target_compile_options(${target} PRIVATE -Wconversion -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wold-style-cast -Wcast-qual -Wformat=2
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local -Wduplicated-cond -Wduplicated-branches
+      -Wlogical-op>
     $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
 endfunction()
 

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -20,16 +20,20 @@
 #include "platform/files/resources.h"
 #include "platform/files/settings_store.h"
 #include "platform/frame/draw_list.h"
-#include "platform/frame/frame_pacer.h"
+#include "platform/frame/fixed_step.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/frame/scene_dump.h"
 #include "platform/frame/script.h"
+#include "platform/frame/scripted_run.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/window_frames.h"
 #include "platform/ui/pointer_input.h"
 #include "scenes/quick_start.h"
 #include "scenes/scenes.h"
@@ -38,7 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double maxFrameTime = 0.1;
 constexpr double headlessStep = 1.0 / 60;
 // A headless run with neither a limit nor a script shows this much.
 constexpr long long defaultHeadlessFrames = 60;
@@ -49,7 +52,6 @@ constexpr const char* logFileName = "jigsaw.log";
 // step a frame, so they repeat exactly.
 constexpr double windowLoadBudget = 0.008;
 constexpr const char* windowIconName = "window_icon.png";
-constexpr double backgroundWait = 0.25;
 
 // SDL for the length of the run; the window and sound open their parts of it.
 struct SdlRun {
@@ -59,36 +61,6 @@ struct SdlRun {
             throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     }
     ~SdlRun() { SDL_Quit(); }
-};
-
-// The desktop's frame clock: real time between frames, never more than 0.1 s
-// beyond the time the loop chose to sleep (a stalled frame does not jump the
-// game ahead, a wait for the next clock tick is counted in full).
-class FrameClock {
-  public:
-    double next() {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = last ? seconds(now - last) : headlessStep;
-        last = now;
-        dt = std::min(dt, maxFrameTime + slept);
-        slept = 0;
-        return dt;
-    }
-    // Sleeps until an event comes or `wait` seconds have gone.
-    void sleep(double wait) {
-        Uint64 from = SDL_GetPerformanceCounter();
-        eng::sdl::Window::waitForEvent(wait);
-        slept += seconds(SDL_GetPerformanceCounter() - from);
-    }
-    // Since the last frame began.
-    double sinceFrame() const { return last ? seconds(SDL_GetPerformanceCounter() - last) : 0; }
-
-  private:
-    static double seconds(Uint64 ticks) {
-        return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-    Uint64 last = 0;
-    double slept = 0;
 };
 
 // Sound for the run, closed before the window and SDL go (on an early
@@ -138,12 +110,21 @@ void showIcon(eng::sdl::Window& window) {
     if (auto picture = eng::loadImageFile(*file); picture) window.setIcon(*picture.texture);
 }
 
-// The display's refresh rate, the most frames a second worth drawing.
-double refreshInterval() {
-    SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
-        return 1.0 / mode.refresh_rate;
-    return 1.0 / 60;
+// The window as the player has it: no script, real time.
+bool pacedWindow(const Options& o) {
+    return !o.headless && !o.step && o.script.empty();
+}
+
+// How a run's frames go: a fixed step headless or with --step, so the run repeats exactly;
+// else the window's real time, paced unless a script drives it.
+std::unique_ptr<eng::FramePolicy> framesFor(const Options& o) {
+    eng::FrameLimits limits{o.frames, o.seconds};
+    if (o.headless && !o.frames && !o.seconds && o.script.empty())
+        limits.frames = defaultHeadlessFrames;
+    if (o.headless || o.step)
+        return std::make_unique<eng::FixedStep>(o.step.value_or(headlessStep), limits);
+    if (pacedWindow(o)) return std::make_unique<eng::sdl::PacedWindow>(limits);
+    return std::make_unique<eng::sdl::RealTimeFrames>(limits);
 }
 
 // A window of no given size opens where the last one closed; one of a given size is a
@@ -167,21 +148,90 @@ void useDataFolder(const Options& o) {
     eng::logToFile(eng::dataFolder() / logFileName);
 }
 
+// The engine's services and scenes, and the first screen; false when the run cannot start (a
+// --board that cannot be played).
+bool startGame(eng::Engine& engine, eng::PointerInput& input, const Options& o) {
+    engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
+    if (!o.noHost) {
+        auto host = std::make_unique<DesktopHost>();
+        if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);
+        engine.setHost(std::move(host));
+    }
+    input.install(engine);
+    if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
+    registerScenes(engine);
+    if (!o.board.empty())
+        return quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
+    engine.loadScene(
+        o.scene.empty() ? firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash)
+                        : o.scene);
+    return true;
+}
+
+// The first screen is set up and stepped on a thread of its own while the main thread opens the
+// window, which takes most of a launch (the GL driver, the display); its picture waits for the
+// window.
+class FirstFrameBeside {
+  public:
+    FirstFrameBeside(eng::Engine& engine, eng::FramePolicy& frames, std::function<bool()> start)
+        : engine(engine) {
+        engine.setDrawStage([this] { list = eng::buildDrawList(); });
+        thread = std::jthread([this, &frames, start = std::move(start)] {
+            try {
+                started = start();
+                if (!started) return;
+                const double dt = frames.frameTime().value();
+                this->engine.step(dt);
+                frameTime = dt;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
+    // Waits for the thread and throws what failed on it; false when the game did not start.
+    bool join() {
+        thread.join();
+        engine.setDrawStage(nullptr);
+        if (failure) std::rethrow_exception(failure);
+        return started;
+    }
+    // The frame counts as the loop's first, and its picture is shown: built again at the
+    // window's size when the window took another one.
+    void handTo(eng::FrameLoop& loop) {
+        if (list && (list->width != eng::Screen::width() || list->height != eng::Screen::height()))
+            list = eng::buildDrawList();
+        if (frameTime) loop.adopt(*frameTime, list ? &*list : nullptr);
+    }
+
+  private:
+    eng::Engine& engine;
+    bool started = false;
+    std::optional<double> frameTime;
+    std::optional<eng::DrawList> list;
+    std::exception_ptr failure;
+    std::jthread thread;
+};
+
+// A screenshot draws the current frame again; a dump writes the scenes.
+eng::ScriptRunner scriptRunner(eng::Script script, eng::PointerInput& input,
+                               eng::sdl::Renderer& renderer) {
+    return eng::ScriptRunner(
+        std::move(script), input,
+        eng::ScriptRunner::Actions{[&renderer](const fs::path& f) {
+                                       return eng::sdl::saveScreenshot(renderer,
+                                                                       eng::buildDrawList(), f);
+                                   },
+                                   [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
+}
+
 int play(const Options& o) {
     useDataFolder(o);
     SdlRun sdlRun;
     if (o.seed) eng::Random::seed(*o.seed);
 
-    std::unique_ptr<eng::ScriptRunner> runner;
     eng::PointerInput input;
     eng::Script script;
     if (!o.script.empty()) script = eng::Script::load(o.script);
-
-    // The first screen is built and stepped on a thread of its own while this one opens the
-    // window, which takes most of a launch (the GL driver, the display). A script drives every
-    // frame from the start, so it keeps to one thread.
-    const bool firstFrameBeside =
-        o.script.empty() && (!o.frames || *o.frames > 0) && (!o.seconds || *o.seconds > 0);
     eng::Screen::setSize(o.width, o.height);
     std::optional<eng::sdl::Window> window;
     std::optional<eng::sdl::Renderer> renderer;
@@ -190,59 +240,12 @@ int play(const Options& o) {
     int exitCode = 0;
     {
         eng::Engine engine;
-        // A window draws only what changed and sleeps while nothing does; a
-        // headless run, a script or a fixed step draws every frame, as before.
-        const bool paced = !o.headless && o.script.empty() && !o.step;
-        eng::FramePacer pacer;
-        auto drawFrame = [&](const eng::DrawList& list) {
-            if (paced) {
-                if (window->pictureLost()) pacer.invalidate();
-                if (!pacer.needsDrawing(list)) return;
-            }
-            renderer->draw(list);
-            window->present();
-        };
-        FrameClock clock;
-        long long frames = 0;
-        double elapsed = 0; // the steps given, whatever the game's time scale
-        const double fixedStep = o.step.value_or(o.headless ? headlessStep : 0);
-        bool started = true;
-        auto setUpAndStart = [&] {
-            engine.setSettings(eng::SettingsStore::open(eng::dataFolder() / settingsFileName));
-            if (!o.noHost) {
-                auto host = std::make_unique<DesktopHost>();
-                if (!o.pickImage.empty()) host->setPickImagePath(o.pickImage);
-                engine.setHost(std::move(host));
-            }
-            input.install(engine);
-            if (!o.headless && !o.step) engine.setLoadBudget(windowLoadBudget);
-            registerScenes(engine);
-            if (!o.board.empty())
-                started = quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
-            else
-                engine.loadScene(
-                    o.scene.empty()
-                        ? firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash)
-                        : o.scene);
-        };
-        std::optional<eng::DrawList> firstList;
-        std::exception_ptr firstFailure;
-        std::jthread firstFrame;
-        if (firstFrameBeside) {
-            engine.setDrawStage([&] { firstList = eng::buildDrawList(); });
-            firstFrame = std::jthread([&] {
-                try {
-                    setUpAndStart();
-                    if (!started) return;
-                    const double dt = fixedStep > 0 ? fixedStep : clock.next();
-                    engine.step(dt);
-                    elapsed += dt;
-                    ++frames;
-                } catch (...) {
-                    firstFailure = std::current_exception();
-                }
-            });
-        }
+        const std::unique_ptr<eng::FramePolicy> frames = framesFor(o);
+        auto start = [&] { return startGame(engine, input, o); };
+        // A script drives every frame from the start, so it keeps to one thread.
+        std::optional<FirstFrameBeside> first;
+        if (o.script.empty() && (!o.frames || *o.frames > 0) && (!o.seconds || *o.seconds > 0))
+            first.emplace(engine, *frames, start);
         window.emplace(eng::sdl::WindowOptions{.width = o.width,
                                                .height = o.height,
                                                .headless = o.headless,
@@ -250,64 +253,33 @@ int play(const Options& o) {
         if (!o.headless) showIcon(*window);
         renderer.emplace(window->renderer());
         sound.windowIsUp();
-        if (firstFrame.joinable()) firstFrame.join();
-        if (firstFailure) std::rethrow_exception(firstFailure);
-        engine.setDrawStage([&] { drawFrame(eng::buildDrawList()); });
-        if (paced) engine.setWakeHook(&eng::sdl::Window::wake);
-        if (!o.script.empty())
-            runner = std::make_unique<eng::ScriptRunner>(
-                std::move(script), input,
-                eng::ScriptRunner::Actions{
-                    [&](const fs::path& f) {
-                        return eng::sdl::saveScreenshot(*renderer, eng::buildDrawList(), f);
-                    },
-                    [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
-        if (!firstFrameBeside) setUpAndStart();
-        putWindowBack(*window, o);
-        // Built beside a window that took another size: built again at the window's.
-        if (firstList && (firstList->width != eng::Screen::width() ||
-                          firstList->height != eng::Screen::height()))
-            firstList = eng::buildDrawList();
-        if (firstList) drawFrame(*firstList);
-        if (!started) exitCode = 2;
+        bool started = !first || first->join();
 
-        std::optional<long long> frameLimit = o.frames;
-        if (o.headless && !o.frames && !o.seconds && !runner) frameLimit = defaultHeadlessFrames;
-        const bool stopAtScriptEnd = o.headless && !o.frames && !o.seconds;
-        const double frameInterval = refreshInterval();
-        try {
-            while (started && window->pumpEvents(input)) {
-                if (runner) {
-                    bool going = runner->beforeFrame(engine);
-                    if (runner->quitRequested() || (!going && stopAtScriptEnd)) break;
-                }
-                if (engine.quitRequested()) break;
-                if (frameLimit && frames >= *frameLimit) break;
-                if (o.seconds && elapsed + 1e-9 >= *o.seconds) break;
-                double dt = clock.next();
-                eng::installOpenedAudio();
-                // No frames, no game time while the window is minimised.
-                if (window->inBackground()) {
-                    eng::sdl::Window::waitForEvent(backgroundWait);
-                    continue;
-                }
-                if (fixedStep > 0) dt = fixedStep;
-                engine.step(dt);
-                elapsed += dt;
-                ++frames;
-                if (paced) {
-                    // Never faster than the display shows, whether or not the
-                    // driver waits for it when presenting, however fast the
-                    // mouse reports; then asleep until an event or due work.
-                    const double rest = frameInterval - clock.sinceFrame();
-                    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000));
-                    const double idle = pacer.idleWait(engine) - std::max(rest, 0.0);
-                    if (idle > 0) clock.sleep(idle);
-                }
+        std::optional<eng::ScriptedRun> scripted;
+        if (!o.script.empty())
+            scripted.emplace(scriptRunner(std::move(script), input, *renderer), *frames,
+                             o.headless && !o.frames && !o.seconds);
+        eng::sdl::WindowFrames windowFrames(
+            *window, input, scripted ? static_cast<eng::FramePolicy&>(*scripted) : *frames);
+        eng::FrameLoop loop(engine, windowFrames, [&](const eng::DrawList& list) {
+            renderer->draw(list);
+            window->present();
+        });
+        // A paced window sleeps between frames: a message from the host wakes it.
+        if (pacedWindow(o)) engine.setWakeHook(&eng::sdl::Window::wake);
+        if (!first) started = start();
+        if (started) putWindowBack(*window, o);
+        if (first) first->handTo(loop);
+
+        if (!started) {
+            exitCode = 2;
+        } else {
+            try {
+                loop.run();
+            } catch (const eng::ScriptError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                exitCode = 1;
             }
-        } catch (const eng::ScriptError& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            exitCode = 1;
         }
         engine.setWakeHook(nullptr);
         if (started && exitCode == 0 && !o.screenshot.empty() &&
@@ -316,7 +288,6 @@ int play(const Options& o) {
         rememberWindow(*window, o);
         // A normal quit keeps everything the game wrote.
         engine.settings().flush();
-        runner.reset();
     }
     return exitCode;
 }

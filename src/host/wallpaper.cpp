@@ -1,11 +1,11 @@
 #include "host/wallpaper.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/files/file_uri.h"
 #include "platform/system/desktop_portal.h"
 #include "platform/system/opener.h"
 
@@ -59,7 +59,7 @@ bool schemaExists(std::string_view schema) {
 // the dark style.
 bool setBackgroundSchema(std::string_view schemaName, const std::filesystem::path& file) {
     if (!schemaExists(schemaName)) return false;
-    const std::string schema(schemaName), uri = fileUri(file);
+    const std::string schema(schemaName), uri = eng::fileUri(file);
     if (gsettings({"set", schema, "picture-uri", uri}).exitCode != 0) return false;
     eng::ProgramResult keys = gsettings({"list-keys", schema});
     if (keys.exitCode == 0 && hasLine(keys.output, "picture-uri-dark"))
@@ -133,24 +133,6 @@ bool setWithDesktopsTool(const std::filesystem::path& file) {
 
 } // namespace
 
-std::string fileUri(const std::filesystem::path& path) {
-    const std::string text = std::filesystem::absolute(path).lexically_normal().string();
-    std::string uri = "file://";
-    for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
-                           c == '~';
-        if (plain) {
-            uri += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
-        }
-    }
-    return uri;
-}
-
 bool applyWallpaper(const std::filesystem::path& picture) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(picture, error)) {
@@ -158,7 +140,7 @@ bool applyWallpaper(const std::filesystem::path& picture) {
         return false;
     }
     const std::filesystem::path file = std::filesystem::absolute(picture).lexically_normal();
-    const eng::portal::Answer answer = eng::portal::setWallpaper(fileUri(file));
+    const eng::portal::Answer answer = eng::portal::setWallpaper(eng::fileUri(file));
     switch (answer.status) {
     case eng::portal::Answer::Status::Done:
         eng::log("Wallpaper set to " + file.string() + " through the desktop portal");

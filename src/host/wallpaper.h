@@ -6,11 +6,7 @@
 // Programs are started without a shell and waited for, and the portal is waited for too:
 // call it off the main thread.
 #include <filesystem>
-#include <string>
 
 // False when the picture is not a file, the player declined in the portal's dialog, or
 // nothing could be started.
 bool applyWallpaper(const std::filesystem::path& picture);
-
-// "file://" and the absolute path, percent-encoded.
-std::string fileUri(const std::filesystem::path& path);

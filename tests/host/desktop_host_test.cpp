@@ -25,6 +25,7 @@
 #include "platform/base/log.h"
 #include "platform/base/utf8.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/file_uri.h"
 #include "platform/files/json.h"
 #include "platform/files/settings_store.h"
 #include "platform/render/texture.h"
@@ -509,7 +510,7 @@ TEST_F(WallpaperTest, GnomeGetsThePictureThroughGsettings) {
         "list-keys) printf 'picture-options\\npicture-uri\\npicture-uri-dark\\n';;\n"
         "esac\n");
     ASSERT_TRUE(applyWallpaper(picture));
-    const std::string uri = fileUri(picture);
+    const std::string uri = eng::fileUri(picture);
     EXPECT_EQ(uri, "file://" + folder.path.string() + "/My%20pictures/cat%20%26%20dog.png");
     EXPECT_EQ(linesOf(readFile(gsettingsArgs)),
               (std::vector<std::string>{

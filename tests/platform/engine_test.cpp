@@ -291,6 +291,44 @@ TEST_F(EngineTest, ClonesRepointInnerReferencesAndKeepOuterOnes) {
 
 namespace {
 
+// Notes its object's name each frame; a class below it that adds no update of its own keeps it.
+class Named : public Behaviour {
+  public:
+    void onUpdate() override { journal.push_back(gameObject().name); }
+};
+class NamedToo : public Named {
+  public:
+    void onStart() override {}
+};
+class Quiet : public Behaviour {
+  public:
+    void onStart() override {}
+};
+static_assert(updatesEveryFrame<Clock> && updatesEveryFrame<Named> && updatesEveryFrame<NamedToo>);
+static_assert(!updatesEveryFrame<Quiet> && !updatesEveryFrame<Behaviour>);
+
+} // namespace
+
+TEST_F(EngineTest, EveryFrameCallsGoOnlyToClassesWithAnUpdateInTheOrderOfCreation) {
+    engine.openScene("T", [](Scene& s) {
+        s.create("quiet").addComponent<Quiet>();
+        s.create("named").addComponent<Named>();
+        s.create("inherited").addComponent<NamedToo>();
+    });
+    instantiate(*find("named")).name = "clone";
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"named", "inherited", "clone"}));
+
+    journal.clear();
+    find("inherited")->getComponent<NamedToo>()->setEnabled(false);
+    destroy(*find("clone"));              // at the end of the next frame
+    find("quiet")->addComponent<Named>(); // updated from its first frame, after the others
+    frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"named", "clone", "quiet", "named", "quiet"}));
+}
+
+namespace {
+
 class Keeper : public Behaviour {
   public:
     static Handle<Keeper> Instance;

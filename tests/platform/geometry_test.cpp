@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using eng::Bounds;
 using eng::Rect;
 using eng::Vec2;
@@ -41,4 +43,25 @@ TEST(Bounds, Intersects2DIgnoresDepthAndCountsTouching) {
     EXPECT_TRUE(a.intersects2D(Bounds::fromMinMax({1, 0, 0}, {2, 1, 0})));
     EXPECT_FALSE(a.intersects2D(Bounds::fromMinMax({1.01f, 0, 0}, {2, 1, 0})));
     EXPECT_FALSE(a.intersects2D(Bounds::fromMinMax({0, -2, 0}, {1, -0.5f, 0})));
+}
+
+TEST(Bounds, TransformedHoldsEveryCornerOfThePlacedBox) {
+    auto expectNear = [](Vec3 a, Vec3 b) {
+        EXPECT_NEAR(a.x, b.x, 1e-5f);
+        EXPECT_NEAR(a.y, b.y, 1e-5f);
+        EXPECT_NEAR(a.z, b.z, 1e-5f);
+    };
+    const Bounds box = Bounds::fromMinMax({0, -0.5f, 0}, {2, 0.5f, 1});
+    // Scaled by 2 and moved: the corners go with it.
+    Bounds moved = eng::transformed(box, eng::Mat4::trs({10, 0, 5}, {}, {2, 2, 2}));
+    expectNear(moved.min(), {10, -1, 5});
+    expectNear(moved.max(), {14, 1, 7});
+    // A quarter turn on the depth axis swaps width and height.
+    Bounds turned = eng::transformed(box, eng::Mat4::trs({}, {0, 0, 90}, {1, 1, 1}));
+    expectNear(turned.size(), {1, 2, 1});
+    // An eighth of a turn grows the box to hold its corners.
+    const float diagonal = std::sqrt(2.0f);
+    Bounds square =
+        eng::transformed(Bounds{{}, {1, 1, 0}}, eng::Mat4::trs({}, {0, 0, 45}, {1, 1, 1}));
+    expectNear(square.extents, {diagonal, diagonal, 0});
 }

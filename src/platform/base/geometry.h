@@ -66,4 +66,8 @@ struct Bounds {
     }
 };
 
+// The box that holds `local` once placed by `m`: all eight corners go through the matrix, so a
+// turned box grows to hold its corners.
+Bounds transformed(const Bounds& local, const Mat4& m);
+
 } // namespace eng

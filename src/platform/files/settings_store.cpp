@@ -1,10 +1,10 @@
 #include "platform/files/settings_store.h"
 
 #include "platform/base/log.h"
+#include "platform/files/file_uri.h"
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <set>
@@ -45,23 +45,6 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 fs::path withSuffix(const fs::path& file, const std::string& suffix) {
     return fs::path(file.string() + suffix);
-}
-
-// "file:" and the path with everything but plain characters %-escaped, so
-// that a '?' or '#' in a folder name stays part of the path.
-std::string fileUri(const fs::path& file) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (unsigned char c : file.string()) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 15];
-        }
-    }
-    return uri;
 }
 
 // The reason a write failed, in the player's words.

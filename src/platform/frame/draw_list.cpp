@@ -31,15 +31,6 @@ struct AtlasQuad {
 };
 std::vector<AtlasQuad> atlasQuads;
 
-Bounds transformed(const Bounds& local, const Mat4& m) {
-    Vec3 lo = local.min(), hi = local.max();
-    Bounds out{m.multiplyPoint(lo), {}};
-    for (int i = 0; i < 8; ++i)
-        out.encapsulate(
-            m.multiplyPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}));
-    return out;
-}
-
 Color operator*(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }

@@ -1,12 +1,12 @@
 // Pictures on disk: reading them by path or by address, and saving PNGs.
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <optional>
 #include <system_error>
 
 #include "platform/base/log.h"
 #include "platform/files/file_read.h"
+#include "platform/files/file_uri.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -17,60 +17,6 @@ namespace {
 
 ImageResult failure(std::string error) {
     return {nullptr, std::move(error)};
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    return true;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> percentDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
-        // A NUL would silently cut the path short.
-        if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return std::nullopt;
-        out += char(hi * 16 + lo);
-        i += 2;
-    }
-    return out;
-}
-
-// The path of "file:///abs", "file://localhost/abs" or "file:/abs".
-std::optional<std::string> filePath(std::string_view rest, std::string& error) {
-    if (rest.starts_with("//")) {
-        rest.remove_prefix(2);
-        std::size_t slash = rest.find('/');
-        std::string_view host = rest.substr(0, slash);
-        bool local = host.empty() || (host.size() == 9 && startsWithNoCase(host, "localhost"));
-        if (slash == std::string_view::npos || !local) {
-            error = "the address names another computer or no path";
-            return std::nullopt;
-        }
-        rest.remove_prefix(slash);
-    }
-    if (!rest.starts_with('/')) {
-        error = "the address has no absolute path";
-        return std::nullopt;
-    }
-    std::optional<std::string> path = percentDecode(rest);
-    if (!path) error = "the address has a broken %-escape";
-    return path;
 }
 
 } // namespace
@@ -145,11 +91,11 @@ ImageResult loadImageFileWhenDrawn(const fs::path& file, std::optional<ImageRegi
 }
 
 ImageResult loadImageAddress(std::string_view address) {
-    if (startsWithNoCase(address, "file:")) {
+    if (isFileUri(address)) {
         std::string error;
-        std::optional<std::string> path = filePath(address.substr(5), error);
+        std::optional<fs::path> path = fileUriPath(address, error);
         if (!path) return failure("cannot load picture \"" + std::string(address) + "\": " + error);
-        return loadImageFile(fs::path(*path));
+        return loadImageFile(*path);
     }
     // Any other scheme ("content://", "http://") is something we cannot open.
     std::size_t separator = address.find("://");

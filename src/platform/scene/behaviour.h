@@ -4,7 +4,10 @@
 //   onCreate   once, when its object is first active in a live scene
 //   onEnable   each time it becomes active and enabled
 //   onStart    once, at the start of the first frame it is active and enabled
-//   onUpdate   every frame while active and enabled
+//   onUpdate   every frame while active and enabled, only for a class that
+//              overrides it: the engine reads that from the class when the
+//              behaviour is added, so one that does nothing each frame is
+//              never called for it (updatesEveryFrame below)
 //   onDisable  each time it stops being active and enabled
 //   onDestroy  once, when it is destroyed (after onDisable)
 // Pointer hooks reach the behaviours of the object under the pointer. Before a press or a
@@ -14,6 +17,7 @@
 // is logged with its name, and the frame goes on.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/scene/component.h"
 #include "platform/scene/operations.h"
@@ -68,17 +72,26 @@ class Behaviour : public Component {
   protected:
     Behaviour() = default;
     // A clone starts its own life: not created, not started, nothing pending.
-    Behaviour(const Behaviour& other) : Component(other), isEnabled(other.isEnabled) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), isEnabled(other.isEnabled), everyFrame(other.everyFrame) {}
 
   private:
     friend class Engine;
     friend class SceneObject;
     bool isEnabled = true;
+    bool everyFrame = false; // its class overrides onUpdate
     bool created = false;
     bool startQueued = false;
     bool started = false;
     bool enabledCalled = false; // onEnable ran and onDisable has not yet
     bool destroyed = false;
 };
+
+// True when T, or a class between it and Behaviour, overrides onUpdate (an
+// override must be public). `&T::onUpdate` has the type of the class that
+// last declared it.
+template <class T>
+inline constexpr bool updatesEveryFrame =
+    !std::is_same_v<decltype(&T::onUpdate), void (Behaviour::*)()>;
 
 } // namespace eng

@@ -214,10 +214,15 @@ void Engine::attachedToLive(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b || !hooksLive(c.gameObject()) || !c.gameObject().activeInHierarchy()) return;
     Handle<Behaviour> h(b);
-    behaviours.push_back(h);
+    track(h);
     b->created = true;
     guarded(*b, "onCreate", [&] { b->onCreate(); });
     if (h && b->isActiveAndEnabled()) enableBehaviour(*b);
+}
+
+void Engine::track(const Handle<Behaviour>& b) {
+    behaviours.push_back(b);
+    if (b->everyFrame) updating.push_back(b);
 }
 
 void Engine::activated(SceneObject& root) {
@@ -239,7 +244,7 @@ void Engine::activated(SceneObject& root) {
             if (!b || !o->activeInHierarchy()) continue;
             if (!b->created) {
                 b->created = true;
-                behaviours.push_back(b);
+                track(b);
                 guarded(*b, "onCreate", [&] { b->onCreate(); });
             }
             if (b && b->isActiveAndEnabled() && !b->enabledCalled) enableBehaviour(*b);
@@ -393,6 +398,7 @@ void Engine::runDestruction() {
             std::erase_if(sc->roots, doomed);
     }
     std::erase_if(behaviours, [](const Handle<Behaviour>& b) { return !b; });
+    std::erase_if(updating, [](const Handle<Behaviour>& b) { return !b; });
 }
 
 SceneObject* Engine::find(std::string_view nameOrPath) const {
@@ -472,9 +478,9 @@ void Engine::runStarts() {
 }
 
 void Engine::runUpdates() {
-    size_t count = behaviours.size();
+    size_t count = updating.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i].get();
+        Behaviour* b = updating[i].get();
         if (!b || !b->started || !b->isActiveAndEnabled()) continue;
         guarded(*b, "onUpdate", [&] { b->onUpdate(); });
     }

@@ -7,7 +7,7 @@
 //   2. start hooks of behaviours enabled since the last frame
 //   3. the input stage (pointer and key events; the pointer probes run before
 //      each press and drag step is delivered)
-//   4. every-frame hooks
+//   4. every-frame hooks (of the behaviours whose class has one)
 //   5. routines waiting for the next frame or for seconds
 //   6. delayed calls that are due, in the order they fell due
 //   7. routines waiting for the end of the frame
@@ -170,6 +170,8 @@ class Engine {
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b);
     void attachedToLive(Component& c);
+    // A created behaviour, in the order of creation.
+    void track(const Handle<Behaviour>& b);
     void teardown(SceneObject& object);
     void teardownBehaviour(Behaviour& b);
     bool hooksLive(const SceneObject& object) const;
@@ -205,6 +207,7 @@ class Engine {
     std::unordered_map<SceneLoad*, size_t> loadShares;
 
     std::vector<Handle<Behaviour>> behaviours;
+    std::vector<Handle<Behaviour>> updating; // the behaviours above that get onUpdate
     std::vector<Handle<Behaviour>> startQueue;
     std::vector<Handle<SceneObject>> doomedObjects;
     std::vector<Handle<Component>> doomedComponents;

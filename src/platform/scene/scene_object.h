@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/behaviour.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/operations.h"
@@ -85,6 +86,8 @@ template <class T, class... Args> T& SceneObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto part = std::make_unique<T>(std::forward<Args>(args)...);
     if constexpr (std::is_copy_constructible_v<T>) part->cloner = &cloneAs<T>;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        static_cast<Behaviour&>(*part).everyFrame = updatesEveryFrame<T>;
     return static_cast<T&>(attach(std::move(part)));
 }
 
