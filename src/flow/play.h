@@ -23,7 +23,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/ui.h"
 
-class Play : public BoardEvents {
+class Play final : public BoardEvents {
   public:
     Play(eng::Behaviour& owner, Screens& screens, PickedPicture& picked, PuzzleChoices& choices,
          ModalStack& stack, Gallery& gallery, PuzzleChoice& choice, PlayOptions& options,

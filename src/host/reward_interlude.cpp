@@ -8,7 +8,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 
-
 namespace {
 
 // Over every canvas of the game.
@@ -65,7 +64,8 @@ bool RewardInterlude::show() {
     eng::SceneObject& skip = root.addChild("SkipButton");
     placeCentred(skip, {0, -420}, {420, 140});
     skip.addComponent<eng::Image>().color = {0.92f, 0.92f, 0.92f, 1};
-    skip.addComponent<eng::Button>().onClick.push_back({&interlude, "Skip", {}});
+    skip.addComponent<eng::Button>().onClick.push_back(
+        eng::bind(interlude, &RewardInterlude::Skip));
     eng::SceneObject& label = skip.addChild("Label");
     label.addComponent<eng::RectTransform>().fill();
     addText(label, TextManager::GetText(skipKey), 60, eng::Color::black());

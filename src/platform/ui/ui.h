@@ -127,6 +127,15 @@ struct OpBinding {
     void invoke() const;
 };
 
+// The call of `method` of `target`, with its arguments, bound in code.
+template <class T, class... Params, class... Args>
+OpBinding bind(T& target, void (T::*method)(Params...), Args... args) {
+    OpBinding binding;
+    binding.target = &target;
+    binding.call = [method, args...](Behaviour& b) { (static_cast<T&>(b).*method)(args...); };
+    return binding;
+}
+
 class Button : public Behaviour {
   public:
     bool interactable = true;

@@ -16,10 +16,16 @@ void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     kit::label(card, "Title", "RESTART PUZZLE?", {0, 220}, {700, 90}, 56, kit::textColour, true);
     kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 115}, {700, 110}, 36,
                kit::mutedText);
-    kit::closeButton(card, control, kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
+    kit::closeButton(
+        card, control,
+        kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
     // The question closes first, so it is not open when the play screen comes back.
-    eng::SceneObject& restart = kit::labelledButton(card, "RestartButton", "RESTART", {0, -60},
-                                                    kit::primaryLook, control, kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
-    restart.getComponent<eng::Button>()->onClick.push_back({&control, "RestartPuzzle", {}});
-    kit::labelledButton(card, "CancelButton", "CANCEL", {0, -210}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
+    eng::SceneObject& restart = kit::labelledButton(
+        card, "RestartButton", "RESTART", {0, -60}, kit::primaryLook, control,
+        kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
+    restart.getComponent<eng::Button>()->onClick.push_back(
+        kit::call(control, &MainMenuControl::play, &Play::RestartPuzzle));
+    kit::labelledButton(
+        card, "CancelButton", "CANCEL", {0, -210}, kit::secondaryLook, control,
+        kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));
 }

@@ -15,7 +15,6 @@ constexpr Vec2 rowSize{760, 130};
 constexpr Vec2 switchSize{150, 80};
 constexpr Vec2 linkSize{370, 110};
 constexpr float linkX = 195;
-constexpr kit::ButtonLook rowLook{rowSize, kit::cardFill, kit::textColour, 46, false, true};
 
 // A row that runs the controller's operation when pressed.
 eng::SceneObject& row(eng::SceneObject& page, const char* name, const char* key, float y,
@@ -57,13 +56,17 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     control.settings.settingsMain = &main;
     kit::label(main, "Title", "SETTINGS", {0, titleY}, {700, 100}, 64, kit::textColour, true);
     addSwitches(main, control);
-    eng::SceneObject& help = row(main, "HelpButton", "HELP", 50, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowHelp));
+    eng::SceneObject& help =
+        row(main, "HelpButton", "HELP", 50, control,
+            kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowHelp));
     kit::text(kit::node(help, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "?", 50, kit::accent,
               true);
 
     eng::SceneObject& info = kit::node(main, "InfoSttings", {0, -100}, rowSize);
     control.settings.InfoSttings = &info;
-    eng::SceneObject& infoButton = row(info, "InfoBtn", "ABOUT", 0, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::OpenInfo));
+    eng::SceneObject& infoButton =
+        row(info, "InfoBtn", "ABOUT", 0, control,
+            kit::call(control, &MainMenuControl::settings, &SettingsMenu::OpenInfo));
     kit::text(kit::node(infoButton, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "i", 50,
               kit::accent, true);
     control.settings.InfoBtn = &infoButton;
@@ -76,15 +79,25 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         Vec2 at;
         kit::Action action;
     } links[] = {
-        {"RateButton", "RATE US", {-linkX, -320},
+        {"RateButton",
+         "RATE US",
+         {-linkX, -320},
          kit::call(control, &MainMenuControl::prompts, &Prompts::RateApp)},
-        {"ShareButton", "SHARE", {linkX, -320},
+        {"ShareButton",
+         "SHARE",
+         {linkX, -320},
          kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp)},
-        {"MoreGamesButton", "MORE GAMES", {-linkX, -450},
+        {"MoreGamesButton",
+         "MORE GAMES",
+         {-linkX, -450},
          kit::call(control, &MainMenuControl::links, &OutsideLinks::MoreGames)},
-        {"FollowButton", "FOLLOW US", {linkX, -450},
+        {"FollowButton",
+         "FOLLOW US",
+         {linkX, -450},
          kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenFacebook)},
-        {"PrivacyButton", "PRIVACY POLICY", {0, -580},
+        {"PrivacyButton",
+         "PRIVACY POLICY",
+         {0, -580},
          kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenPrivacyPolicy)},
     };
     const kit::ButtonLook linkLook{linkSize, kit::cardFill, kit::textColour, 38, false, true};
@@ -101,7 +114,8 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         t.alignment = eng::TextAnchor::MiddleLeft;
         y -= 230;
     }
-    kit::labelledButton(page, "CloseHelpButton", "BACK", {0, -530}, kit::primaryLook, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::CloseHelp));
+    kit::labelledButton(page, "CloseHelpButton", "BACK", {0, -530}, kit::primaryLook, control,
+                        kit::call(control, &MainMenuControl::settings, &SettingsMenu::CloseHelp));
     page.setActive(false);
 }
 
@@ -120,5 +134,7 @@ void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::Modal panel = kit::modalPanel(menuCanvas, "settingsMenu", cardSize);
     control.settings.settingsMenu = panel.root;
     addPages(*panel.card, control);
-    kit::closeButton(*panel.card, control, kit::call(control, &MainMenuControl::settings, &SettingsMenu::CloseSettingsMenu));
+    kit::closeButton(
+        *panel.card, control,
+        kit::call(control, &MainMenuControl::settings, &SettingsMenu::CloseSettingsMenu));
 }

@@ -105,7 +105,7 @@ void buildSlidingPreview(eng::SceneObject& gameCanvas, MainMenuControl& control)
                false);
 
     eng::Slider& slider = sizeSlider(panel);
-    slider.onValueChanged.push_back({&preview, "OnSliderChange", {}});
+    slider.onValueChanged.push_back(eng::bind(preview, &SlidingPreviewControl::OnSliderChange));
     preview.previewSlider = &slider;
 
     eng::SceneObject& close = panel.addChild("CloseButton");
@@ -117,9 +117,7 @@ void buildSlidingPreview(eng::SceneObject& gameCanvas, MainMenuControl& control)
                kit::panelSprite({closeSide, closeSide}, int(closeSide / 2), kit::cardFill, 3,
                                 kit::cardBorder),
                true);
-    auto& button = close.addComponent<eng::Button>();
-    button.onClick.push_back({&control, "PlayClickAudio", {}});
-    button.onClick.push_back({&preview, "HidePanel", {}});
+    kit::button(close, control, kit::on(preview, &SlidingPreviewControl::HidePanel));
     kit::text(kit::node(close, "Glyph", {0, 2}, {closeSide, closeSide}), "\u2715", 30,
               kit::textColour);
 

@@ -30,10 +30,7 @@ inline Action call(MainMenuControl& control, void (MainMenuControl::*method)()) 
 // The call of `method` of another behaviour of the scene, with its arguments.
 template <class T, class... Params, class... Args>
 Action on(T& target, void (T::*method)(Params...), Args... args) {
-    Action action;
-    action.target = &target;
-    action.call = [method, args...](eng::Behaviour& b) { (static_cast<T&>(b).*method)(args...); };
-    return action;
+    return eng::bind(target, method, args...);
 }
 // Opening `panel` puts it on the controller's stack of open panels; the back key hides it.
 Action opensPanel(MainMenuControl& control, eng::SceneObject& panel);

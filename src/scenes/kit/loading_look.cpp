@@ -5,8 +5,8 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "scenes/kit/fit_canvas.h"
-#include "scenes/kit/widgets.h"
 #include "scenes/kit/menu_art.h"
+#include "scenes/kit/widgets.h"
 
 namespace loading {
 
@@ -46,7 +46,7 @@ eng::SceneObject& addContinueButton(eng::SceneObject& canvas, eng::Behaviour& lo
     kit::image(button, roundedPanel(int(continueSize.x), int(continueSize.y), 44, kit::accent),
                true);
     button.addComponent<eng::Button>().onClick.push_back(
-        {&loader, std::string(HostMessage::nastaviContinueIzAS), std::string()});
+        {&loader, std::string(HostMessage::nastaviContinueIzAS), std::string(), {}});
     kit::label(button, "Label", "CONTINUE", {0, 0}, continueSize, 60, kit::darkText, true);
     button.setActive(false);
     return button;

@@ -5,9 +5,9 @@
 #include "localisation/page_tables.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
+#include "scenes/kit/start_calls.h"
 #include "scenes/pages/language_board.h"
 #include "scenes/pages/page_kit.h"
-#include "scenes/kit/start_calls.h"
 
 namespace {
 
@@ -66,6 +66,6 @@ void buildGalleryPage(eng::Scene& scene) {
     // The stored language choice is shown again whenever the page opens.
     scene.create("StartCalls")
         .addComponent<StartCalls>()
-        .calls.push_back({&jezici, "UpdateJezika", {}});
+        .calls.push_back(eng::bind(jezici, &Jezici::UpdateJezika));
     page::backButton(scene);
 }

@@ -90,7 +90,7 @@ void backButton(eng::Scene& scene) {
         roundedPanel(int(backSize.x), int(backSize.y), 30, cardFill, 3, cardBorder);
     auto& opener = back.addComponent<SceneOpener>();
     opener.sceneName = "HomeWork";
-    back.addComponent<eng::Button>().onClick.push_back({&opener, "Open", {}});
+    back.addComponent<eng::Button>().onClick.push_back(eng::bind(opener, &SceneOpener::Open));
 
     eng::SceneObject& caption = back.addChild("Label");
     caption.addComponent<eng::RectTransform>().fill();

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "board/interface_hover_probe.h"
 #include "board/draggable_piece.h"
+#include "board/interface_hover_probe.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
@@ -27,7 +27,7 @@ constexpr int surfaceSortingOrder = -1;
 eng::SceneObject& addPieceTemplate(eng::SceneObject& origin, JigsawBoard& board,
                                    const std::shared_ptr<eng::Material>& material) {
     eng::SceneObject& piece = origin.addChild("PiecePrefab");
-    auto& filter = piece.addComponent<eng::MeshFilter>();
+    piece.addComponent<eng::MeshFilter>();
     piece.addComponent<eng::MeshRenderer>().sharedMaterial = material;
     auto& hit = piece.addComponent<eng::BoxCollider>();
     hit.size = pieceHitArea;
