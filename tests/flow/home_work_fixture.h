@@ -166,18 +166,28 @@ class HomeWorkFixture : public ::testing::Test {
         return piece;
     }
 
-    // Every loose piece dropped on its place by the pointer; a piece under the play screen's
-    // buttons is dropped there by hand, as a drag would leave it.
-    void solve() {
-        for (int round = 0; round < 4 && !board().complete(); ++round)
+    // Loose pieces dropped on their places by the pointer, lowest first, until `leaveLoose` are
+    // left; a piece under the play screen's buttons is dropped there by hand, as a drag would
+    // leave it.
+    void solve(int leaveLoose = 0) {
+        auto loose = [this] { return board().pieceCount() - board().piecesPlaced(); };
+        for (int round = 0; round < 4 && loose() > leaveLoose; ++round)
             for (const eng::Handle<DraggablePiece>& piece : board().pieces()) {
+                if (loose() <= leaveLoose) break;
                 if (!piece || piece->inPlace) continue;
                 if (dropHome(*piece)) continue;
                 piece->transform().setPosition(piece->home + eng::Vec3{0.05f, 0, -1});
                 board().pieceDropped(*piece);
                 step();
             }
-        ASSERT_TRUE(board().complete());
+        ASSERT_EQ(loose(), leaveLoose);
+    }
+
+    // The loose piece that is left.
+    DraggablePiece& lastLoose() const {
+        for (const eng::Handle<DraggablePiece>& piece : board().pieces())
+            if (piece && !piece->inPlace) return *piece;
+        throw std::runtime_error("no loose piece");
     }
 
     bool onDisk(const std::string& key) const {
