@@ -43,7 +43,8 @@ void Prompts::askForRatingIfDue() {
     if (brUlaza != rateAtLaunch) return;
     eng::log("Asking for a rating");
     show(rateMenu, true);
-    stack.opened(rateMenu.get(), [this] { closeRateMenu(); });
+    // An exit question asked before the prompt came is drawn over it, and closes first.
+    stack.openedUnder(rateMenu.get(), exitMenu.get(), [this] { closeRateMenu(); });
 }
 
 void Prompts::showExitQuestion() {
@@ -96,10 +97,8 @@ void Prompts::QuitGame() {
 
 const PartOperations<Prompts>& Prompts::operations() {
     static const PartOperations<Prompts> ops{
-        partOp("RateApp", &Prompts::RateApp),
-        partOp("RateLater", &Prompts::RateLater),
-        partOp("DontRateEver", &Prompts::DontRateEver),
-        partOp("ShareApp", &Prompts::ShareApp),
+        partOp("RateApp", &Prompts::RateApp),           partOp("RateLater", &Prompts::RateLater),
+        partOp("DontRateEver", &Prompts::DontRateEver), partOp("ShareApp", &Prompts::ShareApp),
         partOp("QuitGame", &Prompts::QuitGame),
     };
     return ops;

@@ -23,8 +23,9 @@
 #include "platform/ui/ui.h"
 #include "scenes/home_work/home_work.h"
 
+// Public, so that tables of cases can name its steps.
 class HomeWorkFixture : public ::testing::Test {
-  protected:
+  public:
     static constexpr double frame = 1.0 / 60;
     static constexpr const char* gameCanvas = "gameMenu/GameCanvas/";
 
