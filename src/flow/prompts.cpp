@@ -97,8 +97,10 @@ void Prompts::QuitGame() {
 
 const PartOperations<Prompts>& Prompts::operations() {
     static const PartOperations<Prompts> ops{
-        partOp("RateApp", &Prompts::RateApp),           partOp("RateLater", &Prompts::RateLater),
-        partOp("DontRateEver", &Prompts::DontRateEver), partOp("ShareApp", &Prompts::ShareApp),
+        partOp("RateApp", &Prompts::RateApp),
+        partOp("RateLater", &Prompts::RateLater),
+        partOp("DontRateEver", &Prompts::DontRateEver),
+        partOp("ShareApp", &Prompts::ShareApp),
         partOp("QuitGame", &Prompts::QuitGame),
     };
     return ops;
