@@ -143,7 +143,7 @@ const Row rows[] = {
          ASSERT_TRUE(t.shown("MenuCanvas/rateMenu"));
      },
      {{"MenuCanvas/rateMenu", false}},
-     [](BackKeyTest& t) { EXPECT_EQ(StoredValue(keys::brUlaza).getInt(), 3) << "no answer"; }},
+     [](BackKeyTest&) { EXPECT_EQ(StoredValue(keys::brUlaza).getInt(), 3) << "no answer"; }},
     {"WatchVideoPanelActive",
      [](BackKeyTest& t) {
          t.open();
@@ -162,7 +162,7 @@ const Row rows[] = {
      {{"MenuCanvas/continuePuzzleMenu", false},
       {"MenuCanvas/dificultPanel", false},
       {"MenuCanvas/downMenu", true}},
-     [](BackKeyTest& t) {
+     [](BackKeyTest&) {
          EXPECT_TRUE(StoredValue(keys::lastDificult, 3).exists()) << "the puzzle stays saved";
      }},
     {"PuzzleDoneMenuActive",
@@ -228,7 +228,7 @@ const Row rows[] = {
       {"MenuCanvas/dificultPanel", false},
       {"MenuCanvas/imgSelection", true},
       {"MenuCanvas/downMenu", true}},
-     [](BackKeyTest& t) { EXPECT_FALSE(StoredValue(keys::lastDificult, 39).exists()); }},
+     [](BackKeyTest&) { EXPECT_FALSE(StoredValue(keys::lastDificult, 39).exists()); }},
     {"GameMenuActiveOfTheOwnPhoto",
      [](BackKeyTest& t) {
          t.open();
@@ -241,7 +241,7 @@ const Row rows[] = {
       {"MenuCanvas/dificultPanel", false},
       {"MenuCanvas/imgSelection", true},
       {"MenuCanvas/downMenu", true}},
-     [](BackKeyTest& t) { EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists()); }},
+     [](BackKeyTest&) { EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists()); }},
     {"NothingOpenInTheGallery",
      [](BackKeyTest& t) { t.open(); },
      {{"MenuCanvas/exitMenu", true}},

@@ -55,7 +55,7 @@ class SliderTest : public ::testing::Test {
             slider = &sliderObject.addComponent<eng::Slider>();
             slider->minValue = 1;
             slider->maxValue = 1000;
-            slider->onValueChanged.push_back({script, "OnValueChange", {}});
+            slider->onValueChanged.push_back({script, "OnValueChange", {}, {}});
 
             script->choices = &choices;
             script->picked = &picked;
