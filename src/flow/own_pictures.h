@@ -39,6 +39,8 @@ class OwnPictures {
     // The current picture saved, then offered as wallpaper.
     void WallpaperFromPicture();
     void ClosePictureNotice();
+    // The file name of the last exported picture, empty before any.
+    const std::string& lastExport() const { return shareName; }
 
     static const PartOperations<OwnPictures>& operations();
 

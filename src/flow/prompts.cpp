@@ -43,7 +43,8 @@ void Prompts::askForRatingIfDue() {
     if (brUlaza != rateAtLaunch) return;
     eng::log("Asking for a rating");
     show(rateMenu, true);
-    stack.opened(rateMenu.get(), [this] { closeRateMenu(); });
+    // An exit question asked before the prompt came is drawn over it, and closes first.
+    stack.openedUnder(rateMenu.get(), exitMenu.get(), [this] { closeRateMenu(); });
 }
 
 void Prompts::showExitQuestion() {

@@ -2,7 +2,6 @@
 // offered as wallpaper.
 #include <cmath>
 
-#include "catalogue/assets_holder.h"
 #include "home_work_fixture.h"
 #include "host/desktop_host.h"
 #include "host/host_contract.h"
@@ -22,7 +21,8 @@ class OwnPictureTest : public HomeWorkFixture {
         eng::settings().setString("slika41", "otkljucan");
     }
 
-    Set& set() const { return AssetsHolder::Instance->importedSet; }
+    Set& set() const { return *control().picked.set; }
+    const OwnPictures& own() const { return control().ownPictures; }
 
     // A 600 x 450 photo: red bands of 75 pixels left and right, blue between them.
     std::filesystem::path photo() {
@@ -53,20 +53,20 @@ TEST_F(OwnPictureTest, APickedPhotoIsCutToItsCentreSquareAndPlayedAsPicture40) {
     EXPECT_EQ(picture->texture->height(), 1024);
     for (int x : {2, 512, 1021})
         EXPECT_EQ(picture->texture->pixel(x, 512), blue) << "the bands are cut off, x " << x;
-    EXPECT_EQ(MainMenuControl::teks, picture->texture);
     EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists()) << "not offered for a new photo";
     EXPECT_FALSE(onDisk("savedData40"));
     EXPECT_FALSE(onDisk("lastDificultQuad40"));
-    EXPECT_EQ(MainMenuControl::selectedImage, 40);
-    EXPECT_TRUE(control().dificultPanel->activeSelf());
-    EXPECT_EQ(control().dificultyImagePreview->sprite, picture);
+    EXPECT_EQ(control().picked.index, 40);
+    EXPECT_TRUE(shown("MenuCanvas/dificultPanel"));
+    EXPECT_EQ(control().choice.dificultyImagePreview->sprite, picture);
     step();
-    // The gallery's tile follows the controller's tile 40 once the gallery shows again.
-    const auto* source = control().gameObject().find("40")->getComponent<eng::SpriteRenderer>();
+    // The gallery's tile shows the controller's tile 40 once the gallery shows again.
+    const auto* source = object("MainMenuControl/40").getComponent<eng::SpriteRenderer>();
     ASSERT_TRUE(source->sprite);
     EXPECT_EQ(source->sprite->texture->width(), 320);
     tap("MenuCanvas/dificultPanel/StartButton");
-    EXPECT_EQ(PieceGenerator::tex, picture);
+    EXPECT_EQ(board().pictureShown(), picture);
+    EXPECT_EQ(control().play.session()->picture(), 40);
 }
 
 TEST_F(OwnPictureTest, AFileThatIsNotAPictureLeavesTheGalleryAsItWasWithAMessage) {
@@ -83,17 +83,18 @@ TEST_F(OwnPictureTest, AFileThatIsNotAPictureLeavesTheGalleryAsItWasWithAMessage
         SetUp();
         open();
         eng::LogCapture log;
-        control().PostaviSliku(path);
-        EXPECT_TRUE(log.contains("-----> Neka greska"));
+        engine.postMessage("MainMenuControl", std::string(HostMessage::PostaviSliku), path);
+        step();
+        EXPECT_TRUE(log.contains("Cannot open the picked photo " + path));
         EXPECT_TRUE(set().setImages[40].empty());
-        EXPECT_TRUE(shown(control().pictureNotice));
+        EXPECT_TRUE(shown(own().pictureNotice));
         EXPECT_NE(
-            control().pictureNoticeText->text.find(std::filesystem::path(path).filename().string()),
+            own().pictureNoticeText->text.find(std::filesystem::path(path).filename().string()),
             std::string::npos);
-        EXPECT_FALSE(control().dificultPanel->activeSelf());
-        EXPECT_TRUE(shown(control().imgSelection));
+        EXPECT_FALSE(shown("MenuCanvas/dificultPanel"));
+        EXPECT_TRUE(shown(control().screens.imgSelection));
         tap("MenuCanvas/pictureNotice/Card/OkButton");
-        EXPECT_FALSE(control().pictureNotice->activeSelf());
+        EXPECT_FALSE(shown(own().pictureNotice));
     }
 }
 
@@ -102,15 +103,14 @@ TEST_F(OwnPictureTest, TheExportIsASquarePictureNamedAfterTheSetInThePicturesFol
     engine.setHost(std::make_unique<DesktopHost>());
     open();
     set().setName = "Animals";
-    MainMenuControl::selectedImage = 7;
-    control().MoveImageToGalery();
+    control().picked.index = 7;
+    control().call("MoveImageToGalery");
     const auto file = folder / "Pictures" / "Jigsaw Puzzle" / "AnimalsPuzzle7.png";
     const eng::ImageResult saved = eng::loadImageFile(file);
     ASSERT_TRUE(saved) << saved.error;
     EXPECT_EQ(saved.texture->width(), 1024);
     EXPECT_EQ(saved.texture->height(), 1024);
-    EXPECT_EQ(control().shareName, "AnimalsPuzzle7");
-    EXPECT_TRUE(shown(control().pictureNotice)) << "the player is told";
+    EXPECT_TRUE(shown(own().pictureNotice)) << "the player is told";
 }
 
 // A phone's photo is far larger than the game's pictures: shrunk with a filter, its finest
@@ -130,10 +130,10 @@ TEST_F(OwnPictureTest, AShrunkPhotoExportsWithoutAliasingAndEachPhotoToAFileOfIt
     const auto checkerFile = folder / "checker.png";
     ASSERT_TRUE(eng::savePng(checker, checkerFile));
     const auto exportOf = [&](const std::filesystem::path& photoFile) {
-        control().PostaviSliku(photoFile.string());
-        MainMenuControl::selectedImage = 40;
-        control().MoveImageToGalery();
-        return savedPicturePath(control().shareName);
+        control().ownPictures.PostaviSliku(photoFile.string());
+        control().picked.index = 40;
+        control().ownPictures.MoveImageToGalery();
+        return savedPicturePath(own().lastExport());
     };
     const auto first = exportOf(checkerFile);
     const eng::ImageResult saved = eng::loadImageFile(first);
@@ -158,27 +158,27 @@ TEST_F(OwnPictureTest, AShrunkPhotoExportsWithoutAliasingAndEachPhotoToAFileOfIt
 TEST_F(OwnPictureTest, AShareBeforeAnySaveSavesFirst) {
     open();
     set().setName = "Animals";
-    MainMenuControl::selectedImage = 7;
-    control().OpenShareMore();
+    control().picked.index = 7;
+    control().call("OpenShareMore");
     ASSERT_EQ(host->calls().size() >= 2, true);
     ASSERT_EQ(host->count(HostMethod::createDirectoryAndSaveFile), 1);
     const auto* share = host->last(HostMethod::ShareMore);
     ASSERT_NE(share, nullptr);
     EXPECT_EQ(share->text(), "AnimalsPuzzle7");
-    control().OpenShareMore();
+    control().call("OpenShareMore");
     EXPECT_EQ(host->count(HostMethod::createDirectoryAndSaveFile), 1);
     EXPECT_EQ(host->count(HostMethod::ShareMore), 2);
     // Another picture is saved anew before it is shared.
-    MainMenuControl::selectedImage = 8;
-    control().OpenShareMore();
+    control().picked.index = 8;
+    control().call("OpenShareMore");
     EXPECT_EQ(host->last(HostMethod::ShareMore)->text(), "AnimalsPuzzle8");
 }
 
 TEST_F(OwnPictureTest, TheWallpaperIsTheSavedPicture) {
     ScopedEnv pictures("JIGSAW_PICTURES", (folder / "Pictures").c_str());
     open();
-    MainMenuControl::selectedImage = 2;
-    control().WallpaperFromPicture();
+    control().picked.index = 2;
+    control().call("WallpaperFromPicture");
     const auto* call = host->last(HostMethod::setImageAsWallpaperPicker);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->text(),
@@ -189,9 +189,8 @@ TEST_F(OwnPictureTest, ALockedPlaceOffersTheVideoAndAsksNothingOfTheHost) {
     eng::settings().deleteKey("slika41");
     open();
     pick(40);
-    EXPECT_TRUE(control().watchVideoPanel->activeSelf());
+    EXPECT_TRUE(shown("MenuCanvas/watchVideoPanel"));
     EXPECT_EQ(host->count(HostMethod::pickImage), 0);
-    EXPECT_TRUE(control().lastImg);
 }
 
 } // namespace

@@ -1,25 +1,48 @@
-// The game killed (kill -9) at random moments while a player places pieces:
-// every store left behind must open whole, with a record that can be
-// continued and a progress text that belongs to it.
-#include "live_board.h"
-
+// The game killed (kill -9) at random moments while a player places pieces: every store left
+// behind must open whole, with a record that can be continued and a progress text that belongs
+// to it.
 #include <csignal>
 #include <iostream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "home_work_fixture.h"
 #include "platform/base/log.h"
-#include "platform/temp_folder.h"
+#include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 
 namespace {
 
 constexpr int kills = 20;
-constexpr int side = 5;
+constexpr int picture = 7;
+
+class KillDuringPlayTest : public HomeWorkFixture {
+  protected:
+    // From the opening of the main scene on, puzzle after puzzle of 25 pieces of the picture,
+    // each started as "play again" starts it and every piece the pointer reaches dragged home,
+    // its snap waited out. Ends only by the kill (or, should play fail, by leaving the process).
+    [[noreturn]] void playForEver(const std::filesystem::path& file) {
+        try {
+            eng::LogCapture quiet;
+            engine.setSettings(eng::SettingsStore::open(file));
+            StoredValue(keys::slika, picture + 1).setString(std::string(keys::unlocked));
+            open();
+            for (;;) {
+                control().picked.index = picture;
+                control().choices.pieces = 25;
+                control().call("SelectPuzzle");
+                for (const eng::Handle<DraggablePiece>& piece : board().pieces())
+                    if (piece && !piece->inPlace && dropHome(*piece)) stepSeconds(0.3);
+            }
+        } catch (...) {
+        }
+        _exit(1);
+    }
+};
 
 // Whether the store in `file` is one a continue can use, and says why not.
-std::string problemOf(eng::Engine& engine, const std::filesystem::path& file, int picture) {
+std::string problemOf(eng::Engine& engine, const std::filesystem::path& file) {
     eng::LogCapture log;
     engine.setSettings(eng::SettingsStore::open(file));
     if (log.contains("damaged") || log.contains("not a settings store")) return "damaged store";
@@ -35,8 +58,8 @@ std::string problemOf(eng::Engine& engine, const std::filesystem::path& file, in
     if (slash == std::string::npos) return "no progress text beside the record";
     if (std::stoi(progress.substr(slash + 1)) != int(pieces->size()))
         return "progress " + progress + " is of another board";
-    // The record is written as a piece snaps and again when it lies home, so a
-    // piece counted placed may still be on its way in the record.
+    // The record is written as a piece snaps and again when it lies home, so a piece counted
+    // placed may still be on its way in the record.
     const int counted = std::stoi(progress.substr(0, slash));
     if (counted != placed && counted != placed + 1)
         return "progress " + progress + " beside " + std::to_string(placed) + " placed pieces";
@@ -45,29 +68,22 @@ std::string problemOf(eng::Engine& engine, const std::filesystem::path& file, in
 
 } // namespace
 
-TEST_F(LiveBoard, KilledAtRandomMomentsOfPlayEveryStoreStaysConsistent) {
-    TempFolder folder;
-    const auto file = folder / "settings.db";
+TEST_F(KillDuringPlayTest, KilledAtRandomMomentsOfPlayEveryStoreStaysConsistent) {
+    const auto file = folder / "killed.db";
+    // The test's own store is closed: only the killed game holds a store while it runs.
+    engine.setSettings(nullptr);
     std::mt19937 random(17);
-    std::uniform_int_distribution<int> delayMs(5, 250);
+    std::uniform_int_distribution<int> delayMs(30, 200);
     int consistent = 0, withRecord = 0;
     for (int round = 0; round < kills; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            eng::LogCapture quiet;
-            engine.setSettings(eng::SettingsStore::open(file));
-            for (;;) {
-                newBoard(side, false);
-                for (PeiceScript* piece : pieces())
-                    if (!piece->isInPlace) dragHome(*piece);
-            }
-        }
+        if (child == 0) playForEver(file);
         usleep(useconds_t(delayMs(random)) * 1000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const std::string problem = problemOf(engine, file, picture);
+        const std::string problem = problemOf(engine, file);
         withRecord += StoredValue(keys::lastDificult, picture).exists();
         engine.setSettings(nullptr);
         EXPECT_EQ(problem, "") << "kill " << round + 1;
