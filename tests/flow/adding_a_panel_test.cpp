@@ -1,11 +1,9 @@
 // Adding a panel to the main scene: a part that owns the panel and its operations, a builder
-// that makes the panel and binds its button to the part, and one line that routes the part's
-// operations through the controller. The controller here is the game's with the part added the
-// way the game's own parts are: a member and its route line (which this test cannot write into
+// that makes the panel and binds its button to the part, and one line that registers the part
+// with the controller. The controller here is the game's with the part added the way the game's
+// own parts are: a member and its registration (which this test cannot write into
 // MainMenuControl itself, so a controller of its own holds them).
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
@@ -53,18 +51,8 @@ class ControllerWithColours : public MainMenuControl {
   public:
     ColourChooser colours{stack};
 
-    const eng::Operations& operations() const override {
-        static const eng::Operations ops = [this] {
-            std::vector<eng::Operation> all = MainMenuControl::operations().all();
-            // The one line, as it stands in the controller's route list.
-            const eng::Operations added = RoutedOperations<ControllerWithColours>()
-                                              .route(&ControllerWithColours::colours)
-                                              .build();
-            all.insert(all.end(), added.all().begin(), added.all().end());
-            return eng::Operations(std::move(all));
-        }();
-        return ops;
-    }
+    // The one line, as it stands in the controller's constructor.
+    ControllerWithColours() { registerPart(colours); }
 };
 
 // The builder: the panel on the menu canvas, named after the part's field, its close button

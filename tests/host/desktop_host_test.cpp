@@ -219,7 +219,7 @@ TEST_F(DesktopHostTest, SkippingTheInterludeCutsTheVideoOff) {
     run(2 * frame);
     EXPECT_EQ(interlude(), nullptr);
     EXPECT_FALSE(AdManager::videoWatched());
-    EXPECT_EQ(log.count("NIJE ODGLEDAN VIDEO!!!!!!!!  False"), 1);
+    EXPECT_EQ(log.count("Rewarded video cut off; watched: False"), 1);
     run(1);
     EXPECT_EQ(gallery->decisions, 1);
     EXPECT_FALSE(gallery->sawWatched);
