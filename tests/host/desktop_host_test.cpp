@@ -538,7 +538,7 @@ TEST_F(WallpaperTest, KdeXfceAndCinnamonGetThePictureWithTheirOwnTools) {
     writeProgram("gsettings", gsettingsArgs,
                  "[ \"$1\" = list-schemas ] && printf 'org.gnome.desktop.background\\n"
                  "org.cinnamon.desktop.background\\n'\ntrue\n");
-    const std::string file = picture.string(), uri = fileUri(picture);
+    const std::string file = picture.string(), uri = eng::fileUri(picture);
     const struct {
         const char* desktop;
         fs::path record;

@@ -24,6 +24,7 @@
 #include "host/desktop_host.h"
 #include "host/host_contract.h"
 #include "host/wallpaper.h"
+#include "platform/files/file_uri.h"
 #include "platform/files/data_folder.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
@@ -331,7 +332,7 @@ TEST_F(DesktopPortalTest, TheWallpaperIsSetThroughThePortal) {
         const auto calls = portal.calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].method, "SetWallpaperURI");
-        EXPECT_EQ(calls[0].text, fileUri(picture));
+        EXPECT_EQ(calls[0].text, eng::fileUri(picture));
     }
     {
         // The player keeps the wallpaper they have: nothing else sets it.
