@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/quit_signals.h"
 #include "app/run.h"
 #include "platform/files/resources.h"
 
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
                      std::filesystem::absolute(assets, ec).c_str());
         return 1;
     }
+    quitOnHangUp();
     return runGame(options);
 }
