@@ -118,8 +118,9 @@ TEST_F(OpenerTest, AnAddressWithControlOrReorderingCharactersIsRefused) {
         "mailto:games@example.org\r\nBcc: all@example.org",
         "https://example.org/\x1b[2J",
         "https://example.org/\x7f",
-        "https://example.org/\xE2\x80\xAEgnp.exe",      // U+202E
-        "https://\xE2\x81\xA6example.org\xE2\x81\xA9/", // U+2066, U+2069
+        "https://example.org/\xE2\x80\xAEgnp.exe", // U+202E
+        "https://\xE2\x81\xA6"
+        "example.org\xE2\x81\xA9/", // U+2066, U+2069
     };
     for (const std::string& address : refused) {
         LogCapture log;

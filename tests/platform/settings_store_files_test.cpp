@@ -1,6 +1,7 @@
 // The settings store and what it finds on disk beside its file: a write-ahead
 // log of an older generation, and things that are not files at all.
 #include "platform/files/settings_store.h"
+#include "platform/files/store_files.h"
 
 #include <algorithm>
 #include <chrono>
@@ -89,6 +90,35 @@ TEST(SettingsStoreFiles, AnOlderLogBesideTheFileIsSetAsideAndTheFileKept) {
     auto reopened = SettingsStore::open(store);
     EXPECT_EQ(reopened->keys().size(), 31u);
     EXPECT_TRUE(quiet.lines().empty()) << quiet.lines().front();
+}
+
+// A long run folds the log into the file on its way, with a new generation: a copy of the log
+// from before that is older than the file too.
+TEST(SettingsStoreFiles, ALogFromBeforeAFoldDuringTheRunIsOlderThanTheFile) {
+    TempFolder here, copy;
+    const fs::path store = here / "settings.db";
+    writeRows(store, 0, 30);
+    auto opened = SettingsStore::open(store);
+    opened->setInt("key3", 333);
+    ASSERT_TRUE(opened->flush());
+    const std::string earlyLog = readFile(here / "settings.db-wal");
+    const uint32_t generation = eng::store_files::fileGeneration(store);
+    // Each placed piece rewrites a record of about 6.4 KB: some thousand pages of log in all.
+    const std::string record(6400, 'r');
+    for (int i = 100; i < 500; ++i) {
+        opened->setString("lastDificult3", std::to_string(i) + record);
+        ASSERT_TRUE(opened->flush());
+    }
+    ASSERT_GT(eng::store_files::fileGeneration(store), generation) << "the log was not folded";
+    // The file as a crash would leave it, with the early copy of the log beside it.
+    fs::copy_file(store, copy / "settings.db");
+    copy.write("settings.db-wal", earlyLog);
+
+    LogCapture lines;
+    auto recovered = SettingsStore::open(copy / "settings.db");
+    EXPECT_TRUE(lines.contains("its write-ahead log is older than the file"));
+    EXPECT_EQ(recovered->getString("lastDificult3").size(), 6400u + 3u) << "not the early state";
+    EXPECT_EQ(namesStartingWith(copy.path, "settings.db-wal.stale-").size(), 1u);
 }
 
 // The log of a run that ended without quitting is the newest state, and is kept.
