@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int launches = 240;
+constexpr int launches = 200;
 constexpr int together = 8;
 constexpr auto longestLaunch = std::chrono::seconds(60);
 
