@@ -54,8 +54,9 @@ DesktopRect usableArea(int display) {
 } // namespace
 
 Window::Window(const WindowOptions& options) : headless(options.headless) {
-    // Before the video subsystem starts: it reads the driver then.
-    if (headless) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Before the video subsystem starts: it reads the driver then. A hint, not the
+    // environment: other threads (SDL's sound thread) may be reading that meanwhile.
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A drag that leaves the window ends there, as a finger leaving a phone's screen.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)

@@ -11,7 +11,9 @@ namespace eng {
 // Opens an address (a web page, a store page, a mail) with the desktop's
 // opener, xdg-open, or the program named by JIGSAW_OPENER; does not wait for
 // it. Only http://, https:// and mailto: addresses are opened: anything else
-// (a file: address, an option-like "-x") is refused with a log line, false.
+// (a file: address, an option-like "-x"), and an address holding a control
+// character or one that reorders text (U+202A to U+202E, U+2066 to U+2069),
+// is refused with a log line, false.
 // False too when the opener could not be started.
 bool openAddress(const std::string& address);
 // Opens one of the game's own files or folders (a saved picture's folder)
@@ -24,8 +26,8 @@ struct ProgramResult {
     std::string output; // standard output
 };
 
-// Programs are looked up on PATH, whose empty entries do not stand for the
-// current folder.
+// Programs are looked up on PATH, whose empty and relative entries are
+// skipped: they would stand for folders below the current one.
 //
 // Runs argv[0] and waits for it; a time-out of 0 waits
 // without limit, otherwise the program is killed when it runs out.
