@@ -45,15 +45,15 @@ bool isLocked(int picture) {
 void Gallery::CheckLocked() {
     owner.invoke("proveraLockGo", lockRefreshAfterGallery);
     counter = 0;
-    for (size_t i = 0; i < lockGO.size(); ++i) {
-        if (!lockGO[i]) missing("lock overlay " + std::to_string(i) + " is not set");
-        eng::SceneObject& badge = childOf(lockGO[i]->parent(), badgeChild, "badge");
+    for (size_t i = 0; i < padlocks.size(); ++i) {
+        if (!padlocks[i]) missing("lock overlay " + std::to_string(i) + " is not set");
+        eng::SceneObject& badge = childOf(padlocks[i]->parent(), badgeChild, "badge");
         badge.setActive(false);
         StoredValue best(keys::bestTime, int(i));
         if (best.exists()) {
             badge.setActive(true);
-            if (i < vremena.size() && vremena[i])
-                vremena[i]->text = eng::formatTimeSpan(best.getInt());
+            if (i < bestTimeLabels.size() && bestTimeLabels[i])
+                bestTimeLabels[i]->text = eng::formatTimeSpan(best.getInt());
         }
     }
 
@@ -72,10 +72,10 @@ void Gallery::CheckLocked() {
 }
 
 void Gallery::proveraLockGo() {
-    for (size_t i = 0; i < lockGO.size(); ++i) {
-        if (!lockGO[i]) continue;
-        lockGO[i]->setActive(false);
-        if (isLockable(int(i))) lockGO[i]->setActive(isLocked(int(i)));
+    for (size_t i = 0; i < padlocks.size(); ++i) {
+        if (!padlocks[i]) continue;
+        padlocks[i]->setActive(false);
+        if (isLockable(int(i))) padlocks[i]->setActive(isLocked(int(i)));
     }
 }
 

@@ -24,8 +24,8 @@ class Gallery {
     // Set in the scene.
     // The padlock overlay and the best-time text of each picture, and the content that holds
     // the tiles.
-    std::vector<eng::Handle<eng::SceneObject>> lockGO;
-    std::vector<eng::Handle<eng::Text>> vremena;
+    std::vector<eng::Handle<eng::SceneObject>> padlocks;
+    std::vector<eng::Handle<eng::Text>> bestTimeLabels;
     eng::Handle<eng::Transform> contentPuzzle;
     // The frame of a tile once its picture is unlocked.
     std::shared_ptr<eng::Sprite> puzzleUnlockedFrame;

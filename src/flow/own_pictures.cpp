@@ -120,10 +120,10 @@ void OwnPictures::OpenShareMore() {
     callHost(HostMethod::ShareMore, shareName);
 }
 
-void OwnPictures::SetWallpaper(std::string putanja) {
+void OwnPictures::SetWallpaper(std::string path) {
     eng::log("Wallpaper");
     if (!eng::host()) return;
-    callHost(HostMethod::setImageAsWallpaperPicker, std::move(putanja));
+    callHost(HostMethod::setImageAsWallpaperPicker, std::move(path));
 }
 
 void OwnPictures::WallpaperFromPicture() {

@@ -35,7 +35,7 @@ class OwnPictures {
     // The current picture, 1024 x 1024, saved among the player's pictures.
     void MoveImageToGalery();
     void OpenShareMore();
-    void SetWallpaper(std::string putanja);
+    void SetWallpaper(std::string path);
     // The current picture saved, then offered as wallpaper.
     void WallpaperFromPicture();
     void ClosePictureNotice();

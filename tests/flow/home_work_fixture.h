@@ -118,7 +118,7 @@ class HomeWorkFixture : public ::testing::Test {
     // A press on the difficulty slider at a share of its length.
     void slideTo(float share) {
         const eng::Rect r =
-            control().choice.slider->mySlider->getComponent<eng::RectTransform>()->screenRect();
+            control().choice.slider->pieceSlider->getComponent<eng::RectTransform>()->screenRect();
         tapAt({r.x + r.width * share, r.y + r.height / 2});
     }
 

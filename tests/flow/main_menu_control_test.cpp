@@ -118,7 +118,7 @@ TEST_F(HomeWorkTest, TheGalleryOpensAloneAndAPickOpensTheDifficultyPanel) {
     EXPECT_FALSE(shown(screens.imgSelection));
     EXPECT_FALSE(shown(screens.downMenu));
     EXPECT_EQ(control().choices.pieces, 16);
-    EXPECT_EQ(control().choice.slider->mySlider->value(), 12);
+    EXPECT_EQ(control().choice.slider->pieceSlider->value(), 12);
     EXPECT_EQ(control().choice.dificultyImagePreview->sprite, set().setImages[4].sprite());
     EXPECT_FALSE(shown("MenuCanvas/dificultPanel/RotationToggle/Box/Tick"));
 
@@ -179,8 +179,8 @@ TEST_F(HomeWorkTest, ReopeningThePanelStartsAgainAtSixteenPieces) {
         tap(panelPart("CloseButton"));
         pick(0);
         EXPECT_EQ(control().choices.pieces, 16);
-        EXPECT_EQ(control().choice.slider->mySlider->value(), 12);
-        EXPECT_EQ(control().choice.slider->noOfPicecesDisplay->text, "16");
+        EXPECT_EQ(control().choice.slider->pieceSlider->value(), 12);
+        EXPECT_EQ(control().choice.slider->pieceCountLabel->text, "16");
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(HomeWorkTest, TheWatchVideoPanelShowsWhetherAVideoOrTheNetworkIsThere) {
     eng::settings().setString("probeAddress", "http://127.0.0.1:9/");
     open();
     const Unlock& unlock = control().unlock;
-    ASSERT_FALSE(unlock.Internet);
+    ASSERT_FALSE(unlock.online);
     eng::LogCapture log;
     pick(7);
     EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("NO INTERNET CONNECTION"));
@@ -350,7 +350,7 @@ TEST_F(HomeWorkTest, TheWatchVideoPanelShowsWhetherAVideoOrTheNetworkIsThere) {
     // Pictures 18 to 23 check again; with the desktop's empty address the game is connected.
     eng::settings().setString("probeAddress", "");
     pick(20);
-    EXPECT_TRUE(unlock.Internet);
+    EXPECT_TRUE(unlock.online);
     EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("NO VIDEO"));
     EXPECT_EQ(unlock.watchVideoText->fontSize, 25);
     backKey();
@@ -384,7 +384,7 @@ TEST_F(HomeWorkTest, TheConnectivityProbeAnswersWithTheStartOfAGoodAnswer) {
         EXPECT_EQ(unlock.GetHtmlFromUri(c.address), c.answer);
         eng::settings().setString("probeAddress", c.address);
         control().call("CheckForVideo");
-        EXPECT_EQ(unlock.Internet, !c.answer.empty());
+        EXPECT_EQ(unlock.online, !c.answer.empty());
     }
 }
 

@@ -27,7 +27,7 @@ class SliderTest : public ::testing::Test {
     SliderScript* script = nullptr;
     eng::Slider* slider = nullptr;
     eng::Image* mask = nullptr;
-    eng::Image* lineImage = nullptr; // the field boja
+    eng::Image* lineImage = nullptr; // the field lineColour
     eng::Image* namedBoja = nullptr; // the active object named "boja"
     eng::Text* count = nullptr;
 
@@ -60,12 +60,12 @@ class SliderTest : public ::testing::Test {
             script->choices = &choices;
             script->picked = &picked;
             script->puzzleMask = mask;
-            script->boja = lineImage;
-            script->mySlider = slider;
-            script->noOfPicecesDisplay = count;
-            script->ugloviPuzzle = sprites("quad", 9);
-            script->ravnePuzzle = sprites("classic", 9);
-            script->bojeLinija = sprites("line", 5);
+            script->lineColour = lineImage;
+            script->pieceSlider = slider;
+            script->pieceCountLabel = count;
+            script->roundPatterns = sprites("quad", 9);
+            script->dovetailPatterns = sprites("classic", 9);
+            script->lineColours = sprites("line", 5);
         });
         engine.step(frame);
     }

@@ -70,7 +70,7 @@ TEST_F(SliderPanelTest, EverySliderValueShowsItsCountAndPattern) {
     choices.style = PieceStyle::Dovetail;
     panel.script->OnValueChange();
     EXPECT_EQ(panel.puzzleMask->sprite->name, "pattern_classic_8");
-    EXPECT_EQ(panel.boja->sprite->name, "line_4");
+    EXPECT_EQ(panel.lineColour->sprite->name, "line_4");
 }
 
 TEST_F(SliderPanelTest, TappingAlongTheSliderChoosesTheCounts) {

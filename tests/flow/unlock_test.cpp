@@ -81,7 +81,7 @@ TEST_F(UnlockTest, AFailedVideoShowsWhyWithItsOwnKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         pick(7);
-        control().unlock.Internet = c.internet;
+        control().unlock.online = c.internet;
         AdManager::Instance->isVideoAvailable = true;
         control().call("WatchVideoToUnlock");
         engine.sendMessage("AdManager", HostMessage::PrekinuoVideo);

@@ -8,9 +8,9 @@
 //           0 Background               the card under the tile
 //           1 "1"                      the tile: thumbnail, button CheckIfCanContinue(i)
 //             0 Frame
-//             1 lockOverlay            lockGO[i]: veil and padlock
+//             1 lockOverlay            padlocks[i]: veil and padlock
 //             2 checkMark              picture i was completed
-//             3 badge                  best time; its child Time is vremena[i]
+//             3 badge                  best time; its child Time is bestTimeLabels[i]
 //     Header                           drawn over the list as it scrolls under it
 //
 // Tile 40 is the own picture's place: a press asks for a photo (or, locked, for a video).
@@ -99,9 +99,12 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     const bool ownPicture = index >= picturesPerSet;
     eng::Image& thumbnail = kit::image(tile, ownPicture ? art.ownPicture : nullptr, true);
     if (ownPicture)
-        kit::button(tile, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
+        kit::button(tile, control,
+                    kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
     else
-        kit::button(tile, control, kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CheckIfCanContinue, index));
+        kit::button(
+            tile, control,
+            kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CheckIfCanContinue, index));
 
     eng::SceneObject& frame = kit::fill(tile, "Frame");
     eng::Image& frameImage = kit::image(frame, nullptr, false);
@@ -111,7 +114,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& lockIcon = kit::node(lock, "Padlock", {0, 10}, {120, 120});
     kit::image(lockIcon, art.padlock, false);
     lock.setActive(false);
-    control.gallery.lockGO.emplace_back(&lock);
+    control.gallery.padlocks.emplace_back(&lock);
 
     eng::SceneObject& check = corner(tile, "checkMark", {1, 1}, {-12, -12}, {checkSide, checkSide});
     kit::image(check, art.check, false);
@@ -120,7 +123,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& badge = corner(tile, "badge", {0.5f, 0}, {0, 14}, {badgeWidth, badgeHeight});
     kit::image(badge, art.badge, false);
     eng::SceneObject& time = kit::fill(badge, "Time");
-    control.gallery.vremena.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
+    control.gallery.bestTimeLabels.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
     badge.setActive(false);
 
     // On a pill where the badge sits, so it reads over a photo; a best time covers it.

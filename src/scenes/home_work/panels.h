@@ -19,7 +19,7 @@ struct DifficultySlider {
     eng::Slider* slider = nullptr;
     eng::Text* count = nullptr;
     eng::Image* puzzleMask = nullptr;
-    eng::Image* boja = nullptr;
+    eng::Image* lineColour = nullptr;
 };
 
 // Slider values run over whole numbers from 9 to 256, so every one of the
