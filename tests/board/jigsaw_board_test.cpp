@@ -45,6 +45,22 @@ TEST_F(JigsawPlay, APieceSnapsOnlyWithinTheDistanceOfTheBoardSize) {
     }
 }
 
+// A board played on its own (no listener) knows no slider: the small board's distance holds.
+TEST_F(JigsawPlay, WithoutAListenerTheSmallBoardDistanceHolds) {
+    startNew(3);
+    jigsaw->setEvents(nullptr);
+    DraggablePiece& p = centreAt({0.6f, 0});
+    alone(p);
+    tap(p);
+    EXPECT_FALSE(p.inPlace);
+    centreAt({0.45f, 0});
+    tap(p);
+    EXPECT_TRUE(p.inPlace);
+    stepSeconds(0.5);
+    EXPECT_EQ(p.transform().position(), p.home);
+    EXPECT_EQ(events.presses, 0) << "nobody heard the presses";
+}
+
 // The snap counts and saves at the drop; a fifth of a second later the piece lies on its place
 // and its sound plays, and the record is saved again.
 TEST_F(JigsawPlay, TheSnapCountsAtTheDropAndLandsAFifthOfASecondLater) {

@@ -182,7 +182,7 @@ TEST_F(SquarePlay, APieceFlyingInTheFinishTakesNoPress) {
     EXPECT_EQ(events.completions.size(), 1u);
 }
 
-TEST_F(SquarePlay, TheGroundTakesTheScaleOfTheScreenShape) {
+TEST_F(SquarePlay, TheGroundTakesTheScaleOfTheScreenShapeAndOnlyItsOwn) {
     struct Case {
         int w, h;
         float first, afterPortrait;
@@ -194,8 +194,10 @@ TEST_F(SquarePlay, TheGroundTakesTheScaleOfTheScreenShape) {
         // A fresh board each time: the scale is the board's own.
         openBoards();
         eng::Screen::setSize(c.w, c.h);
+        const eng::Vec3 jigsawGuide = jigsaw->bgRend->transform().localScale();
         startNew(2);
         EXPECT_FLOAT_EQ(square->bgRend->transform().localScale().x, c.first);
+        EXPECT_EQ(jigsaw->bgRend->transform().localScale(), jigsawGuide) << "only its own";
         eng::SceneObject& shown = square->gameObject();
         eng::Screen::setSize(540, 960);
         shown.setActive(false);
