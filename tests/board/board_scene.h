@@ -66,9 +66,11 @@ class BoardScene : public ::testing::Test {
   protected:
     static constexpr double frame = 1.0 / 60;
 
+    // Declared first, so it outlives the scene: a snap or flight cut short as the engine tears the
+    // scene down still tells it.
+    HeardEvents events;
     eng::Engine engine;
     eng::PointerInput input;
-    HeardEvents events;
     JigsawBoard* jigsaw = nullptr;
     SquareBoard* square = nullptr;
     eng::Camera* camera = nullptr;

@@ -340,7 +340,8 @@ TEST(JigsawCut, AFinishedBoardCoversThePictureExactlyOnce) {
 }
 
 TEST(JigsawCut, PiecesShowADarkerRimAlongTheirOutline) {
-    const eng::Mesh& mesh = cutOf(specOf(3), 1)[4].mesh;
+    const std::vector<CutPiece> cut = cutOf(specOf(3), 1);
+    const eng::Mesh& mesh = cut[4].mesh;
     int rim = 0;
     for (const eng::Color32& c : mesh.colors)
         rim += c.r < 255;
