@@ -186,7 +186,8 @@ void Engine::advanceLoads() {
             while (runLoadStep(scene) && loadBudget > 0 && Clock::now() < until) {
             }
             const size_t shares = loadShares[&l];
-            l.progress = heldBack * float(shares - scene.pendingLoadSteps()) / float(shares);
+            // The share done first, so the last step reads the held-back progress exactly.
+            l.progress = heldBack * (float(shares - scene.pendingLoadSteps()) / float(shares));
             ++it; // the last step's frame shows the full bar before the switch
             continue;
         }

@@ -12,8 +12,10 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/temp_folder.h"
+#include "platform/ui/pointer_input.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
+#include "scenes/home_work/home_work.h"
 #include "scenes/quick_start.h"
 
 namespace {
@@ -21,13 +23,14 @@ namespace {
 class QuickStartTest : public ::testing::Test {
   protected:
     eng::Engine engine;
+    eng::PointerInput input;
     TempFolder folder;
 
     void SetUp() override {
         eng::Screen::setSize(540, 960);
         eng::setAudioBackend(std::make_unique<eng::NullAudio>());
         engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
-        PieceGenerator::pieces.clear();
+        input.install(engine);
     }
     void TearDown() override { eng::setAudioBackend(nullptr); }
 
@@ -45,9 +48,26 @@ class QuickStartTest : public ::testing::Test {
         return file.string();
     }
 
+    MainMenuControl& control() const { return controllerOf(engine.activeScene()); }
+    JigsawBoard& jigsaw() const { return *control().play.jigsawBoard; }
+    SquareBoard& square() const { return *control().play.squareBoard; }
+
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i)
             engine.step(1.0 / 60);
+    }
+    // Lays the piece just off its place, upright but for `angle`, and taps it: the tap turns it
+    // upright (if it was not) and puts it on its place.
+    void placeByTap(DraggablePiece& p, float angle = 0) {
+        p.transform().setPosition({p.home.xy() + eng::Vec2{0.1f, 0}, -1});
+        p.transform().setLocalEulerAngles({0, 0, angle});
+        p.turn = int(angle / 90);
+        const eng::Camera& camera = jigsaw().camera();
+        const eng::Vec2 at = camera.worldToScreenPoint(p.transform().position()).xy();
+        input.press(at);
+        step();
+        input.release(at);
+        step();
     }
 };
 
@@ -55,12 +75,14 @@ TEST_F(QuickStartTest, PlaysTheFileAsTheOwnPictureCroppedToItsCentreSquare) {
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 16, true, true}));
     step(2);
     EXPECT_EQ(engine.activeScene().name(), "HomeWork");
-    EXPECT_EQ(MainMenuControl::selectedImage, 40);
-    ASSERT_EQ(PieceGenerator::pieces.size(), 16u);
-    EXPECT_TRUE(PeiceScript::useRotation);
-    for (const auto& p : PieceGenerator::pieces)
+    EXPECT_EQ(control().picked.index, 40);
+    ASSERT_EQ(jigsaw().pieces().size(), 16u);
+    ASSERT_NE(control().play.session(), nullptr);
+    EXPECT_TRUE(control().play.session()->spec().rotate);
+    EXPECT_EQ(control().play.session()->spec().style, PieceStyle::Round);
+    for (const auto& p : jigsaw().pieces())
         EXPECT_EQ(p->gameObject().name.find_first_of("IRU"), std::string::npos);
-    const eng::Texture& used = *PieceGenerator::tex->texture;
+    const eng::Texture& used = *jigsaw().pictureShown()->texture;
     EXPECT_EQ(used.width(), 1024);
     EXPECT_EQ(used.height(), 1024);
     for (int x : {10, 512, 1013}) {
@@ -73,22 +95,21 @@ TEST_F(QuickStartTest, PlaysTheFileAsTheOwnPictureCroppedToItsCentreSquare) {
 TEST_F(QuickStartTest, ItsSnapsAreSavedAndAQuickStartWithoutACountContinuesThem) {
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 9, false, false}));
     step(2);
-    PeiceScript& first = *PieceGenerator::pieces.front();
-    first.transform().setPosition(eng::Vec3{first.defaultPos * PieceGenerator::pomozi, -1});
-    first.CheckIfInPlace();
+    placeByTap(*jigsaw().pieces().front());
     step(20);
+    ASSERT_EQ(jigsaw().piecesPlaced(), 1);
     EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "1/9");
 
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false}));
     step(2);
-    EXPECT_EQ(PieceGenerator::pieces.size(), 9u);
-    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    EXPECT_EQ(jigsaw().pieces().size(), 9u);
+    EXPECT_EQ(jigsaw().piecesPlaced(), 1);
 
     // The own picture is left without the save question, and its puzzle is dropped.
-    MainMenuControl::Instance->BackButton();
+    control().BackButton();
     step();
-    EXPECT_FALSE(MainMenuControl::Instance->saveProgressPanel->activeSelf());
-    EXPECT_TRUE(MainMenuControl::Instance->imgSelection->activeInHierarchy());
+    EXPECT_FALSE(control().play.saveProgressPanel->activeSelf());
+    EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists());
 }
 
@@ -102,8 +123,8 @@ TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
     EXPECT_EQ(engine.activeScene().name(), "Before");
 }
 
-// The square board plays the file in the same place, beside a classic save of that place that
-// it never touches; leaving drops only its own puzzle.
+// The square board plays the file in the same place, beside a jigsaw save of that place that it
+// never touches; leaving drops only its own puzzle.
 TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     const std::string classic = "RRUA*(-1.0, -1.0, 0.0)*0/";
     StoredValue(keys::lastDificult, 40).setString(classic);
@@ -112,21 +133,18 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
 
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 16, true, false, true}));
     step(2);
-    MainMenuControl& control = *MainMenuControl::Instance;
-    ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 16u);
-    EXPECT_TRUE(PieceGenerator::pieces.empty());
-    EXPECT_TRUE(PuzzleDragScript::useQuadRotation);
-    EXPECT_TRUE(control.gameMenu->activeInHierarchy());
-    EXPECT_TRUE(control.squareBoard->controls[1]->activeInHierarchy());
-    EXPECT_FALSE(control.squareBoard->otherControls[1]->activeInHierarchy());
-    PuzzleDragScript& first = *PuzzleGeneratorQuad::pieces.front();
-    first.transform().setLocalEulerAngles({0, 0, 0});
-    first.transform().setPosition(first.defaultPos + eng::Vec3{0.1f, 0, -100});
-    first.CheckIfInPlace(false);
-    step(70);
-    control.SaveProgress();
+    ASSERT_EQ(square().pieces().size(), 16u);
+    EXPECT_TRUE(jigsaw().pieces().empty());
+    EXPECT_TRUE(control().play.session()->spec().rotate);
+    EXPECT_TRUE(control().screens.gameMenu->activeInHierarchy());
+    EXPECT_TRUE(square().controls[1]->activeInHierarchy());
+    EXPECT_FALSE(square().otherControls[1]->activeInHierarchy());
+    placeByTap(*square().pieces().front(), 270);
+    ASSERT_EQ(square().piecesPlaced(), 1);
+    step(68);
+    control().play.SaveProgress();
     step();
-    EXPECT_TRUE(control.imgSelection->activeInHierarchy());
+    EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_EQ(readPieceList(StoredValue(keys::lastDificultQuad, 40).getString()).size(), 16u);
     // The clock ticks as it starts, then every second: 2 s after 72 frames.
     EXPECT_EQ(StoredValue(keys::savedTimeQuad, 40).getInt(), 2);
@@ -134,27 +152,27 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     // No count: the square puzzle comes back, with its placed piece and its clock.
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false, true}));
     step(2);
-    ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 16u);
-    EXPECT_EQ(PuzzleDragScript::piecesInPlace, 1);
-    EXPECT_TRUE(PuzzleGeneratorQuad::pieces.front()->isinPlaceQ);
-    EXPECT_EQ(MainMenuControl::Instance->timerGameDisplay->text, "00:00:03");
+    ASSERT_EQ(square().pieces().size(), 16u);
+    EXPECT_EQ(square().piecesPlaced(), 1);
+    EXPECT_TRUE(square().pieces().front()->inPlace);
+    EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:03");
 
     // The own picture is left without the question, and only the square puzzle is dropped.
-    MainMenuControl::Instance->BackButton();
+    control().BackButton();
     step();
-    EXPECT_TRUE(MainMenuControl::Instance->imgSelection->activeInHierarchy());
+    EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_FALSE(StoredValue(keys::lastDificultQuad, 40).exists());
     EXPECT_EQ(StoredValue(keys::lastDificult, 40).getString(), classic);
     EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "0/1");
     EXPECT_EQ(StoredValue(keys::savedTime, 40).getInt(), 9);
 
-    // A classic board afterwards has the play screen to itself.
+    // A jigsaw board afterwards has the play screen to itself.
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 9, false, false}));
     step(2);
-    EXPECT_EQ(PieceGenerator::pieces.size(), 9u);
-    EXPECT_TRUE(PuzzleGeneratorQuad::pieces.empty());
-    EXPECT_FALSE(MainMenuControl::Instance->squareBoard->gameObject().activeInHierarchy());
-    EXPECT_TRUE(MainMenuControl::Instance->squareBoard->otherControls[1]->activeInHierarchy());
+    EXPECT_EQ(jigsaw().pieces().size(), 9u);
+    EXPECT_TRUE(square().pieces().empty());
+    EXPECT_FALSE(square().gameObject().activeInHierarchy());
+    EXPECT_TRUE(square().otherControls[1]->activeInHierarchy());
 }
 
 } // namespace
