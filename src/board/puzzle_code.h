@@ -1,8 +1,9 @@
 #pragma once
 // A short code that names a puzzle exactly, to play the very same cut as a friend: the picture
 // (one of the played set's, by index), the piece count, the piece style, whether pieces start
-// turned, and the seed of the cut and the scatter. Ten letters and digits of Crockford's base 32
-// (no I, L, O or U, so nothing reads as another), written in two groups of five ("7KQ2M-XR4D9").
+// turned, and the seed of the cut and the scatter. Twelve letters and digits of Crockford's base 32
+// (no I, L, O or U, so nothing reads as another), written in three groups of four
+// ("7KQ2-MXR4-D9B0").
 // Reading accepts lower case, leaves out dashes and spaces, and takes O for 0 and I or L for 1.
 //
 // A code carries its own version and a checksum; the same code names the same puzzle in every
