@@ -114,7 +114,7 @@ class ScriptTest : public ::testing::Test {
             auto& rt = play.addComponent<RectTransform>();
             rt.anchoredPosition = {0, -600}; // centre at (270, 180)
             play.addComponent<Image>();
-            play.addComponent<Button>().onClick.push_back({&listener, "Click", {}});
+            play.addComponent<Button>().onClick.push_back({&listener, "Click", {}, {}});
         });
     }
     // Runs the script as the game's loop does, to its end.
