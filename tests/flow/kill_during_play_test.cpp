@@ -21,8 +21,10 @@ class KillDuringPlayTest : public HomeWorkFixture {
   protected:
     // From the opening of the main scene on, puzzle after puzzle of 25 pieces of the picture,
     // each started as "play again" starts it and every piece the pointer reaches dragged home,
-    // its snap waited out. Ends only by the kill (or, should play fail, by leaving the process).
-    [[noreturn]] void playForEver(const std::filesystem::path& file) {
+    // its snap waited out. After the first snap a byte goes to `snapped`, so the kill can come at
+    // a random moment of play however slowly the build runs. Ends only by the kill (or, should
+    // play fail, by leaving the process).
+    [[noreturn]] void playForEver(const std::filesystem::path& file, int snapped) {
         try {
             eng::LogCapture quiet;
             engine.setSettings(eng::SettingsStore::open(file));
@@ -33,7 +35,13 @@ class KillDuringPlayTest : public HomeWorkFixture {
                 control().choices.pieces = 25;
                 control().call("SelectPuzzle");
                 for (const eng::Handle<DraggablePiece>& piece : board().pieces())
-                    if (piece && !piece->inPlace && dropHome(*piece)) stepSeconds(0.3);
+                    if (piece && !piece->inPlace && dropHome(*piece)) {
+                        stepSeconds(0.3);
+                        if (snapped >= 0 && write(snapped, "s", 1) == 1) {
+                            close(snapped);
+                            snapped = -1;
+                        }
+                    }
             }
         } catch (...) {
         }
@@ -76,13 +84,23 @@ TEST_F(KillDuringPlayTest, KilledAtRandomMomentsOfPlayEveryStoreStaysConsistent)
     std::uniform_int_distribution<int> delayMs(30, 200);
     int consistent = 0, withRecord = 0;
     for (int round = 0; round < kills; ++round) {
+        int snapped[2];
+        ASSERT_EQ(pipe(snapped), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) playForEver(file);
+        if (child == 0) {
+            close(snapped[0]);
+            playForEver(file, snapped[1]);
+        }
+        close(snapped[1]);
+        char byte = 0;
+        const bool played = read(snapped[0], &byte, 1) == 1;
+        close(snapped[0]);
         usleep(useconds_t(delayMs(random)) * 1000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(played) << "the game ended before its first snap";
         const std::string problem = problemOf(engine, file);
         withRecord += StoredValue(keys::lastDificult, picture).exists();
         engine.setSettings(nullptr);
@@ -92,5 +110,5 @@ TEST_F(KillDuringPlayTest, KilledAtRandomMomentsOfPlayEveryStoreStaysConsistent)
     std::cout << consistent << " of " << kills << " stores consistent after kill -9, " << withRecord
               << " of them in the middle of a puzzle\n";
     RecordProperty("consistentStores", consistent);
-    EXPECT_GT(withRecord, kills / 2) << "the kills came before any play";
+    EXPECT_GT(withRecord, kills / 2) << "the kills came after the puzzles were done";
 }
