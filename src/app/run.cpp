@@ -67,7 +67,7 @@ struct SdlRun {
 // return or a throw too). A window opens the device beside its first frames,
 // where finding out that there is no sound server alone takes longer than
 // drawing the first screen; headless runs go straight to SDL's dummy device,
-// so they and their scripts run exactly as before. The device waits for
+// so their scripts never wait on a sound server. The device waits for
 // windowIsUp(): SDL counts its started parts unguarded, so sound must not
 // start on another thread while video does.
 class SoundRun {
