@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/text_field.h"
 
 namespace eng::sdl {
 
@@ -42,6 +44,29 @@ Uint32 screensaverTimerRang(Uint32, void*) {
     screensaverTimerSet = false;
     Window::wake();
     return 0;
+}
+
+// The keys that edit the text field with the focus, while one is on screen: Backspace, Return
+// (and the keypad's Enter), and pasting with Ctrl+V or Shift+Insert. Otherwise they are keys
+// like any other.
+std::optional<TextEdit> textEditOf(const SDL_Keysym& key) {
+    if (!TextField::focusedField()) return std::nullopt;
+    const bool ctrl = (key.mod & KMOD_CTRL) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
+    switch (key.sym) {
+    case SDLK_BACKSPACE:
+        return TextEdit::Erase;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return TextEdit::Submit;
+    case SDLK_v:
+        if (ctrl) return TextEdit::Paste;
+        return std::nullopt;
+    case SDLK_INSERT:
+        if (shift) return TextEdit::Paste;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 DesktopRect usableArea(int display) {
@@ -256,7 +281,15 @@ bool Window::pumpEvents(PointerInput& input) {
             input.wheel(toScreen(float(x), float(y)), notches);
             break;
         }
+        case SDL_TEXTINPUT:
+            input.typeText(e.text.text);
+            break;
         case SDL_KEYDOWN:
+            // The keys that edit a text field repeat while held, as a desktop's fields do.
+            if (const std::optional<TextEdit> edit = textEditOf(e.key.keysym)) {
+                input.editText(*edit);
+                break;
+            }
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.backKey();

@@ -1,0 +1,34 @@
+#include "platform/system/clipboard.h"
+
+namespace eng {
+
+namespace {
+
+class MemoryClipboard : public Clipboard {
+  public:
+    bool setText(const std::string& t) override {
+        kept = t;
+        return true;
+    }
+    std::string text() override { return kept; }
+
+  private:
+    std::string kept;
+};
+
+std::unique_ptr<Clipboard>& current() {
+    static std::unique_ptr<Clipboard> backend = std::make_unique<MemoryClipboard>();
+    return backend;
+}
+
+} // namespace
+
+Clipboard& clipboard() {
+    return *current();
+}
+
+void setClipboard(std::unique_ptr<Clipboard> backend) {
+    current() = backend ? std::move(backend) : std::make_unique<MemoryClipboard>();
+}
+
+} // namespace eng
