@@ -145,6 +145,8 @@ bool CodeEntry::startAfterUnlock() {
 void CodeEntry::start(const PuzzleCode& code) {
     eng::log("Starting the puzzle of the code " + encodePuzzleCode(code));
     CloseCodeEntry();
+    // The panel opens empty next time.
+    if (codeField) codeField->setValue("");
     picked.index = code.picture;
     if (code.style == PieceStyle::Round)
         choice.PuzzleQuad();

@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/system/clipboard.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/text_field.h"
 
@@ -46,27 +47,20 @@ Uint32 screensaverTimerRang(Uint32, void*) {
     return 0;
 }
 
-// The keys that edit the text field with the focus, while one is on screen: Backspace, Return
-// (and the keypad's Enter), and pasting with Ctrl+V or Shift+Insert. Otherwise they are keys
-// like any other.
+// The keys that edit the text field with the focus, while one is on screen: Backspace, and
+// Return (or the keypad's Enter). Otherwise they are keys like any other.
 std::optional<TextEdit> textEditOf(const SDL_Keysym& key) {
     if (!TextField::focusedField()) return std::nullopt;
-    const bool ctrl = (key.mod & KMOD_CTRL) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
-    switch (key.sym) {
-    case SDLK_BACKSPACE:
-        return TextEdit::Erase;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return TextEdit::Submit;
-    case SDLK_v:
-        if (ctrl) return TextEdit::Paste;
-        return std::nullopt;
-    case SDLK_INSERT:
-        if (shift) return TextEdit::Paste;
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+    if (key.sym == SDLK_BACKSPACE) return TextEdit::Erase;
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return TextEdit::Submit;
+    return std::nullopt;
+}
+
+// Ctrl+V or Shift+Insert into the text field with the focus: the clipboard's first line, typed.
+bool pastes(const SDL_Keysym& key) {
+    if (!TextField::focusedField()) return false;
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
 }
 
 DesktopRect usableArea(int display) {
@@ -288,6 +282,11 @@ bool Window::pumpEvents(PointerInput& input) {
             // The keys that edit a text field repeat while held, as a desktop's fields do.
             if (const std::optional<TextEdit> edit = textEditOf(e.key.keysym)) {
                 input.editText(*edit);
+                break;
+            }
+            if (!e.key.repeat && pastes(e.key.keysym)) {
+                const std::string pasted = clipboard().text();
+                input.typeText(pasted.substr(0, pasted.find_first_of("\r\n")));
                 break;
             }
             if (e.key.repeat) break;

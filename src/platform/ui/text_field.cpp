@@ -3,7 +3,6 @@
 #include "platform/base/utf8.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
-#include "platform/system/clipboard.h"
 
 namespace eng {
 
@@ -91,11 +90,6 @@ void TextField::edit(TextEdit what) {
     case TextEdit::Submit:
         runAll(onSubmit);
         break;
-    case TextEdit::Paste: {
-        const std::string pasted = clipboard().text();
-        type(std::string_view(pasted).substr(0, pasted.find_first_of("\r\n")));
-        break;
-    }
     }
 }
 

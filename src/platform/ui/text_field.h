@@ -6,9 +6,8 @@
 // One field at a time has the focus: the last one pressed, or told to take it. Typed text goes
 // to it through the input stage (PointerInput::typeText, editText), in order with the presses:
 // letters are added at the end (a control character or a broken byte never is), Erase takes
-// the last letter away, Submit runs onSubmit, and Paste adds the clipboard's text, its first
-// line only. A field that is not on screen takes nothing. Every change of the value runs
-// onChanged.
+// the last letter away and Submit runs onSubmit; pasting types the clipboard's first line. A
+// field that is not on screen takes nothing. Every change of the value runs onChanged.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,7 +19,7 @@
 namespace eng {
 
 // What a key does to the focused field, apart from typing.
-enum class TextEdit { Erase, Submit, Paste };
+enum class TextEdit { Erase, Submit };
 
 class TextField : public Behaviour {
   public:

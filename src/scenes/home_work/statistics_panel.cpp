@@ -112,23 +112,25 @@ void addChart(eng::SceneObject& page, StatisticsPanel& s) {
     s.chartEmpty = &empty.gameObject();
 }
 
+// A round button with an arrow, stepping through the pictures.
+void arrowButton(eng::SceneObject& row, std::string name, const char* arrow, float x,
+                 MainMenuControl& control, void (StatisticsPanel::*step)()) {
+    constexpr Vec2 size{110, 110};
+    eng::SceneObject& o = kit::node(row, std::move(name), {x, 0}, size);
+    kit::image(o, kit::panelSprite(size, int(size.y / 2), kit::cardFill, 3, kit::cardBorder), true);
+    kit::button(o, control, kit::call(control, &MainMenuControl::statistics, step));
+    kit::text(kit::node(o, "Glyph", {0, 4}, size), arrow, 64, kit::textColour, true);
+}
+
 void addBestTimes(eng::SceneObject& page, MainMenuControl& control) {
     StatisticsPanel& s = control.statistics;
     kit::label(page, "BestTitle", "BEST TIMES", {0, bestTitleY}, {880, 50}, 34, kit::mutedText,
                true);
     eng::SceneObject& row = kit::node(page, "Picture", {0, pictureRowY}, {880, 130});
     s.bestPictureRow = &row;
-    constexpr Vec2 arrowSize{110, 110};
-    const kit::ButtonLook arrow{arrowSize, kit::cardFill, kit::textColour, 50, true, true};
-    eng::SceneObject& back =
-        kit::labelledButton(row, "PreviousButton", "", {-385, 0}, arrow, control,
-                            kit::call(control, &MainMenuControl::statistics,
-                                      &StatisticsPanel::PreviousStatisticsPicture));
-    back.find("Label")->getComponent<eng::Text>()->text = "\u2039";
-    eng::SceneObject& next = kit::labelledButton(
-        row, "NextButton", "", {385, 0}, arrow, control,
-        kit::call(control, &MainMenuControl::statistics, &StatisticsPanel::NextStatisticsPicture));
-    next.find("Label")->getComponent<eng::Text>()->text = "\u203A";
+    arrowButton(row, "PreviousButton", "\u2039", -385, control,
+                &StatisticsPanel::PreviousStatisticsPicture);
+    arrowButton(row, "NextButton", "\u203A", 385, control, &StatisticsPanel::NextStatisticsPicture);
     s.bestPictureImage =
         &kit::image(kit::node(row, "Thumbnail", {-250, 0}, {120, 120}), nullptr, false);
     s.bestPictureName = &leftText(
