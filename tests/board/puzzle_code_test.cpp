@@ -77,7 +77,8 @@ TEST(PuzzleCode, WhatIsNoCodeIsRefusedWithItsReason) {
     }
     // A count a code can number but the game does not offer yet.
     CodeRefusal why;
-    EXPECT_FALSE(decodePuzzleCode(encodePuzzleCode({0, 324, PieceStyle::Dovetail, false, 1}), &why));
+    EXPECT_FALSE(
+        decodePuzzleCode(encodePuzzleCode({0, 324, PieceStyle::Dovetail, false, 1}), &why));
     EXPECT_EQ(why.reason, Reason::Count);
 }
 

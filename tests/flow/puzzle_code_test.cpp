@@ -33,11 +33,11 @@ class PuzzleCodeTest : public HomeWorkFixture {
         std::string shown;
         for (const eng::Handle<DraggablePiece>& piece : board().pieces()) {
             const eng::Vec3 p = piece->transform().position();
-            shown += piece->gameObject().name + " " +
-                     eng::Json::array({eng::jsonNumber(p.x), eng::jsonNumber(p.y),
-                                       eng::jsonNumber(p.z)})
-                         .dump() +
-                     "\n";
+            shown +=
+                piece->gameObject().name + " " +
+                eng::Json::array({eng::jsonNumber(p.x), eng::jsonNumber(p.y), eng::jsonNumber(p.z)})
+                    .dump() +
+                "\n";
         }
         uint64_t h = 0xcbf29ce484222325ull;
         for (unsigned char c : shown)

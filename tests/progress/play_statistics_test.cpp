@@ -23,7 +23,10 @@ TEST(PlayStatistics, TheRunOfDaysGrowsOnlyFromOneDayToTheNext) {
     } cases[] = {
         {"one day", {20240301}, 20240301, 1, 1},
         {"twice the same day", {20240301, 20240301}, 20240301, 1, 1},
-        {"three days in a row, across a month's end", {20240228, 20240229, 20240301}, 20240301, 3,
+        {"three days in a row, across a month's end",
+         {20240228, 20240229, 20240301},
+         20240301,
+         3,
          3},
         {"the run holds the day after", {20240301, 20240302}, 20240303, 2, 2},
         {"a day missed ends it", {20240301, 20240302}, 20240304, 2, 0},
@@ -72,8 +75,8 @@ TEST(PlayStatistics, CompletionsKeepTheBestAtEachCountAndTheLastTwenty) {
     const PlayStatistics s = readStatistics(day(20240301));
     EXPECT_EQ(s.puzzlesCompleted, 25);
     ASSERT_EQ(s.recent.size(), recentCompletionsKept);
-    EXPECT_EQ(s.recent.front(), (CompletedPuzzle{day(20240301), 19, 25, PuzzleKind::Round, false,
-                                                 119}));
+    EXPECT_EQ(s.recent.front(),
+              (CompletedPuzzle{day(20240301), 19, 25, PuzzleKind::Round, false, 119}));
     EXPECT_EQ(s.recent.back().picture, 0);
     EXPECT_EQ(s.recent.back().kind, PuzzleKind::Square);
 }
