@@ -23,6 +23,7 @@ void addCodeRow(eng::SceneObject& panel, float y, MainMenuControl& control) {
     kit::label(row, "Label", "PUZZLE CODE", {0, 30}, {400, 44}, 30, kit::mutedText);
     eng::Text& code =
         kit::text(kit::node(row, "puzzleCode", {0, -18}, {420, 60}), "", 44, kit::accent, true);
+    code.wrap = false;
     eng::SceneObject& notice = kit::node(row, "copiedNotice", {0, 0}, codeSize);
     kit::image(notice, kit::panelSprite(codeSize, 30, kit::accent), false);
     kit::label(notice, "Label", "COPIED", {0, 0}, codeSize, 42, kit::darkText, true);

@@ -57,11 +57,12 @@ void addCodeRow(eng::SceneObject& card, MainMenuControl& control) {
     kit::button(row, control,
                 kit::call(control, &MainMenuControl::codeShare, &CodeShare::CopyPuzzleCode));
     eng::Text& caption =
-        kit::label(row, "Label", "PUZZLE CODE", {-180, 0}, {340, 80}, 32, kit::mutedText);
+        kit::label(row, "Label", "PUZZLE CODE", {-220, 0}, {280, 80}, 30, kit::mutedText);
     caption.alignment = eng::TextAnchor::MiddleLeft;
     eng::Text& code =
-        kit::text(kit::node(row, "puzzleDoneCode", {170, 0}, {400, 80}), "", 44, kit::accent, true);
+        kit::text(kit::node(row, "puzzleDoneCode", {145, 0}, {430, 80}), "", 40, kit::accent, true);
     code.alignment = eng::TextAnchor::MiddleRight;
+    code.wrap = false;
     eng::SceneObject& notice = kit::node(row, "copiedNotice", {0, 0}, codeRowSize);
     kit::image(notice, kit::panelSprite(codeRowSize, 45, kit::accent), false);
     kit::label(notice, "Label", "COPIED", {0, 0}, codeRowSize, 42, kit::darkText, true);

@@ -55,7 +55,7 @@ void addTabs(eng::SceneObject& card, MainMenuControl& control) {
         eng::Handle<eng::Image> StatisticsPanel::*tab;
     } tabs[] = {{"OverviewTab", "OVERVIEW", -195, &StatisticsPanel::ShowStatisticsOverview,
                  &StatisticsPanel::overviewTab},
-                {"RecentTab", "LAST COMPLETIONS", 195, &StatisticsPanel::ShowRecentCompletions,
+                {"RecentTab", "HISTORY", 195, &StatisticsPanel::ShowRecentCompletions,
                  &StatisticsPanel::recentTab}};
     for (const auto& t : tabs) {
         eng::SceneObject& o = kit::node(card, t.name, {t.x, tabsY}, tabSize);
