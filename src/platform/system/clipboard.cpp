@@ -16,6 +16,7 @@ class MemoryClipboard : public Clipboard {
     std::string kept;
 };
 
+// The clipboard is the run's, as the desktop's is: the front end puts its own in place.
 std::unique_ptr<Clipboard>& current() {
     static std::unique_ptr<Clipboard> backend = std::make_unique<MemoryClipboard>();
     return backend;

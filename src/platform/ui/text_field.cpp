@@ -8,6 +8,7 @@ namespace eng {
 
 namespace {
 
+// The keyboard's focus is the run's, as the keyboard is: one field of any scene has it.
 Handle<TextField>& focusHolder() {
     static Handle<TextField> holder;
     return holder;
