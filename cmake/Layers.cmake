@@ -7,6 +7,9 @@ function(jigsaw_strict target)
     $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local -Wduplicated-cond -Wduplicated-branches
       -Wlogical-op>
     $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
+  # Float sums and products are worked out as written, never fused into one multiply-add where
+  # the processor has one: a board cut from a puzzle's code lies the same on every machine.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
 endfunction()
 
 # A layer is one static library made of every .cpp in its folders; adding a

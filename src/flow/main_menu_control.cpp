@@ -21,19 +21,37 @@ constexpr int firstHintCount = 256;
 
 MainMenuControl::MainMenuControl()
     : gallery(*this), unlock(*this, picked, gallery, stack),
-      choice(*this, screens, picked, choices, stack, unlock, backdrop),
-      options(stack, backdrop),
+      choice(*this, screens, picked, choices, stack, unlock, backdrop), options(stack, backdrop),
       play(*this, screens, picked, choices, stack, gallery, choice, options, backdrop),
       completion(*this, screens, picked, stack, gallery, choice, play),
-      ownPictures(*this, picked, stack, choice, unlock), settings(screens, stack),
-      prompts(stack) {
-    unlock.pictureUnlocked = [this] { choice.ShowDificultPanel(); };
+      ownPictures(*this, picked, stack, choice, unlock), settings(screens, stack), prompts(stack),
+      codeShare(*this), codeEntry(screens, picked, choices, stack, unlock, choice, play),
+      statistics(stack, picked) {
+    // A picture unlocked for a code goes on to the code's puzzle.
+    unlock.pictureUnlocked = [this] {
+        if (!codeEntry.startAfterUnlock()) choice.ShowDificultPanel();
+    };
     unlock.ownPictureUnlocked = [this] { ownPictures.AddImage(); };
     options.boardInPlay = [this] { return play.boardInPlay(); };
     play.completeNow = [this] { completion.ShowPuzzleDoneMenu(); };
     play.completeInsteadOfLeaving = [this] { return completion.completeInsteadOfLeaving(); };
     play.backKeyPressed = [this] { backKeyDown(); };
     completion.askForPhoto = [this] { ownPictures.AddImage(); };
+    play.sessionStarted = [this](PlaySession& session) {
+        codeShare.showCode(session.code);
+        statistics.puzzleStarted();
+    };
+    completion.puzzleDone = [this](PlaySession& session, int seconds) {
+        codeShare.showCode(session.code);
+        const BoardSpec& spec = session.spec();
+        const bool square = &session.board() == static_cast<Board*>(play.squareBoard.get());
+        statistics.puzzleCompleted({statistics.today(), session.picture(),
+                                    session.board().pieceCount(),
+                                    square                            ? PuzzleKind::Square
+                                    : spec.style == PieceStyle::Round ? PuzzleKind::Round
+                                                                      : PuzzleKind::Dovetail,
+                                    spec.rotate, seconds});
+    };
 
     parts.add(*this, ownOperations());
     registerPart(gallery);
@@ -47,6 +65,9 @@ MainMenuControl::MainMenuControl()
     registerPart(settings);
     registerPart(prompts);
     registerPart(links);
+    registerPart(codeShare);
+    registerPart(codeEntry);
+    registerPart(statistics);
 }
 
 void MainMenuControl::connectParts() {
@@ -54,8 +75,8 @@ void MainMenuControl::connectParts() {
     settings.continuePuzzleMenu = choice.continuePuzzleMenu;
     settings.puzzleDoneMenu = completion.puzzleDoneMenu;
     play.settingsMenu = settings.settingsMenu;
-    play.closedAtHome = {choice.dificultPanel,   unlock.watchVideoPanel, choice.continuePuzzleMenu,
-                         prompts.rateMenu,       prompts.exitMenu,       play.saveProgressPanel,
+    play.closedAtHome = {choice.dificultPanel, unlock.watchVideoPanel, choice.continuePuzzleMenu,
+                         prompts.rateMenu,     prompts.exitMenu,       play.saveProgressPanel,
                          settings.settingsMenu};
     picked.previews = {choice.dificultyImagePreview, choice.continuePuzzlePreview,
                        completion.puzzleDoneImgPreview};
@@ -94,10 +115,10 @@ void MainMenuControl::onStart() {
 void MainMenuControl::DoStart() {
     eng::log("DoStart");
     choices.puzzleOpt = false;
-    for (const auto* panel : {&settings.settingsMenu, &choice.dificultPanel,
-                              &completion.puzzleDoneMenu, &choice.continuePuzzleMenu,
-                              &play.saveProgressPanel, &unlock.watchVideoPanel, &prompts.rateMenu,
-                              &prompts.exitMenu})
+    for (const auto* panel :
+         {&settings.settingsMenu, &choice.dificultPanel, &completion.puzzleDoneMenu,
+          &choice.continuePuzzleMenu, &play.saveProgressPanel, &unlock.watchVideoPanel,
+          &prompts.rateMenu, &prompts.exitMenu})
         show(*panel, false);
     choices.style = PieceStyle::Dovetail;
 }
@@ -138,4 +159,3 @@ void MainMenuControl::BackButton() {
     AdManager::HideBanner();
     eng::log("BackButton Escape");
 }
-

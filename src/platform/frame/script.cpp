@@ -134,6 +134,10 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
             throw std::invalid_argument("usage: " + v +
                                         (v == "click" || v == "await" ? " PATH" : " FILE"));
         c.args.push_back(std::move(arg));
+    } else if (v == "type") {
+        std::string arg = restOfLine(rest);
+        if (arg.empty()) throw std::invalid_argument("usage: type TEXT");
+        c.args.push_back(std::move(arg));
     } else if (v == "send") {
         std::string object, operation;
         if (!nextToken(rest, object) || !nextToken(rest, operation))
@@ -207,6 +211,9 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
         case FrameEvent::Kind::Wheel:
             input.wheel(e.position, e.notches);
             break;
+        case FrameEvent::Kind::Type:
+            input.typeText(e.text);
+            break;
         }
         return true;
     }
@@ -264,6 +271,8 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
         pending.push_back({Kind::Release, fromWindowPixel(x2, y2)});
     } else if (c.verb == "key") {
         pending = {{Kind::Back, {}}};
+    } else if (c.verb == "type") {
+        pending = {{Kind::Type, {}, 0, a[0]}};
     } else if (c.verb == "click") {
         SceneObject* o = engine.find(a[0]);
         if (!o) fail(c, "no active object " + echoed(a[0]));

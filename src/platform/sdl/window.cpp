@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/system/clipboard.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/text_field.h"
 
 namespace eng::sdl {
 
@@ -42,6 +45,22 @@ Uint32 screensaverTimerRang(Uint32, void*) {
     screensaverTimerSet = false;
     Window::wake();
     return 0;
+}
+
+// The keys that edit the text field with the focus, while one is on screen: Backspace, and
+// Return (or the keypad's Enter). Otherwise they are keys like any other.
+std::optional<TextEdit> textEditOf(const SDL_Keysym& key) {
+    if (!TextField::focusedField()) return std::nullopt;
+    if (key.sym == SDLK_BACKSPACE) return TextEdit::Erase;
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return TextEdit::Submit;
+    return std::nullopt;
+}
+
+// Ctrl+V or Shift+Insert into the text field with the focus: the clipboard's first line, typed.
+bool pastes(const SDL_Keysym& key) {
+    if (!TextField::focusedField()) return false;
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
 }
 
 DesktopRect usableArea(int display) {
@@ -256,7 +275,20 @@ bool Window::pumpEvents(PointerInput& input) {
             input.wheel(toScreen(float(x), float(y)), notches);
             break;
         }
+        case SDL_TEXTINPUT:
+            input.typeText(e.text.text);
+            break;
         case SDL_KEYDOWN:
+            // The keys that edit a text field repeat while held, as a desktop's fields do.
+            if (const std::optional<TextEdit> edit = textEditOf(e.key.keysym)) {
+                input.editText(*edit);
+                break;
+            }
+            if (!e.key.repeat && pastes(e.key.keysym)) {
+                const std::string pasted = clipboard().text();
+                input.typeText(pasted.substr(0, pasted.find_first_of("\r\n")));
+                break;
+            }
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.backKey();

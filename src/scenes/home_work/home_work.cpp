@@ -11,13 +11,13 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
-#include "scenes/shared/audio_objects.h"
-#include "scenes/shared/backdrops.h"
-#include "scenes/kit/fit_canvas.h"
-#include "scenes/shared/game_view.h"
 #include "scenes/home_work/gallery_tiles.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/fit_canvas.h"
+#include "scenes/shared/audio_objects.h"
+#include "scenes/shared/backdrops.h"
+#include "scenes/shared/game_view.h"
 #include "scenes/shared/host_objects.h"
 #include "scenes/shared/picture_sets.h"
 #include "scenes/shared/square_view.h"
@@ -87,6 +87,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildDownMenu(menuCanvas, control);
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
+    buildCodeEntryPanel(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
     buildSettingsMenu(menuCanvas, control);
     buildInfoTab(menuCanvas, control);
@@ -94,6 +95,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildExitMenu(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
     buildPuzzleDoneMenu(menuCanvas, control);
+    buildStatisticsPanel(menuCanvas, control);
     buildPictureNotice(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
 }
