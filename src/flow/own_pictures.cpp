@@ -85,7 +85,9 @@ void OwnPictures::AddImage() {
     }
     // A photo that came while the player was elsewhere is the one they picked last.
     if (offered) {
-        askToReplace();
+        std::shared_ptr<eng::Texture> waiting = std::move(offered);
+        offered = nullptr;
+        takePhoto(std::move(waiting), true);
         return;
     }
     // Set first: the host may answer before the call returns.
@@ -147,7 +149,10 @@ void OwnPictures::askToReplace() {
 }
 
 void OwnPictures::ReplacePhoto() {
-    if (!offered) return;
+    if (!offered || !isShown(replacePhotoPanel)) {
+        eng::logWarning("ReplacePhoto: no new photo is waiting for the player's yes");
+        return;
+    }
     show(replacePhotoPanel, false);
     stack.closed(replacePhotoPanel.get());
     keep(std::move(offered));
@@ -174,10 +179,14 @@ void OwnPictures::keep(std::shared_ptr<eng::Texture> photo) {
         StoredValue(keys::checkCheckMark, ownPicture).erase();
         flushSettings();
     }
-    if (const fs::path file = keptPhotoFile(); file.empty())
+    if (const fs::path file = keptPhotoFile(); file.empty()) {
         eng::log("The photo is kept for this run only: the settings are kept in memory");
-    else if (!eng::savePng(*photo, file))
+    } else if (!eng::savePng(*photo, file)) {
+        // The next start shows an empty place rather than the photo this one replaced.
+        std::error_code ignored;
+        fs::remove(file, ignored);
         eng::logWarning("Cannot keep the photo in " + file.string() + ": it lasts this run only");
+    }
     picked.replace(ownPicture, eng::Sprite::whole(photo));
     showOnTile(*photo);
     gallery.CheckLocked();
