@@ -50,7 +50,7 @@ void Gallery::CheckLocked() {
         eng::SceneObject& badge = childOf(padlocks[i]->parent(), badgeChild, "badge");
         badge.setActive(false);
         StoredValue best(keys::bestTime, int(i));
-        if (best.exists()) {
+        if (best.exists() && holds(int(i))) {
             badge.setActive(true);
             if (i < bestTimeLabels.size() && bestTimeLabels[i])
                 bestTimeLabels[i]->text = eng::formatTimeSpan(best.getInt());
@@ -66,7 +66,7 @@ void Gallery::CheckLocked() {
             if (!tile) missing("no tile " + std::to_string(a) + " under " + slot.name);
             const int n = counter++;
             childOf(tile, checkMarkChild, "check mark")
-                .setActive(StoredValue(keys::checkCheckMark, n).getInt() == 1);
+                .setActive(StoredValue(keys::checkCheckMark, n).getInt() == 1 && holds(n));
         }
     }
 }

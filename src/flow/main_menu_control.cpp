@@ -1,5 +1,6 @@
 #include "flow/main_menu_control.h"
 
+#include "catalogue/set_files.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
 #include "platform/base/log.h"
@@ -23,10 +24,10 @@ MainMenuControl::MainMenuControl()
     : gallery(*this), unlock(*this, picked, gallery, stack),
       choice(*this, screens, picked, choices, stack, unlock, backdrop), options(stack, backdrop),
       play(*this, screens, picked, choices, stack, gallery, choice, options, backdrop),
-      completion(*this, screens, picked, stack, gallery, choice, play),
-      ownPictures(*this, picked, stack, choice, unlock), settings(screens, stack), prompts(stack),
-      codeShare(*this), codeEntry(screens, picked, choices, stack, unlock, choice, play),
-      statistics(stack, picked) {
+      completion(*this, screens, picked, stack, gallery, choice, play), notice(stack),
+      ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
+      settings(screens, stack), prompts(stack), links(notice), codeShare(*this),
+      codeEntry(screens, picked, choices, stack, unlock, choice, play), statistics(stack, picked) {
     // A picture unlocked for a code goes on to the code's puzzle.
     unlock.pictureUnlocked = [this] {
         if (!codeEntry.startAfterUnlock()) choice.ShowDificultPanel();
@@ -52,6 +53,9 @@ MainMenuControl::MainMenuControl()
                                                                       : PuzzleKind::Dovetail,
                                     spec.rotate, seconds});
     };
+    gallery.holdsPicture = [this](int picture) {
+        return picture != ownPicturePlace || ownPictures.holdsPhoto();
+    };
 
     parts.add(*this, ownOperations());
     registerPart(gallery);
@@ -61,6 +65,7 @@ MainMenuControl::MainMenuControl()
     registerPart(options);
     registerPart(play);
     registerPart(completion);
+    registerPart(notice);
     registerPart(ownPictures);
     registerPart(settings);
     registerPart(prompts);

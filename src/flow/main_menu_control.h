@@ -8,6 +8,7 @@
 //   options     the play screen's options: filters, preview, restart
 //   play        the play screen: starting, continuing, the clock, saving, leaving
 //   completion  the end of a puzzle and its records
+//   notice      the message about what the game asked of the desktop, and what is missing
 //   ownPictures the player's own photo, and pictures taken out of the game
 //   settings    the settings menu, help and information, sound
 //   prompts     the rating prompt, the exit question, sharing, quitting
@@ -27,6 +28,7 @@
 #include "flow/gallery.h"
 #include "flow/modal_stack.h"
 #include "flow/outside_links.h"
+#include "flow/outside_notice.h"
 #include "flow/own_pictures.h"
 #include "flow/picked_picture.h"
 #include "flow/play.h"
@@ -59,6 +61,7 @@ class MainMenuControl : public eng::Behaviour {
     PlayOptions options;
     Play play;
     Completion completion;
+    OutsideNotice notice;
     OwnPictures ownPictures;
     SettingsMenu settings;
     Prompts prompts;

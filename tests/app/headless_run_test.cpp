@@ -478,9 +478,9 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
     EXPECT_TRUE(std::regex_search(readFile(end), menu));
     auto store = eng::SettingsStore::open(folder / "data" / "settings.db");
     ASSERT_TRUE(store);
-    EXPECT_FALSE(store->hasKey("lastDificultQuad40"));
-    EXPECT_FALSE(store->hasKey("lastDificult40"));
-    EXPECT_EQ(store->getInt("checkCheckMark40"), 1);
+    EXPECT_FALSE(store->hasKey("lastDificultQuad42"));
+    EXPECT_FALSE(store->hasKey("lastDificult42"));
+    EXPECT_EQ(store->getInt("checkCheckMark42"), 1);
 }
 
 // A player solves 9 pieces of a gallery picture by drags and sees the completion menu with the

@@ -4,10 +4,12 @@
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "board/square/square_board.h"
+#include "catalogue/set_files.h"
 #include "flow/main_menu_control.h"
 #include "platform/audio/audio.h"
 #include "platform/base/log.h"
 #include "platform/files/settings_store.h"
+#include "platform/render/renderers.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
@@ -71,11 +73,11 @@ class QuickStartTest : public ::testing::Test {
     }
 };
 
-TEST_F(QuickStartTest, PlaysTheFileAsTheOwnPictureCroppedToItsCentreSquare) {
+TEST_F(QuickStartTest, PlaysTheFileInAPlaceOfItsOwnCroppedToItsCentreSquare) {
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 16, true, true}));
     step(2);
     EXPECT_EQ(engine.activeScene().name(), "HomeWork");
-    EXPECT_EQ(control().picked.index, 40);
+    EXPECT_EQ(control().picked.index, quickStartPlace);
     ASSERT_EQ(jigsaw().pieces().size(), 16u);
     ASSERT_NE(control().play.session(), nullptr);
     EXPECT_TRUE(control().play.session()->spec().rotate);
@@ -98,19 +100,19 @@ TEST_F(QuickStartTest, ItsSnapsAreSavedAndAQuickStartWithoutACountContinuesThem)
     placeByTap(*jigsaw().pieces().front());
     step(20);
     ASSERT_EQ(jigsaw().piecesPlaced(), 1);
-    EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "1/9");
+    EXPECT_EQ(StoredValue(keys::savedData, quickStartPlace).getString(), "1/9");
 
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false}));
     step(2);
     EXPECT_EQ(jigsaw().pieces().size(), 9u);
     EXPECT_EQ(jigsaw().piecesPlaced(), 1);
 
-    // The own picture is left without the save question, and its puzzle is dropped.
+    // The quick start's picture is left without the save question, and its puzzle is dropped.
     control().BackButton();
     step();
     EXPECT_FALSE(control().play.saveProgressPanel->activeSelf());
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
-    EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists());
+    EXPECT_FALSE(StoredValue(keys::lastDificult, quickStartPlace).exists());
 }
 
 TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
@@ -127,9 +129,9 @@ TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
 // never touches; leaving drops only its own puzzle.
 TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     const std::string classic = "RRUA*(-1.0, -1.0, 0.0)*0/";
-    StoredValue(keys::lastDificult, 40).setString(classic);
-    StoredValue(keys::savedData, 40).setString("0/1");
-    StoredValue(keys::savedTime, 40).setInt(9);
+    StoredValue(keys::lastDificult, quickStartPlace).setString(classic);
+    StoredValue(keys::savedData, quickStartPlace).setString("0/1");
+    StoredValue(keys::savedTime, quickStartPlace).setInt(9);
 
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 16, true, false, true}));
     step(2);
@@ -145,9 +147,11 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     control().play.SaveProgress();
     step();
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
-    EXPECT_EQ(readPieceList(StoredValue(keys::lastDificultQuad, 40).getString()).size(), 16u);
+    EXPECT_EQ(
+        readPieceList(StoredValue(keys::lastDificultQuad, quickStartPlace).getString()).size(),
+        16u);
     // The clock ticks as it starts, then every second: 2 s after 72 frames.
-    EXPECT_EQ(StoredValue(keys::savedTimeQuad, 40).getInt(), 2);
+    EXPECT_EQ(StoredValue(keys::savedTimeQuad, quickStartPlace).getInt(), 2);
 
     // No count: the square puzzle comes back, with its placed piece and its clock.
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false, true}));
@@ -157,14 +161,15 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     EXPECT_TRUE(square().pieces().front()->inPlace);
     EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:03");
 
-    // The own picture is left without the question, and only the square puzzle is dropped.
+    // The quick start's picture is left without the question, and only the square puzzle is
+    // dropped.
     control().BackButton();
     step();
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
-    EXPECT_FALSE(StoredValue(keys::lastDificultQuad, 40).exists());
-    EXPECT_EQ(StoredValue(keys::lastDificult, 40).getString(), classic);
-    EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "0/1");
-    EXPECT_EQ(StoredValue(keys::savedTime, 40).getInt(), 9);
+    EXPECT_FALSE(StoredValue(keys::lastDificultQuad, quickStartPlace).exists());
+    EXPECT_EQ(StoredValue(keys::lastDificult, quickStartPlace).getString(), classic);
+    EXPECT_EQ(StoredValue(keys::savedData, quickStartPlace).getString(), "0/1");
+    EXPECT_EQ(StoredValue(keys::savedTime, quickStartPlace).getInt(), 9);
 
     // A jigsaw board afterwards has the play screen to itself.
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 9, false, false}));
@@ -173,6 +178,47 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     EXPECT_TRUE(square().pieces().empty());
     EXPECT_FALSE(square().gameObject().activeInHierarchy());
     EXPECT_TRUE(square().otherControls[1]->activeInHierarchy());
+}
+
+// A store of an earlier game may hold a puzzle at 40 from a quick start: it cannot be told from
+// the own photo's, and stays the own photo's. The quick start has a place of its own.
+TEST_F(QuickStartTest, TheQuickStartAndTheOwnPhotoKeepTheirOwnPuzzles) {
+    const std::string ownPuzzle = "RRUA*(-1.0, -1.0, 0.0)*0/";
+    StoredValue(keys::lastDificult, ownPicturePlace).setString(ownPuzzle);
+    StoredValue(keys::savedData, ownPicturePlace).setString("0/1");
+
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false}));
+    step(2);
+    EXPECT_EQ(jigsaw().pieces().size(), 49u) << "a new puzzle, not the own photo's";
+    placeByTap(*jigsaw().pieces().front());
+    step(20);
+    EXPECT_EQ(StoredValue(keys::savedData, quickStartPlace).getString(), "1/49");
+    control().BackButton();
+    step();
+    EXPECT_FALSE(StoredValue(keys::lastDificult, quickStartPlace).exists());
+    EXPECT_EQ(StoredValue(keys::lastDificult, ownPicturePlace).getString(), ownPuzzle);
+    EXPECT_EQ(StoredValue(keys::savedData, ownPicturePlace).getString(), "0/1");
+}
+
+// The "Your photo" tile shows its own place: a square board finished from a quick start leaves
+// it as it was, with no check mark, no time and no picture it does not hold.
+TEST_F(QuickStartTest, AFinishedQuickStartLeavesTheOwnPhotosTileAsItWas) {
+    ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), 9, false, false, true}));
+    step(2);
+    square().FinishPuzzle();
+    for (int i = 0; i < 5 * 60 && !control().completion.puzzleDoneMenu->activeSelf(); ++i)
+        step();
+    ASSERT_TRUE(control().completion.puzzleDoneMenu->activeSelf());
+    EXPECT_TRUE(StoredValue(keys::bestTime, quickStartPlace).exists());
+    control().completion.ClosePuzzleDoneMenu();
+    step();
+    const std::string tile = "MenuCanvas/imgSelection/Viewport/contentPuzzle/40/1/";
+    EXPECT_FALSE(engine.activeScene().find(tile + "checkMark")->activeSelf());
+    EXPECT_FALSE(engine.activeScene().find(tile + "badge")->activeSelf());
+    EXPECT_FALSE(engine.activeScene()
+                     .find("MainMenuControl/40")
+                     ->getComponent<eng::SpriteRenderer>()
+                     ->sprite);
 }
 
 } // namespace

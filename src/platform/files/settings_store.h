@@ -82,6 +82,9 @@ class SettingsStore {
 
     // Goes up on every change of a value.
     uint64_t version() const { return changes; }
+    // The store's file; empty for a store opened in memory. Files the game keeps beside its
+    // settings (the player's own photo) go in its folder.
+    const std::filesystem::path& filePath() const { return file; }
 
   private:
     using Value = std::variant<int, float, std::string>;

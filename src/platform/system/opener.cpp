@@ -102,7 +102,7 @@ std::string shownAddress(std::string_view address) {
 }
 
 // Whether the desktop may be asked to open `address`: a web page or a mail.
-bool openableAddress(std::string_view address) {
+bool webOrMailAddress(std::string_view address) {
     const std::size_t colon = address.find(':');
     if (colon == std::string_view::npos) return false;
     std::string scheme(address.substr(0, colon));
@@ -155,44 +155,56 @@ int exitCodeOf(int status) {
 namespace {
 
 // Hands `target` to the desktop's opener and lets it run on its own.
-bool startOpener(const std::string& target) {
+bool startOpener(const std::string& target, OpenerFailed failed) {
     const char* custom = std::getenv("JIGSAW_OPENER");
     const std::string opener = custom && *custom ? custom : "xdg-open";
     const pid_t pid = spawn({opener, target}, -1);
     if (pid < 0) return false;
     // Not waited for here, but reaped when it ends, so it leaves no zombie.
-    std::thread([pid] {
+    std::thread([pid, opener, failed = std::move(failed)] {
+        using Clock = std::chrono::steady_clock;
+        const auto started = Clock::now();
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        const int code = exitCodeOf(status);
+        const double ran = std::chrono::duration<double>(Clock::now() - started).count();
+        if (code == 0 || ran > openerVerdictSeconds) return;
+        logWarning(opener + " could not open what it was given (exit " + std::to_string(code) +
+                   ")");
+        if (failed) failed();
     }).detach();
     return true;
 }
 
 } // namespace
 
-bool openAddress(const std::string& address) {
+bool openableAddress(std::string_view address) {
+    return !holdsHiddenCharacters(address) && webOrMailAddress(address);
+}
+
+bool openAddress(const std::string& address, OpenerFailed failed) {
     if (holdsHiddenCharacters(address)) {
         logWarning("Refused to open the address \"" + shownAddress(address) +
                    "\": it holds control or reordering characters");
         return false;
     }
-    if (!openableAddress(address)) {
+    if (!webOrMailAddress(address)) {
         logWarning("Refused to open the address \"" + shownAddress(address) +
                    "\": only http, https and mailto addresses are opened");
         return false;
     }
-    return startOpener(address);
+    return startOpener(address, std::move(failed));
 }
 
-bool openLocalFile(const std::filesystem::path& file) {
+bool openLocalFile(const std::filesystem::path& file, OpenerFailed failed) {
     std::error_code ec;
     if (!file.is_absolute() || !std::filesystem::exists(file, ec)) {
         logWarning("Refused to open \"" + file.string() +
                    "\": not an absolute path of a file or folder");
         return false;
     }
-    return startOpener(file.string());
+    return startOpener(file.string(), std::move(failed));
 }
 
 ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds) {

@@ -13,7 +13,8 @@
 //             3 badge                  best time; its child Time is bestTimeLabels[i]
 //     Header                           drawn over the list as it scrolls under it
 //
-// Tile 40 is the own picture's place: a press asks for a photo (or, locked, for a video).
+// Tile 40 is the own picture's place: a press plays its photo, or asks for one (locked, for a
+// video); once it holds a photo, a round button in its corner (NewPhoto) asks for another.
 #include <string>
 
 #include "catalogue/set.h"
@@ -38,6 +39,7 @@ constexpr float headerHeight = 250;
 // The bottom bar's height; the list ends above it.
 constexpr float barHeight = 170;
 constexpr float checkSide = 92, badgeHeight = 58, badgeWidth = 196;
+constexpr float newPhotoSide = 92;
 constexpr eng::Color veil{0.03f, 0.04f, 0.09f, 0.62f};
 constexpr eng::Color frameColour{1, 1, 1, 0.85f};
 constexpr eng::Color doneGreen{0.27f, 0.72f, 0.42f, 1};
@@ -45,7 +47,8 @@ constexpr eng::Color badgeFill{0.05f, 0.06f, 0.11f, 0.82f};
 constexpr eng::Color ownPictureFill{0.2f, 0.24f, 0.37f, 1};
 
 struct TileArt {
-    std::shared_ptr<eng::Sprite> background, frame, veil, padlock, check, badge, ownPicture;
+    std::shared_ptr<eng::Sprite> background, frame, veil, padlock, check, badge, ownPicture,
+        newPhoto;
 };
 
 TileArt paintTiles() {
@@ -57,6 +60,7 @@ TileArt paintTiles() {
     art.check = tickBadge(int(checkSide), doneGreen, kit::textColour);
     art.badge = kit::panelSprite({badgeWidth, badgeHeight}, int(badgeHeight / 2), badgeFill);
     art.ownPicture = kit::panelSprite({tileSide, tileSide}, 22, ownPictureFill);
+    art.newPhoto = plusBadge(int(newPhotoSide), kit::accent, kit::darkText);
     return art;
 }
 
@@ -99,8 +103,9 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     const bool ownPicture = index >= picturesPerSet;
     eng::Image& thumbnail = kit::image(tile, ownPicture ? art.ownPicture : nullptr, true);
     if (ownPicture)
-        kit::button(tile, control,
-                    kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
+        kit::button(
+            tile, control,
+            kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenOwnPicture));
     else
         kit::button(
             tile, control,
@@ -133,6 +138,14 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
         kit::image(caption, art.badge, false);
         kit::label(caption, "Label", "YOUR PHOTO", {0, 0}, {badgeWidth - 16, badgeHeight}, 28,
                    kit::textColour);
+        // Above the tile's marks; shown only while the place holds a photo.
+        eng::SceneObject& newPhoto =
+            corner(tile, "NewPhoto", {0, 1}, {12, -12}, {newPhotoSide, newPhotoSide});
+        kit::image(newPhoto, art.newPhoto, true);
+        kit::button(newPhoto, control,
+                    kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
+        newPhoto.setActive(false);
+        control.ownPictures.newPhotoButton = &newPhoto;
     }
 
     auto& view = tile.addComponent<TileView>();

@@ -58,6 +58,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildGalleryTiles(controllerObject);
     auto& control = controllerObject.addComponent<MainMenuControl>();
     control.picked.set = &holder.importedSet;
+    control.ownPictures.test = standByPicture();
 
     GameView view = buildGameView(scene);
     control.screens.gameMenu = view.gameMenu;
@@ -96,8 +97,11 @@ void buildHomeWork(eng::Scene& scene) {
     buildLanguageChooser(menuCanvas, control);
     buildPuzzleDoneMenu(menuCanvas, control);
     buildStatisticsPanel(menuCanvas, control);
-    buildPictureNotice(menuCanvas, control);
+    buildReplacePhotoPanel(menuCanvas, control);
+    buildNoticePanel(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
+    // After the tiles are built: the photo goes on its tile.
+    scene.addLoadStep([&control] { control.ownPictures.restoreKeptPhoto(); });
 }
 
 MainMenuControl& controllerOf(const eng::Scene& scene) {

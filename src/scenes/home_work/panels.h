@@ -74,8 +74,11 @@ void buildExitMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // statisticsPanel: the player's statistics, over the settings menu and the completion menu.
 void buildStatisticsPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
-// pictureNotice: a message about a photo or a saved picture, over every other menu.
-void buildPictureNotice(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// replacePhotoPanel: the question before a new photo replaces one whose puzzle is in progress.
+void buildReplacePhotoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// noticePanel: a message about what the game asked of the desktop (a photo, a saved picture, a
+// wallpaper, what is missing for an outside action), over every other menu.
+void buildNoticePanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // languagePanel: the language chooser, opened from a button on downMenu (built before it).
 void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control);
 
