@@ -78,6 +78,7 @@ PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
         if (other && other != &board) other->end();
     choices.recordKept = false;
     current.emplace(board, spec, std::move(picture));
+    current->view = boardView.get();
     board.setEvents(this);
     return *current;
 }
@@ -99,6 +100,7 @@ void Play::SelectPuzzle() {
         show(*hidden, false);
     options.start(picture);
     board.startNew(spec, picture);
+    showView(false);
     options.showPreviewUnderBoard();
     startAgain = [this] { SelectPuzzle(); };
     startClock(std::chrono::duration<double>::zero());
@@ -144,6 +146,7 @@ void Play::ContinuePuzzle() {
         board.restore(spec, picture, *record);
     else
         board.startNew(spec, picture);
+    showView(bool(record));
     startAgain = [this] { SelectPuzzle(); };
     startClock(std::chrono::duration<double>(StoredValue(keys::savedTime, picked.index).getInt()));
     if (sessionStarted) sessionStarted(*current);
@@ -178,6 +181,7 @@ void Play::PlaySquareBoard(bool isContinue) {
         board.restore(spec, picture, entries);
     else
         board.startNew(spec, picture);
+    showView(isContinue);
     startAgain = [this] { PlaySquareBoard(false); };
     startClock(std::chrono::duration<double>(
         isContinue ? StoredValue(keys::savedTimeQuad, picked.index).getInt() : 0));
@@ -193,6 +197,14 @@ void Play::endBoards() {
         if (board) board->end();
     choices.recordKept = false;
     current.reset();
+}
+
+void Play::showView(bool continued) {
+    if (!boardView || !current) return;
+    if (continued)
+        boardView->show(StoredValue(current->board().recordKeys().view, picked.index).getString());
+    else
+        boardView->FitView();
 }
 
 void Play::startClock(std::chrono::duration<double> from) {
@@ -350,6 +362,8 @@ void Play::progressMade() {
 // seconds must not lose it.
 void Play::boardCompleted(CompletionDelays delays) {
     if (current) current->completed = true;
+    // The finished picture in view.
+    if (boardView) boardView->FitView();
     owner.invoke("ShowPuzzleDoneEffect", delays.effect);
     owner.invoke("ShowPuzzleDoneMenu", delays.menu);
 }
