@@ -74,8 +74,7 @@ void BoardView::zoomAbout(eng::Vec2 screenPoint, float factor) {
     if (!camera) return;
     const eng::Vec2 under = camera->screenToWorldPoint({screenPoint, 0}).xy();
     const float before = halfHeight();
-    const float after =
-        std::clamp(before * factor, nearestHalfHeight(), wholeTableHalfHeight());
+    const float after = std::clamp(before * factor, nearestHalfHeight(), wholeTableHalfHeight());
     if (before <= 0) return;
     apply(under + (centre() - under) * (after / before), after);
 }

@@ -60,8 +60,8 @@ TablePlan planTable(const TableShape& shape, int pieces) {
     // Nearest the strips first, then nearest the middle; the rest only breaks ties the same way
     // every time.
     auto wanted = [&shape](eng::Vec2 p) {
-        return std::make_tuple(std::fabs(std::fabs(p.y) - shape.stripHeight), std::fabs(p.x),
-                               -p.y, p.x);
+        return std::make_tuple(std::fabs(std::fabs(p.y) - shape.stripHeight), std::fabs(p.x), -p.y,
+                               p.x);
     };
     std::sort(plan.slots.begin(), plan.slots.end(),
               [&](eng::Vec2 a, eng::Vec2 b) { return wanted(a) < wanted(b); });

@@ -440,10 +440,14 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
               0);
     auto pieces = squarePiecesOf(readFile(start));
     ASSERT_EQ(pieces.size(), 16u);
+    float size = 0;
+    piecesOf(readFile(start), size);
+    ASSERT_GT(size, 12) << "the whole table in view";
 
-    // The board camera sits at the origin with size 12; the picture is 1024 pixels square, so a
-    // cell is 2.56 units and piece k (from 1) lies in column (k - 1) / 4, row (k - 1) % 4.
-    const float w = 540, h = 960, size = 12, halfWidth = size * w / h;
+    // The board camera sits at the origin showing the whole table; the picture is 1024 pixels
+    // square, so a cell is 2.56 units and piece k (from 1) lies in column (k - 1) / 4, row
+    // (k - 1) % 4.
+    const float w = 540, h = 960, halfWidth = size * w / h;
     auto pixel = [&](float x, float y) {
         return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
                std::to_string(int(std::lround(h - (y / size + 1) / 2 * h)));

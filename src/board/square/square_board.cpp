@@ -36,7 +36,6 @@ constexpr int hintDraws = 3;
 // The completion effect and menu both come a second after the last placement.
 constexpr CompletionDelays completionDelays{1, 1};
 
-
 // The ground's scale for the screen's shape: the first row that holds wins.
 struct AspectScale {
     double above;
@@ -151,8 +150,7 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
 }
 
 BoardTable SquareBoard::table() const {
-    return {{tablePlan.halfHeight * tableShape.aspect, tablePlan.halfHeight},
-            tableShape.pieceSize};
+    return {{tablePlan.halfHeight * tableShape.aspect, tablePlan.halfHeight}, tableShape.pieceSize};
 }
 
 void SquareBoard::spread() {
@@ -247,8 +245,7 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
 
 // A big piece drawn far out in its strip would lie half under the screen's bars: it is kept
 // whole inside the corners.
-void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random,
-                          const eng::Vec2* slot) {
+void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot) {
     const auto* sprite = piece.getComponent<eng::SpriteRenderer>();
     const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
     const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
@@ -303,8 +300,9 @@ bool SquareBoard::pointerOverInterface() const {
 
 void SquareBoard::testPlace(DraggablePiece& piece, bool flown) {
     if (!piece.unturned()) return;
-    const float tolerance =
-        listener().difficultyValue() < bigBoardSliderValue ? placeTolerance : bigBoardPlaceTolerance;
+    const float tolerance = listener().difficultyValue() < bigBoardSliderValue
+                                ? placeTolerance
+                                : bigBoardPlaceTolerance;
     const eng::Vec2 d = piece.transform().position().xy() - piece.home.xy();
     if (std::abs(d.x) < tolerance && std::abs(d.y) < tolerance) place(piece, flown);
 }
