@@ -28,8 +28,10 @@ constexpr double menuCanvasHideDelay = 0.03;
 constexpr int lastPictureAsked = 38;
 // Every so many presses on pieces the game asks the host whether a rewarded video is ready.
 constexpr int pressesPerVideoCheck = 10;
-// The largest square board the game cuts: 16 x 16.
-constexpr int largestSquareSide = 16;
+// The slider's value of its largest count, whose snap distances the big boards keep.
+constexpr float bigBoardSlider = 210;
+// The largest square board the game cuts: 32 x 32.
+constexpr int largestSquareSide = 32;
 
 int sideOf(int pieces) {
     return eng::roundToInt(std::sqrt(float(pieces)));
@@ -327,6 +329,12 @@ void Play::SaveProgres() {
     if (!current || current->completed) return;
     current->writeRecord(false, choices.puzzleOpt);
     if (current->board().recordKeys().writerMark) choices.recordKept = true;
+}
+
+float Play::difficultyValue() const {
+    if (choices.pieces > sliderPieceCounts.back())
+        return std::max(choice.sliderValue(), bigBoardSlider);
+    return choice.sliderValue();
 }
 
 void Play::piecePressed() {

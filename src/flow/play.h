@@ -90,7 +90,8 @@ class Play final : public BoardEvents {
     int clockSeconds() const { return current ? current->clockSeconds() : 0; }
 
     // --- BoardEvents
-    float difficultyValue() const override { return choice.sliderValue(); }
+    // Big boards snap as the slider's largest count does.
+    float difficultyValue() const override;
     void piecePressed() override;
     void playSound(BoardSound sound) override;
     void progressMade() override;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::array pieceCounts{9, 16, 25, 49, 81, 121, 144, 196, 256};
 constexpr int defaultPieces = 49;
 // The quick start's own place in the played set, beside the own photo's.
 constexpr int place = quickStartPlace;
@@ -78,10 +77,26 @@ class QuickStartPlay : public eng::Behaviour {
 
 } // namespace
 
+bool offeredPieceCount(int pieces) {
+    auto in = [pieces](const auto& counts) {
+        return std::find(counts.begin(), counts.end(), pieces) != counts.end();
+    };
+    return in(sliderPieceCounts) || in(bigBoardPieceCounts);
+}
+
+std::string offeredPieceCountsText() {
+    std::string text;
+    for (int n : sliderPieceCounts)
+        text += std::to_string(n) + ", ";
+    for (int n : bigBoardPieceCounts)
+        text += std::to_string(n) + (n == bigBoardPieceCounts.back() ? "" : ", ");
+    const auto last = text.rfind(", ");
+    return text.replace(last, 2, " or ");
+}
+
 bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
-    if (start.pieces &&
-        std::find(pieceCounts.begin(), pieceCounts.end(), *start.pieces) == pieceCounts.end()) {
-        eng::logError("--pieces must be one of 9, 16, 25, 49, 81, 121, 144, 196, 256, not " +
+    if (start.pieces && !offeredPieceCount(*start.pieces)) {
+        eng::logError("--pieces must be " + offeredPieceCountsText() + ", not " +
                       std::to_string(*start.pieces));
         return false;
     }

@@ -172,15 +172,31 @@ TEST_F(HeadlessRun, AScreenshotOrDumpIsNeverWrittenOverWhatIsNotAFile) {
 TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
     const std::vector<std::string> refused[] = {
         {"--pieces", "4294967312"}, // once read as 16
-        {"--pieces", "0"},          {"--frames", "-1"},      {"--frames", "99999999999999999999"},
-        {"--seed", "-1"},           {"--size", "20000x960"}, {"--size", "540x4294967836"},
+        {"--pieces", "0"},
+        {"--pieces", "36"},
+        {"--pieces", "1089"},
+        {"--frames", "-1"},
+        {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},
+        {"--size", "20000x960"},
+        {"--size", "540x4294967836"},
         {"--data-dir", ""}, // once meant the real store
-        {"--script", ""},           {"--board", ""},         {"--step", "1e39"},
+        {"--script", ""},
+        {"--board", ""},
+        {"--step", "1e39"},
     };
     for (const auto& args : refused) {
         const auto result = run(args);
         EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[1];
     }
+    // A count the game does not offer is told with the counts it does.
+    const auto told = eng::runProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", JIGSAW_EXE,
+                                       "--headless", "--board", "photo.jpg", "--pieces", "36"},
+                                      timeoutSeconds);
+    EXPECT_NE(told.output.find(
+                  "--pieces must be 9, 16, 25, 49, 81, 121, 144, 196, 256, 324, 400, 576, 784 or "
+                  "1024, not \"36\""),
+              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
@@ -340,7 +356,7 @@ TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
                               "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
-                              "tap 66 611\n" // the slider's left end: 9 pieces
+                              "tap 61 611\n" // the slider's left end: 9 pieces
                               "click MenuCanvas/dificultPanel/StartButton\n"
                               "wait 0.5\n";
     const auto first = folder / "first.json";
@@ -493,7 +509,7 @@ TEST_F(HeadlessRun, ASolvedPuzzleShowsItsTimeAndMarksItsTile) {
     const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
-                              "tap 66 611\n" // the slider's left end: 9 pieces
+                              "tap 61 611\n" // the slider's left end: 9 pieces
                               "click MenuCanvas/dificultPanel/StartButton\n"
                               "wait 0.5\n";
     const auto first = folder / "first.json";

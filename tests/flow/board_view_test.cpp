@@ -121,7 +121,7 @@ TEST_F(BoardViewTest, DropsAndHintsEndOnTheirPlacesAtAnyZoom) {
 TEST_F(BoardViewTest, TheKeysAndTheButtonsZoomAndShowTheWholeTable) {
     play(2, 81);
     const float whole = view().wholeTableHalfHeight();
-    tap(canvasPath + "ZoomButtons/ZoomInButton");
+    tap(canvasPath + "TopBar/ZoomInButton");
     const float nearer = camera().orthographicSize;
     EXPECT_LT(nearer, whole);
     input.key('+');
@@ -135,7 +135,7 @@ TEST_F(BoardViewTest, TheKeysAndTheButtonsZoomAndShowTheWholeTable) {
     EXPECT_FLOAT_EQ(camera().orthographicSize, whole);
     input.key('+');
     step();
-    tap(canvasPath + "ZoomButtons/FitViewButton");
+    tap(canvasPath + "TopBar/FitViewButton");
     EXPECT_FLOAT_EQ(camera().orthographicSize, whole);
 }
 

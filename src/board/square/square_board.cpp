@@ -23,6 +23,13 @@ constexpr int placedSortingOrder = 28;
 constexpr float bigBoardSliderValue = 132;
 constexpr float placeTolerance = 0.5f, bigBoardPlaceTolerance = 0.4f;
 constexpr float continueTolerance = 0.7f, bigBoardContinueTolerance = 1.5f;
+// The square board's pieces shrink with the count on a picture of one size: past 16 x 16 the
+// distances shrink with them, so a drop still has to be near its own cell.
+constexpr int largestDesignSide = 16;
+
+float toleranceScale(int side) {
+    return side > largestDesignSide ? float(largestDesignSide) / float(side) : 1;
+}
 // A loose piece's slot on the table: its body and a little room around it.
 constexpr float slotShare = 1.08f;
 // The middle of the start strips, as a share of the board camera's size.
@@ -201,9 +208,10 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         t.setLocalEulerAngles({0, 0, saved[entry].rotation});
         // The next tap turns a restored piece a quarter on from its saved turn.
         piece.turnFromAngle(t.eulerAngles().z);
-        const float tolerance = listener().difficultyValue() < bigBoardSliderValue
-                                    ? continueTolerance
-                                    : bigBoardContinueTolerance;
+        const float tolerance =
+            (listener().difficultyValue() < bigBoardSliderValue ? continueTolerance
+                                                                : bigBoardContinueTolerance) *
+            toleranceScale(spec.side);
         if (piece.unturned() && eng::distance(t.position().xy(), piece.home.xy()) < tolerance) {
             t.setPosition(piece.home);
             piece.switchOffHitArea();
@@ -300,9 +308,10 @@ bool SquareBoard::pointerOverInterface() const {
 
 void SquareBoard::testPlace(DraggablePiece& piece, bool flown) {
     if (!piece.unturned()) return;
-    const float tolerance = listener().difficultyValue() < bigBoardSliderValue
-                                ? placeTolerance
-                                : bigBoardPlaceTolerance;
+    const float tolerance =
+        (listener().difficultyValue() < bigBoardSliderValue ? placeTolerance
+                                                            : bigBoardPlaceTolerance) *
+        toleranceScale(spec.side);
     const eng::Vec2 d = piece.transform().position().xy() - piece.home.xy();
     if (std::abs(d.x) < tolerance && std::abs(d.y) < tolerance) place(piece, flown);
 }

@@ -86,7 +86,7 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 // On the play screen's canvas:
 // The top bar with backButton and the clock timerGameDisplay.
 void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
-// ZoomButtons: zoom in and the whole table, at the right edge above the bottom bar.
+// ZoomInButton and FitViewButton in the top bar ("TopBar"), either side of the clock.
 void buildZoomButtons(eng::SceneObject& gameCanvas, BoardView& view, MainMenuControl& control);
 // The hint button at the right end of the top bar ("TopBar").
 void buildHintButton(eng::SceneObject& topBar, JigsawBoard& board, MainMenuControl& control);
