@@ -87,7 +87,7 @@ PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
 
 void Play::SelectPuzzle() {
     // Read first, so a picture that cannot be decoded leaves the panel open.
-    std::shared_ptr<eng::Sprite> picture = picked.sprite();
+    std::shared_ptr<eng::Sprite> picture = picked.spriteFor(std::size_t(choices.pieces));
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
     choices.rotate = choice.rotationTicked();
     BoardSpec spec = specOfChoices(sideOf(choices.pieces));
@@ -118,7 +118,6 @@ void Play::SelectPuzzle() {
 // damaged record is set aside as it is read, and the picture is played afresh; an empty one
 // gives an empty board of the size asked for.
 void Play::ContinuePuzzle() {
-    std::shared_ptr<eng::Sprite> picture = picked.sprite();
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
 
     const int r = StoredValue(keys::useRotation, picked.index).getInt();
@@ -129,6 +128,7 @@ void Play::ContinuePuzzle() {
     const std::vector<SavedPiece> entries =
         readPieceList(StoredValue(keys::lastDificult, picked.index).getString());
     choices.pieces = int(entries.size());
+    std::shared_ptr<eng::Sprite> picture = picked.spriteFor(entries.size());
     choices.style = styleOfRecord(entries, choices.style);
     BoardSpec spec = specOfChoices(std::max(1, sideOf(choices.pieces)));
     const std::optional<std::vector<SavedPiece>> record = readClassicRecord(picked.index);
@@ -158,8 +158,6 @@ void Play::ContinuePuzzle() {
 }
 
 void Play::PlaySquareBoard(bool isContinue) {
-    // Read first, so a picture that cannot be decoded leaves the screen as it was.
-    std::shared_ptr<eng::Sprite> picture = picked.sprite();
     SquareBoard& board = wired(squareBoard, "squareBoard");
 
     auto sideFor = [](std::size_t pieces) {
@@ -172,6 +170,9 @@ void Play::PlaySquareBoard(bool isContinue) {
         side = sideFor(std::max<std::size_t>(1, entries.size()));
     }
     choices.pieces = side * side;
+    // Read before the board changes, so a picture that cannot be decoded leaves the screen as
+    // it was.
+    std::shared_ptr<eng::Sprite> picture = picked.spriteFor(std::size_t(choices.pieces));
     const BoardSpec spec = specOfChoices(side);
     beginSession(board, spec, picture);
 

@@ -4,6 +4,7 @@
 // restart of the game, and completed with its best time.
 #include <string>
 
+#include "catalogue/square_picture.h"
 #include "home_work_fixture.h"
 #include "platform/render/texture.h"
 #include "progress/flush_together.h"
@@ -42,6 +43,20 @@ class BigBoardTest : public HomeWorkFixture {
 
 } // namespace
 
+TEST_F(BigBoardTest, ABoardWantsItsPictureAtThePiecesSizeUpTo4096) {
+    const struct {
+        std::size_t pieces;
+        int side;
+    } cases[] = {{9, 1024}, {256, 1024}, {324, 2304}, {576, 3072}, {1024, 4096}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureSideFor(c.pieces), c.side) << c.pieces;
+    eng::Texture photo(4500, 4200, {0.2f, 0.3f, 0.4f, 1});
+    EXPECT_EQ(squarePicture(photo, 4096)->width(), 4096);
+    EXPECT_EQ(squarePicture(photo)->width(), 1024);
+    EXPECT_EQ(squarePicture(eng::Texture(300, 200), 4096)->width(), 1024)
+        << "never below the set's";
+}
+
 TEST_F(BigBoardTest, TheButtonBesideTheSliderStepsThroughTheBigBoardsAndTheSliderStillMaps) {
     control().call("CheckIfCanContinue", 2);
     step();
@@ -73,6 +88,7 @@ TEST_F(BigBoardTest, A1024BoardOfTheGamesPictureIsContinuedAfterARestartAndCompl
     control().call("SetBigBoard", 1024);
     tap("MenuCanvas/dificultPanel/StartButton");
     ASSERT_EQ(board().pieceCount(), 1024);
+    EXPECT_EQ(board().pictureShown()->texture->width(), 2048) << "the picture's big variant";
     EXPECT_EQ(grabbable(), 1024) << "every piece on screen, under no button";
     solve(600);
     stepSeconds(3);
@@ -110,6 +126,7 @@ TEST_F(BigBoardTest, A1024BoardOfAPhotoIsContinuedAfterARestartAndCompleted) {
     ASSERT_TRUE(quickStartBoard(engine, {file.string(), 1024, false, false, false}));
     step(3);
     ASSERT_EQ(board().pieceCount(), 1024);
+    EXPECT_EQ(board().pictureShown()->texture->width(), 1200) << "all the photo has";
     solve(1000);
 
     flushSettings();
@@ -117,6 +134,7 @@ TEST_F(BigBoardTest, A1024BoardOfAPhotoIsContinuedAfterARestartAndCompleted) {
     ASSERT_TRUE(quickStartBoard(engine, {file.string(), std::nullopt, false, false, false}));
     step(3);
     ASSERT_EQ(board().pieceCount(), 1024);
+    EXPECT_EQ(board().pictureShown()->texture->width(), 1200) << "sized for the saved board";
     EXPECT_EQ(board().piecesPlaced(), 24);
     solve();
     stepSeconds(2.5);
