@@ -159,6 +159,10 @@ void PuzzleChoice::SetBigBoard(int pieces) {
     if (slider && slider->pieceCountLabel) slider->pieceCountLabel->text = std::to_string(pieces);
     // The slider's patterns go up to 16 x 16: none is shown for a big board.
     if (slider && slider->puzzleMask) slider->puzzleMask->gameObject().setActive(false);
+    // The hardest boards' line colour, as the slider's largest counts show.
+    constexpr std::size_t hardest = 4;
+    if (slider && slider->lineColour && slider->lineColours.size() > hardest)
+        slider->lineColour->sprite = slider->lineColours[hardest];
     if (morePiecesButton) morePiecesButton->sprite = bigBoardChosenSprite;
 }
 
