@@ -80,7 +80,7 @@ PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
         if (other && other != &board) other->end();
     choices.recordKept = false;
     current.emplace(board, spec, std::move(picture));
-    current->view = boardView.get();
+    current->view = boardView;
     board.setEvents(this);
     return *current;
 }

@@ -11,6 +11,7 @@
 #include "board/board_spec.h"
 #include "board/board_view.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/object.h"
 
 class PlaySession {
   public:
@@ -32,7 +33,7 @@ class PlaySession {
     // The code that names this puzzle, if one does; it is saved with the record.
     std::optional<std::string> code;
     // The view over the table, kept with the record; none: no view is kept.
-    const BoardView* view = nullptr;
+    eng::Handle<BoardView> view;
 
     // Writes the board's piece list and its companions (the progress text, the clock, the mark
     // of the board that wrote it, the puzzle's code) in one commit. `leaving`: the record of a

@@ -94,8 +94,9 @@ void JigsawBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite
     setUp(newSpec, std::move(newPicture), newSpec.pieceCount());
     shared.total = spec.pieceCount();
     eng::RandomSource& random = randomFor(spec);
+    // The cut draws the strips' start points between the seams as it always has, so a seeded
+    // board keeps its letters and turns; the table then gives each piece a slot of its own.
     std::vector<CutPiece> cut = cutNewBoard(spec, edgeMeshes(), random, &view);
-    // Each piece in a slot of its own on the table, none over another.
     const std::vector<eng::Vec2> starts =
         scatterOnTable(tableShape, tablePlan, int(cut.size()), random);
     pieceList.reserve(cut.size());

@@ -256,6 +256,7 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
 void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot) {
     const auto* sprite = piece.getComponent<eng::SpriteRenderer>();
     const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
+    // The strip's start point is drawn as it always was, so a seeded board keeps its turns.
     const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
     piece.turn = start.turn;
     piece.transform().setLocalEulerAngles(DraggablePiece::rotations[size_t(start.turn)]);

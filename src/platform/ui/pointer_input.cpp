@@ -167,6 +167,8 @@ void PointerInput::process() {
             break;
         case Kind::Leave:
             state.held = false;
+            // The window lost the fingers too.
+            state.touches.clear();
             onLeave();
             break;
         case Kind::Back:
