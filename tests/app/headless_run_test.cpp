@@ -438,6 +438,21 @@ std::vector<SquarePiece> squarePiecesOf(const std::string& json) {
 
 } // namespace
 
+// The largest board from the command line: every piece on the board, the whole table in view.
+TEST_F(HeadlessRun, A1024PieceBoardOpensFromTheCommandLine) {
+    const char* assets = std::getenv("JIGSAW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::string picture = std::string(assets) + "/Pictures/Set00/picture_10.jpg";
+    const auto dump = folder / "big.json";
+    ASSERT_EQ(run({"--board", picture, "--pieces", "1024", "--script",
+                   script("wait 0.3\ndump " + dump.string() + "\n")})
+                  .exitCode,
+              0);
+    float cameraSize = 0;
+    EXPECT_EQ(piecesOf(readFile(dump), cameraSize).size(), 1024u);
+    EXPECT_GT(cameraSize, 32) << "more than the board's own view: the whole table";
+}
+
 // A player solves a 16-piece square board with the mouse: every piece dragged home, topmost
 // first; the board ends finished with the completion menu, and the classic save of the same
 // place is never written.
