@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/puzzle_code.h"
 #include "board/square/square_board.h"
 #include "catalogue/set_files.h"
 #include "catalogue/square_picture.h"
@@ -78,20 +79,17 @@ class QuickStartPlay : public eng::Behaviour {
 } // namespace
 
 bool offeredPieceCount(int pieces) {
-    auto in = [pieces](const auto& counts) {
-        return std::find(counts.begin(), counts.end(), pieces) != counts.end();
-    };
-    return in(sliderPieceCounts) || in(bigBoardPieceCounts);
+    return isOfferedCount(pieces);
 }
 
 std::string offeredPieceCountsText() {
     std::string text;
-    for (int n : sliderPieceCounts)
-        text += std::to_string(n) + ", ";
-    for (int n : bigBoardPieceCounts)
-        text += std::to_string(n) + (n == bigBoardPieceCounts.back() ? "" : ", ");
-    const auto last = text.rfind(", ");
-    return text.replace(last, 2, " or ");
+    for (int n : offeredPieceCounts)
+        text += (text.empty()                            ? ""
+                 : n == std::end(offeredPieceCounts)[-1] ? " or "
+                                                         : ", ") +
+                std::to_string(n);
+    return text;
 }
 
 bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
