@@ -101,11 +101,10 @@ bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
     // The picture at the size the board needs: the count asked for, or the saved puzzle's.
     std::size_t pieces = start.pieces ? std::size_t(*start.pieces) : 0;
     if (!start.pieces)
-        pieces =
-            readPieceList(
-                StoredValue(start.square ? keys::lastDificultQuad : keys::lastDificult, ownPicture)
-                    .getString())
-                .size();
+        pieces = readPieceList(
+                     StoredValue(start.square ? keys::lastDificultQuad : keys::lastDificult, place)
+                         .getString())
+                     .size();
     const int side = pictureSideFor(pieces);
     eng::ImageResult image = eng::loadImageFileKept(
         start.picture, [side](const eng::Texture& photo) { return squarePicture(photo, side); });

@@ -4,6 +4,7 @@
 // restart of the game, and completed with its best time.
 #include <string>
 
+#include "catalogue/set_files.h"
 #include "catalogue/square_picture.h"
 #include "home_work_fixture.h"
 #include "platform/render/texture.h"
@@ -139,5 +140,5 @@ TEST_F(BigBoardTest, A1024BoardOfAPhotoIsContinuedAfterARestartAndCompleted) {
     solve();
     stepSeconds(2.5);
     EXPECT_TRUE(shown("MenuCanvas/puzzleDoneMenu"));
-    EXPECT_TRUE(StoredValue(keys::bestTime, 40).exists());
+    EXPECT_TRUE(StoredValue(keys::bestTime, quickStartPlace).exists());
 }
