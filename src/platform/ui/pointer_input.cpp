@@ -119,17 +119,17 @@ void PointerInput::editText(TextEdit edit) {
 }
 
 void PointerInput::key(char typed) {
-    queue.push_back({.kind = Kind::Key, .typed = typed});
+    queue.push_back({.kind = Kind::Key, .position = {}, .typed = typed});
 }
 
 void PointerInput::touchDown(long long id, Vec2 p) {
-    queue.push_back({.kind = Kind::TouchDown, .position = p, .finger = id});
+    queue.push_back({.kind = Kind::TouchDown, .position = p, .typed = 0, .finger = id});
 }
 void PointerInput::touchMove(long long id, Vec2 p) {
-    queue.push_back({.kind = Kind::TouchMove, .position = p, .finger = id});
+    queue.push_back({.kind = Kind::TouchMove, .position = p, .typed = 0, .finger = id});
 }
 void PointerInput::touchUp(long long id) {
-    queue.push_back({.kind = Kind::TouchUp, .finger = id});
+    queue.push_back({.kind = Kind::TouchUp, .position = {}, .typed = 0, .finger = id});
 }
 
 void PointerInput::install(Engine& engine) {
