@@ -85,6 +85,10 @@ class MainMenuControl : public eng::Behaviour {
     void backKeyDown();
     // The hint count is kept as the store has it.
     void RefreshHintsDisplay();
+    // What the keys reach: the desktop's video interlude while it shows, else the top-most open
+    // panel (the play screen while a puzzle is played); with none open, the gallery (nullptr:
+    // every canvas).
+    eng::SceneObject* keyboardScope() const;
 
     // Adds a part's operations to the controller's; the part must outlive the controller's
     // calls.

@@ -1,5 +1,7 @@
 #include "scenes/kit/controls.h"
 
+#include "platform/ui/keyboard_focus.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/menu_art.h"
 
 namespace kit {
@@ -9,6 +11,7 @@ using eng::Vec2;
 namespace {
 
 constexpr float closeSide = 96;
+constexpr int toggleCorners = 30;
 constexpr float closeInset = 26;
 
 void bind(eng::Button& b, MainMenuControl& control, Action action) {
@@ -48,13 +51,15 @@ eng::SceneObject& labelledButton(eng::SceneObject& parent, std::string name, con
           true);
     button(o, control, std::move(action));
     label(o, "Label", key, {0, 0}, look.size, look.fontSize, look.labelColour, look.bold);
+    if (look.focusFirst) o.addComponent<eng::DefaultFocus>();
     return o;
 }
 
 eng::SceneObject& toggle(eng::SceneObject& parent, std::string name, const char* key, Vec2 position,
                          Vec2 size, MainMenuControl& control, Action action) {
     eng::SceneObject& row = node(parent, std::move(name), position, size);
-    image(row, panelSprite(size, 30, cardFill, 3, cardBorder), true);
+    image(row, panelSprite(size, toggleCorners, cardFill, 3, cardBorder), true);
+    setCornerRadius(row, toggleCorners);
     button(row, control, std::move(action));
     constexpr Vec2 boxSize{72, 72};
     eng::SceneObject& box = node(row, "Box", {-size.x / 2 + 70, 0}, boxSize);

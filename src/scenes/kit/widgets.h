@@ -13,8 +13,6 @@
 
 namespace kit {
 
-
-
 // The game's colours.
 inline constexpr eng::Color menuBackground{0.09f, 0.11f, 0.19f, 1};
 inline constexpr eng::Color barFill{0.07f, 0.08f, 0.14f, 1};
@@ -46,8 +44,6 @@ eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color
 eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, eng::Vec2 position,
                  eng::Vec2 size, int fontSize, eng::Color colour, bool bold = false);
 
-
-
 struct ButtonLook {
     eng::Vec2 size;
     eng::Color fill = cardFill;
@@ -55,13 +51,11 @@ struct ButtonLook {
     int fontSize = 44;
     bool bold = false;
     bool outlined = true;
+    // The panel's main action: the keyboard focus lands on it when the panel opens.
+    bool focusFirst = false;
 };
-inline constexpr ButtonLook primaryLook{{560, 130}, accent, darkText, 52, true, false};
+inline constexpr ButtonLook primaryLook{{560, 130}, accent, darkText, 52, true, false, true};
 inline constexpr ButtonLook secondaryLook{{560, 120}, cardFill, textColour, 46, false, true};
-
-
-
-
 
 struct Modal {
     eng::SceneObject* root = nullptr; // the full-screen backdrop, named after the field
@@ -70,7 +64,5 @@ struct Modal {
 // A panel over everything below it: the backdrop covers the screen and takes the presses that
 // would reach what lies under it. Starts hidden.
 Modal modalPanel(eng::SceneObject& parent, std::string name, eng::Vec2 cardSize);
-
-
 
 } // namespace kit

@@ -1,0 +1,86 @@
+// The main scene from the keyboard: the keys reach the top-most panel only, and the count slider
+// moves a count a key.
+#include <set>
+#include <string>
+
+#include "home_work_fixture.h"
+#include "host/reward_interlude.h"
+#include "platform/ui/keyboard_focus.h"
+#include "progress/stored_keys.h"
+
+namespace {
+
+class KeyboardTest : public HomeWorkFixture {
+  public:
+    void TearDown() override {
+        eng::Screen::setFullscreen(false);
+        HomeWorkFixture::TearDown();
+    }
+    eng::KeyboardFocus& focus() const { return *engine.findObjectOfType<eng::KeyboardFocus>(); }
+    void key(eng::KeyPress press, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            input.key(press);
+            step();
+        }
+    }
+    // Whether the focused control lies under `panel`.
+    bool focusIn(const eng::SceneObject& panel) const {
+        for (const eng::SceneObject* o = focus().focused(); o; o = o->parent())
+            if (o == &panel) return true;
+        return false;
+    }
+};
+
+TEST_F(KeyboardTest, TheKeysReachTheTopMostPanelAndComeBackWhereTheyWere) {
+    open();
+    stepSeconds(1);
+    key({eng::Key::Tab});
+    key({eng::Key::Right});
+    ASSERT_EQ(focus().focused(), &object(tilePath(1)));
+
+    control().settings.ShowSettingsMenu(false);
+    step();
+    const eng::SceneObject& settings = *control().settings.settingsMenu;
+    std::set<std::string> reached;
+    for (int i = 0; i < 20; ++i) {
+        key({eng::Key::Tab});
+        EXPECT_TRUE(focusIn(settings)) << focus().focused()->name;
+        reached.insert(focus().focused()->name);
+    }
+    EXPECT_TRUE(reached.count("SoundSwitch"));
+    backKey();
+    EXPECT_EQ(focus().focused(), &object(tilePath(1)));
+
+    // The desktop's video stands in front of everything, and its skip button answers Return.
+    ASSERT_TRUE(RewardInterlude::show());
+    step();
+    ASSERT_NE(focus().focused(), nullptr);
+    EXPECT_EQ(focus().focused()->name, "SkipButton");
+    key({eng::Key::Return});
+    step();
+    EXPECT_FALSE(RewardInterlude::showing());
+    EXPECT_EQ(focus().focused(), &object(tilePath(1)));
+
+    key({eng::Key::Return});
+    ASSERT_TRUE(shown(control().choice.dificultPanel));
+    EXPECT_EQ(focus().focused(), &object("MenuCanvas/dificultPanel/StartButton"));
+}
+
+TEST_F(KeyboardTest, TheCountSliderMovesOneCountAKey) {
+    open();
+    pick(2);
+    key({eng::Key::Tab});
+    ASSERT_TRUE(focus().focus(control().choice.slider->pieceSlider->gameObject()));
+    key({eng::Key::Left}, 3);
+    ASSERT_EQ(control().choices.pieces, 9);
+    std::vector<int> counts;
+    for (int i = 0; i < 9; ++i) {
+        key({eng::Key::Right});
+        counts.push_back(control().choices.pieces);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{16, 25, 49, 81, 121, 144, 196, 256, 256}));
+    key({eng::Key::Left});
+    EXPECT_EQ(control().choices.pieces, 196);
+}
+
+} // namespace
