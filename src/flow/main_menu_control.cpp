@@ -136,6 +136,11 @@ void MainMenuControl::DelayStart() {
 
 void MainMenuControl::onUpdate() {
     backdrop.followWindow(screens.gameMenu.get());
+    play.tellScreen();
+}
+
+void MainMenuControl::onDisable() {
+    eng::Screen::holdAwake(false);
 }
 
 void MainMenuControl::RefreshHintsDisplay() {

@@ -72,8 +72,11 @@ class MainMenuControl : public eng::Behaviour {
 
     void onCreate() override;
     void onStart() override;
-    // A window grown wider than the backdrop on show was cut for gets the backdrop again.
+    // A window grown wider than the backdrop on show was cut for gets the backdrop again, and
+    // the screen learns whether a puzzle is being played.
     void onUpdate() override;
+    // Off the screen, no puzzle is being played.
+    void onDisable() override;
 
     void DoStart();
     // The first gallery refresh and the rating check.

@@ -1,5 +1,6 @@
-// The main scene from the keyboard: the keys reach the top-most panel only, and the count slider
-// moves a count a key.
+// The main scene from the keyboard and the window: the keys reach the top-most panel only, the
+// count slider moves a count a key, and the screen is told while a puzzle is being played (the
+// screensaver).
 #include <set>
 #include <string>
 
@@ -12,10 +13,6 @@ namespace {
 
 class KeyboardTest : public HomeWorkFixture {
   public:
-    void TearDown() override {
-        eng::Screen::setFullscreen(false);
-        HomeWorkFixture::TearDown();
-    }
     eng::KeyboardFocus& focus() const { return *engine.findObjectOfType<eng::KeyboardFocus>(); }
     void key(eng::KeyPress press, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -81,6 +78,43 @@ TEST_F(KeyboardTest, TheCountSliderMovesOneCountAKey) {
     EXPECT_EQ(counts, (std::vector<int>{16, 25, 49, 81, 121, 144, 196, 256, 256}));
     key({eng::Key::Left});
     EXPECT_EQ(control().choices.pieces, 196);
+}
+
+// Held off only while a puzzle is played: not behind the settings or the save question, not once
+// it is complete, not in the gallery. The screen hears of a change by the next frame.
+TEST_F(KeyboardTest, TheScreenIsToldWhileAPuzzleIsBeingPlayed) {
+    open();
+    EXPECT_FALSE(eng::Screen::playing());
+    startNine(3);
+    step();
+    EXPECT_TRUE(eng::Screen::playing());
+
+    tap(std::string(gameCanvas) + "OptionsBar/SettingsButton");
+    EXPECT_FALSE(eng::Screen::playing());
+    backKey();
+    step();
+    EXPECT_TRUE(eng::Screen::playing());
+    backKey();
+    step();
+    ASSERT_TRUE(shown(control().play.saveProgressPanel));
+    EXPECT_FALSE(eng::Screen::playing());
+    backKey();
+    step();
+    EXPECT_TRUE(eng::Screen::playing());
+
+    solve();
+    step();
+    EXPECT_FALSE(eng::Screen::playing()) << "complete";
+    stepSeconds(2.5);
+    ASSERT_TRUE(shown(control().completion.puzzleDoneMenu));
+    tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
+    EXPECT_FALSE(eng::Screen::playing());
+
+    startNine(4);
+    step();
+    EXPECT_TRUE(eng::Screen::playing());
+    leaveSaving();
+    EXPECT_FALSE(eng::Screen::playing());
 }
 
 } // namespace
