@@ -137,6 +137,7 @@ void MainMenuControl::DelayStart() {
 void MainMenuControl::onUpdate() {
     backdrop.followWindow(screens.gameMenu.get());
     play.tellScreen();
+    settings.followFullscreen();
 }
 
 void MainMenuControl::onDisable() {

@@ -1,6 +1,6 @@
 // The main scene from the keyboard and the window: the keys reach the top-most panel only, the
-// count slider moves a count a key, and the screen is told while a puzzle is being played (the
-// screensaver).
+// count slider moves a count a key, the screen is told while a puzzle is being played (the
+// screensaver), and the settings' fullscreen switch is the window's, remembered.
 #include <set>
 #include <string>
 
@@ -13,6 +13,10 @@ namespace {
 
 class KeyboardTest : public HomeWorkFixture {
   public:
+    void TearDown() override {
+        eng::Screen::setFullscreen(false);
+        HomeWorkFixture::TearDown();
+    }
     eng::KeyboardFocus& focus() const { return *engine.findObjectOfType<eng::KeyboardFocus>(); }
     void key(eng::KeyPress press, int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -115,6 +119,28 @@ TEST_F(KeyboardTest, TheScreenIsToldWhileAPuzzleIsBeingPlayed) {
     EXPECT_TRUE(eng::Screen::playing());
     leaveSaving();
     EXPECT_FALSE(eng::Screen::playing());
+}
+
+TEST_F(KeyboardTest, TheFullscreenSwitchIsTheWindowsAndIsRemembered) {
+    open();
+    tap("MenuCanvas/downMenu/SettingsButton");
+    const std::string fullscreen = "MenuCanvas/settingsMenu/Card/settingsMain/FullscreenSwitch";
+    const eng::Image& look = *control().settings.fullscreenImage;
+    EXPECT_EQ(look.sprite, control().settings.fullscreenOffSprite);
+    tap(fullscreen);
+    EXPECT_TRUE(eng::Screen::fullscreen());
+    EXPECT_EQ(look.sprite, control().settings.fullscreenOnSprite);
+    EXPECT_EQ(eng::SettingsStore::open(folder / "settings.db")->getInt("windowFullscreen"), 1)
+        << "on disk at once";
+
+    // F11 changes the window, and the switch follows it.
+    key({eng::Key::F11});
+    EXPECT_FALSE(eng::Screen::fullscreen());
+    EXPECT_EQ(look.sprite, control().settings.fullscreenOffSprite);
+    tap(fullscreen);
+    tap(fullscreen);
+    EXPECT_FALSE(eng::Screen::fullscreen());
+    EXPECT_EQ(eng::SettingsStore::open(folder / "settings.db")->getInt("windowFullscreen"), 0);
 }
 
 } // namespace
