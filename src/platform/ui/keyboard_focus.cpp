@@ -208,6 +208,19 @@ const KeyboardFocus::Stop* KeyboardFocus::find(const std::vector<Stop>& list,
     return nullptr;
 }
 
+bool KeyboardFocus::reachable(SceneObject& control) const {
+    for (const SceneObject* at = &control; at; at = at->parent())
+        if (!at->activeSelf() || at->destroyRequested()) return false;
+    if (SceneObject* root = scopeNow()) {
+        const SceneObject* at = &control;
+        while (at && at != root)
+            at = at->parent();
+        if (!at) return false;
+    }
+    Stop stop;
+    return stopOf(control, stop);
+}
+
 bool KeyboardFocus::focus(SceneObject& control) {
     const auto list = stops();
     if (!find(list, &control)) return false;
@@ -266,7 +279,7 @@ void KeyboardFocus::followScope() {
         if (back && find(stops(), back)) moveTo(back, 0);
     }
     // A control that went (hidden, no longer interactable, out of the scope) keeps no focus.
-    if (current && !find(stops(), current.get())) moveTo(nullptr, 0);
+    if (current && !reachable(*current)) moveTo(nullptr, 0);
     if (visible && !current) firstFocus(0);
 }
 

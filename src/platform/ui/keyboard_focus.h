@@ -98,6 +98,8 @@ class KeyboardFocus : public Behaviour {
         Handle<SceneObject> scopeRoot, focus;
     };
     SceneObject* scopeNow() const;
+    // A stop of the scope now.
+    bool reachable(SceneObject& control) const;
     void followScope();
     void take(const KeyPress& press);
     // Moves the focus (nullptr: none) and tells the targets; direction as focusEntered has it.
