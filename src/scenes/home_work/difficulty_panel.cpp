@@ -16,7 +16,6 @@
 #include "platform/ui/ui.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
-#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/menu_art.h"
 
 namespace {
@@ -105,7 +104,6 @@ constexpr float previewY = 360;
 constexpr float previewSide = 700;
 constexpr float previewFrame = 20;
 constexpr Vec2 styleButtonSize{310, 200};
-constexpr int styleCorners = 26, startCorners = 44;
 constexpr float styleButtonX = 170;
 constexpr Vec2 startSize{620, 140};
 constexpr Vec2 toggleSize{620, 110};
@@ -185,9 +183,9 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
                      const SliderScript& script) {
     kit::label(panel, "StyleLabel", "PIECE STYLE", {0, -492}, {800, 50}, 36, kit::mutedText);
     control.choice.puzzleSprite =
-        kit::panelSprite(styleButtonSize, styleCorners, kit::chosenFill, 6, kit::accent);
+        kit::panelSprite(styleButtonSize, 26, kit::chosenFill, 6, kit::accent);
     control.choice.quadSprite =
-        kit::panelSprite(styleButtonSize, styleCorners, kit::cardFill, 3, kit::cardBorder);
+        kit::panelSprite(styleButtonSize, 26, kit::cardFill, 3, kit::cardBorder);
     const auto tile = kit::panelSprite({iconSide, iconSide}, 14, patternTile);
     const struct {
         const char* name;
@@ -201,7 +199,6 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
         eng::SceneObject& o = kit::node(panel, s.name, {s.x, -620}, styleButtonSize);
         const bool chosen = s.quad == (control.choices.style == PieceStyle::Round);
         kit::image(o, chosen ? control.choice.puzzleSprite : control.choice.quadSprite, true);
-        kit::setCornerRadius(o, styleCorners);
         kit::button(o, control, kit::call(control, &MainMenuControl::choice, s.choose));
         eng::SceneObject& icon = kit::node(o, "Icon", {0, 20}, {iconSide, iconSide});
         kit::image(icon, tile, false);
@@ -215,8 +212,7 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
 
 void addStartButton(eng::SceneObject& panel, MainMenuControl& control) {
     eng::SceneObject& start = kit::node(panel, "StartButton", {0, -830}, startSize);
-    kit::image(start, kit::panelSprite(startSize, startCorners, kit::accent), true);
-    kit::setCornerRadius(start, startCorners);
+    kit::image(start, kit::panelSprite(startSize, 44, kit::accent), true);
     kit::button(start, control, kit::call(control, &MainMenuControl::play, &Play::SelectPuzzle));
     start.addComponent<eng::DefaultFocus>();
     kit::label(start, "Label", "START", {0, 0}, startSize, 60, kit::darkText, true);

@@ -3,7 +3,6 @@
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
-#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/menu_art.h"
 
 namespace {
@@ -14,7 +13,6 @@ constexpr Vec2 cardSize{900, 1560};
 constexpr float titleY = 670;
 // Seven rows a card: 120 high, 135 apart.
 constexpr Vec2 rowSize{760, 120};
-constexpr int rowCorners = 30;
 constexpr Vec2 switchSize{150, 80};
 constexpr Vec2 linkSize{370, 110};
 constexpr float linkX = 195;
@@ -148,8 +146,7 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
 
 eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y) {
     eng::SceneObject& o = kit::node(page, name, {0, y}, rowSize);
-    kit::image(o, kit::panelSprite(rowSize, rowCorners, kit::cardFill, 3, kit::cardBorder), true);
-    kit::setCornerRadius(o, rowCorners);
+    kit::image(o, kit::panelSprite(rowSize, 30, kit::cardFill, 3, kit::cardBorder), true);
     eng::Text& caption =
         kit::label(o, "Label", key, {-60, 0}, {rowSize.x - 180, rowSize.y}, 46, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;

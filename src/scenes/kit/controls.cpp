@@ -1,7 +1,6 @@
 #include "scenes/kit/controls.h"
 
 #include "platform/ui/keyboard_focus.h"
-#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/menu_art.h"
 
 namespace kit {
@@ -11,7 +10,6 @@ using eng::Vec2;
 namespace {
 
 constexpr float closeSide = 96;
-constexpr int toggleCorners = 30;
 constexpr float closeInset = 26;
 
 void bind(eng::Button& b, MainMenuControl& control, Action action) {
@@ -58,8 +56,7 @@ eng::SceneObject& labelledButton(eng::SceneObject& parent, std::string name, con
 eng::SceneObject& toggle(eng::SceneObject& parent, std::string name, const char* key, Vec2 position,
                          Vec2 size, MainMenuControl& control, Action action) {
     eng::SceneObject& row = node(parent, std::move(name), position, size);
-    image(row, panelSprite(size, toggleCorners, cardFill, 3, cardBorder), true);
-    setCornerRadius(row, toggleCorners);
+    image(row, panelSprite(size, 30, cardFill, 3, cardBorder), true);
     button(row, control, std::move(action));
     constexpr Vec2 boxSize{72, 72};
     eng::SceneObject& box = node(row, "Box", {-size.x / 2 + 70, 0}, boxSize);

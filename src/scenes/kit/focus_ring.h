@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard focus of a scene in the game's look: a ring in the accent colour with a soft
-// glow, a little outside the focused control and following its corners, drawn over every
+// The keyboard focus of a scene in the game's look: a light ring with a soft glow of the accent
+// colour, a little outside the focused control and following its corners, drawn over every
 // canvas.
 #include <functional>
 
@@ -10,8 +10,9 @@
 
 namespace kit {
 
-// The rounding of a control's corners, in canvas units, for the ring to follow. A control
-// without one is taken for a pill (or a disc): round ends of half its height.
+// The rounding of a control's corners, in canvas units, for the ring to follow, where its face is
+// not a panel of panelSprite (whose rounding the ring knows): a picture's. A control with
+// neither is taken for a pill (or a disc): round ends of half its height.
 struct CornerRadius : eng::Component {
     float radius = 0;
 };

@@ -3,6 +3,7 @@
 // they share. Sizes and positions are canvas units (the canvas is 1080 x 1920);
 // a position is from the parent's centre unless a function says otherwise.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/color.h"
@@ -36,6 +37,9 @@ eng::SceneObject& fill(eng::SceneObject& parent, std::string name);
 // A rounded rectangle painted at the size it is shown.
 std::shared_ptr<eng::Sprite> panelSprite(eng::Vec2 size, int radius, eng::Color fill,
                                          int border = 0, eng::Color borderColour = {});
+// The corner radius a sprite of panelSprite was painted with (canvas units); nothing for any
+// other sprite. The keyboard focus's ring follows it.
+std::optional<float> paintedCornerRadius(const eng::Sprite* sprite);
 
 eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool takesHits);
 eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color colour,
