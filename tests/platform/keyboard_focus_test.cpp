@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/ui.h"
 
 using namespace eng;
@@ -86,6 +87,7 @@ class FocusTest : public ::testing::Test {
     SceneObject* panel = nullptr;
     ScrollRect* list = nullptr;
     Slider* slider = nullptr;
+    TextField* field = nullptr;
     SceneObject* scopeRoot = nullptr;
 
     void build(Scene& s) {
@@ -135,6 +137,17 @@ class FocusTest : public ::testing::Test {
         panel->addComponent<RectTransform>().fill();
         button(*panel, "Cancel", {0, -100});
         button(*panel, "OK", {0, 100}).addComponent<DefaultFocus>();
+        SceneObject& box = panel->addChild("Field");
+        auto& b = box.addComponent<RectTransform>();
+        b.anchoredPosition = {0, 400};
+        b.sizeDelta = {700, 120};
+        box.addComponent<Image>();
+        field = &box.addComponent<TextField>();
+        field->shown = &box.addChild("Text").addComponent<Text>();
+        OpBinding submitted;
+        submitted.target = clicks;
+        submitted.call = [](Behaviour& c) { static_cast<Clicks&>(c).clicked.push_back("submit"); };
+        field->onSubmit.push_back(submitted);
         panel->setActive(false);
 
         SceneObject& top = s.create("FocusCanvas");
@@ -266,9 +279,9 @@ TEST_F(FocusTest, APanelKeepsTheKeysAndTheFocusComesBackWhenItCloses) {
     scopeRoot = panel;
     frame();
     EXPECT_EQ(focused(), "OK") << "the panel's main button";
-    EXPECT_EQ(tabs(3), (Names{"Cancel", "OK", "Cancel"}));
+    EXPECT_EQ(tabs(3), (Names{"Cancel", "Field", "OK"}));
     key({Key::Up});
-    EXPECT_EQ(focused(), "OK");
+    EXPECT_EQ(focused(), "Field");
     panel->setActive(false);
     scopeRoot = nullptr;
     frame();
@@ -278,6 +291,36 @@ TEST_F(FocusTest, APanelKeepsTheKeysAndTheFocusComesBackWhenItCloses) {
     engine.find("Canvas/List/Content/4")->setActive(false);
     frame();
     EXPECT_EQ(focused(), "A");
+}
+
+// The field with the keyboard's text takes Return and Backspace, unless the ring shows on
+// another control: Return presses that one.
+TEST_F(FocusTest, ATextFieldTakesTheTypingAndTheRingTakesReturnElsewhere) {
+    panel->setActive(true);
+    scopeRoot = panel;
+    frame();
+    field->setValue("ab");
+    field->focus();
+    key({Key::Return});
+    EXPECT_EQ(clicks->clicked, (Names{"submit"})) << "no ring yet: the field's";
+    key({Key::A});
+    key({Key::Space, true});
+    EXPECT_FALSE(focus->shown()) << "typing is no moving";
+
+    key({Key::Tab});
+    ASSERT_EQ(focused(), "OK");
+    key({Key::Return});
+    EXPECT_EQ(clicks->clicked, (Names{"submit", "OK"}));
+    EXPECT_EQ(field->value(), "ab");
+
+    key({Key::Up});
+    ASSERT_EQ(focused(), "Field");
+    EXPECT_TRUE(field->focused());
+    key({Key::Backspace});
+    key({Key::Space});
+    key({Key::Return});
+    EXPECT_EQ(field->value(), "a");
+    EXPECT_EQ(clicks->clicked, (Names{"submit", "OK", "submit"}));
 }
 
 TEST_F(FocusTest, AStopOfItsOwnSeesTheKeysFirstAndShowsItsOwnFocus) {

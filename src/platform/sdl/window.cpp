@@ -48,15 +48,6 @@ Uint32 screensaverTimerRang(Uint32, void*) {
     return 0;
 }
 
-// The keys that edit the text field with the focus, while one is on screen: Backspace, and
-// Return (or the keypad's Enter). Otherwise they are keys like any other.
-std::optional<TextEdit> textEditOf(const SDL_Keysym& key) {
-    if (!TextField::focusedField()) return std::nullopt;
-    if (key.sym == SDLK_BACKSPACE) return TextEdit::Erase;
-    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return TextEdit::Submit;
-    return std::nullopt;
-}
-
 // Ctrl+V or Shift+Insert into the text field with the focus: the clipboard's first line, typed.
 bool pastes(const SDL_Keysym& key) {
     if (!TextField::focusedField()) return false;
@@ -280,11 +271,6 @@ bool Window::pumpEvents(PointerInput& input) {
             input.typeText(e.text.text);
             break;
         case SDL_KEYDOWN:
-            // The keys that edit a text field repeat while held, as a desktop's fields do.
-            if (const std::optional<TextEdit> edit = textEditOf(e.key.keysym)) {
-                input.editText(*edit);
-                break;
-            }
             if (!e.key.repeat && pastes(e.key.keysym)) {
                 const std::string pasted = clipboard().text();
                 input.typeText(pasted.substr(0, pasted.find_first_of("\r\n")));

@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/input.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/ui.h"
 
 namespace eng {
@@ -52,8 +53,10 @@ bool stopOf(SceneObject& o, KeyboardFocus::Stop& stop) {
             stop.button = button;
         else if (auto* slider = dynamic_cast<Slider*>(b); slider && slider->interactable)
             stop.slider = slider;
+        else if (auto* field = dynamic_cast<TextField*>(b))
+            stop.field = field;
     }
-    if (!stop.button && !stop.slider) return false;
+    if (!stop.button && !stop.slider && !stop.field) return false;
     auto* rect = o.getComponent<RectTransform>();
     if (!rect || !onEnabledCanvas(o)) return false;
     stop.area = rect->screenRect();
@@ -135,6 +138,25 @@ bool intersect(Rect& r, const Rect& window) {
 
 bool isArrow(Key k) {
     return k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down;
+}
+
+// The keys the focus answers; the others (letters, digits, function keys) go only to a stop of
+// the game's own that has it.
+bool moves(Key k) {
+    switch (k) {
+    case Key::Tab:
+    case Key::Return:
+    case Key::Space:
+    case Key::Home:
+    case Key::End:
+    case Key::PageUp:
+    case Key::PageDown:
+    case Key::Plus:
+    case Key::Minus:
+        return true;
+    default:
+        return isArrow(k);
+    }
 }
 
 Vec2 arrowDirection(Key k) {
@@ -240,6 +262,8 @@ void KeyboardFocus::moveTo(SceneObject* next, int direction) {
         currentTarget = behaviourOf(*stop);
         stop->target->focusEntered(direction);
     }
+    // The keyboard's text goes where the focus is.
+    if (stop && stop->field) stop->field->focus();
     // A control of a list is scrolled into its window.
     if (ScrollRect* scroll = scrollRectAbove(*next)) scroll->scrollIntoView(*next);
 }
@@ -309,6 +333,11 @@ void KeyboardFocus::onDisable() {
 }
 
 void KeyboardFocus::take(const KeyPress& press) {
+    if (!moves(press.key) && !(visible && currentTarget)) return;
+    // A space is typed into the field with the keyboard's text, unless the focus shows elsewhere.
+    if (TextField* typing = TextField::focusedField();
+        typing && press.key == Key::Space && (!visible || current.get() == &typing->gameObject()))
+        return;
     // A key after the pointer only shows where the focus is.
     if (!visible) {
         visible = true;
@@ -321,6 +350,8 @@ void KeyboardFocus::take(const KeyPress& press) {
     if (!stop) return;
     if (stop->target && stop->target->focusKey(press)) return;
     const Key k = press.key;
+    // A field takes what is typed; the focus leaves it by Tab and the arrows across it.
+    if (stop->field && k != Key::Tab && k != Key::Up && k != Key::Down) return;
     if (k == Key::Tab) return moveBy(press.shift ? -1 : 1);
     if (k == Key::Return || k == Key::Space) return pressStop(*stop);
     if (stop->slider) {
@@ -352,9 +383,10 @@ void KeyboardFocus::moveBy(int step) {
 
 namespace {
 
-// The nearest stop of `list` whose middle lies that way from `at`: its distance along the way
-// plus its distance across (0 where the two overlap across) weighed more. A control of a list is
-// seen from outside the list only as far as it shows in the list's window.
+// The nearest stop of `list` whose middle lies that way from `at`, those in line with it
+// (overlapping it across the way) first: its distance along the way plus its distance across
+// weighed more. A control of a list is seen from outside the list only as far as it shows in
+// the list's window.
 const KeyboardFocus::Stop* nearestTowards(const std::vector<KeyboardFocus::Stop>& list,
                                           const KeyboardFocus::Stop& at, Vec2 direction) {
     const Rect& a = at.area;
@@ -362,6 +394,7 @@ const KeyboardFocus::Stop* nearestTowards(const std::vector<KeyboardFocus::Stop>
     const ScrollRect* ownList = scrollRectAbove(*at.object);
     const KeyboardFocus::Stop* best = nullptr;
     float bestScore = 0;
+    bool bestInLine = false;
     for (const KeyboardFocus::Stop& s : list) {
         if (&s == &at) continue;
         Rect b = s.area;
@@ -375,9 +408,12 @@ const KeyboardFocus::Stop* nearestTowards(const std::vector<KeyboardFocus::Stop>
         const float across = direction.x != 0 ? gap(a.y, a.yMax(), b.y, b.yMax())
                                               : gap(a.x, a.xMax(), b.x, b.xMax());
         const float score = along + acrossWeight * across;
-        if (!best || score < bestScore) {
+        // One in line (overlapping across) beats any out of line, however near.
+        const bool inLine = across == 0;
+        if (!best || inLine > bestInLine || (inLine == bestInLine && score < bestScore)) {
             best = &s;
             bestScore = score;
+            bestInLine = inLine;
         }
     }
     return best;

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard focus: the keys reach the interface's controls through the one KeyboardFocus of a
-// scene. The engine's controls are its Buttons and Sliders (a toggle is a Button); a behaviour
-// of the game's own joins them by being a FocusTarget too (a board, whose pieces the keys move).
+// scene. The engine's controls are its Buttons, Sliders and TextFields (a toggle is a Button); a
+// behaviour of the game's own joins them by being a FocusTarget too (a board, whose pieces the
+// keys move).
 //
 // The controls it reaches are those of its scope, the part of the interface the keys are for
 // now (the top-most panel, which the game names through `scope`; without one, every canvas):
@@ -12,7 +13,10 @@
 // The keys, each frame, from Input::keysDown():
 //   Tab, Shift+Tab     the next or the previous control in reading order (rows from the top,
 //                      each row from the left), round past either end
-//   Return, Space      press the focused button
+//   Return, Space      press the focused button. A text field takes the typing, Space,
+//                      Return and Backspace itself, and the focus gives it the keyboard's text
+//                      (text_field.h); while the focus does not show, the field that has the
+//                      text takes them
 //   Left, Right        step a focused slider (a slider lies across; Minus and Plus too)
 //   arrows             otherwise the nearest control that way: a grid moves by rows and columns
 //   Home, End          the first or the last control (of the focused one's list, in a list)
@@ -20,10 +24,10 @@
 // A FocusTarget with the focus sees each key first and keeps those it uses.
 //
 // The focus shows through `ring`, an interface object laid over the focused control, and only
-// once a key has been used: a press of the pointer hides it, and the first key after that shows
-// it again, where it was, without acting. A FocusTarget shows its focus itself. When the scope
-// changes (a panel opens or closes) the focus moves to the control it had when that scope was
-// last left, else to the scope's DefaultFocus, else to its first control.
+// once one of those keys has been used: a press of the pointer hides it, and the first such key
+// after that shows it again, where it was, without acting. A FocusTarget shows its focus itself.
+// When the scope changes (a panel opens or closes) the focus moves to the control it had when that
+// scope was last left, else to the scope's DefaultFocus, else to its first control.
 #include <functional>
 #include <vector>
 
@@ -37,6 +41,7 @@ namespace eng {
 class Button;
 class SceneObject;
 class Slider;
+class TextField;
 
 // Marks the control of its panel that the focus goes to first (the panel's main button).
 class DefaultFocus : public Component {};
@@ -87,6 +92,7 @@ class KeyboardFocus : public Behaviour {
         Rect area;
         Button* button = nullptr;
         Slider* slider = nullptr;
+        TextField* field = nullptr;
         FocusTarget* target = nullptr;
     };
     // The stops of the scope, in reading order.

@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keyboard_focus.h"
 #include "platform/ui/ui.h"
 
 namespace eng {
@@ -76,6 +77,15 @@ SceneObject* worldTarget(Vec2 point) {
         if (best.object) return best.object;
     }
     return nullptr;
+}
+
+// Return and Backspace edit the text field with the keyboard's text, unless the keyboard focus
+// is shown on another control: there Return presses that control.
+bool editsField(const KeyPress& press, TextField& field) {
+    if (press.key != Key::Return && press.key != Key::Backspace) return false;
+    const KeyboardFocus* focus = engine().findObjectOfType<KeyboardFocus>();
+    return !focus || !focus->shown() || !focus->focused() ||
+           focus->focused() == &field.gameObject();
 }
 
 } // namespace
@@ -255,6 +265,11 @@ void PointerInput::onRelease(Vec2 p) {
 
 void PointerInput::onKey(const KeyPress& press) {
     if (press.repeat && !repeats(press.key)) return;
+    if (TextField* field = TextField::focusedField(); field && editsField(press, *field)) {
+        const TextEdit what = press.key == Key::Return ? TextEdit::Submit : TextEdit::Erase;
+        Engine::guarded(*field, "edit", [&] { field->edit(what); });
+        return;
+    }
     Input::State& state = Input::state();
     if (press.key == Key::Escape)
         state.back = true;

@@ -2,10 +2,11 @@
 // The input stage: raw pointer and key events, queued by the desktop front
 // end, a script or a test, and handed out once a frame (engine step 3).
 //
-// Keys: Escape is the back key (Input::backKeyDown), F11 toggles fullscreen (Screen), and
-// every other key goes to Input::keysDown for the frame, where the keyboard focus
-// (keyboard_focus.h) and the game's own keys (Input::keyDown) take it. A repeat of a key that
-// does not repeat (keys.h) is dropped.
+// Keys: Escape is the back key (Input::backKeyDown), F11 toggles fullscreen (Screen), Return and
+// Backspace edit the text field that has the keyboard's text (text_field.h) unless the keyboard
+// focus is shown on another control, and every other key goes to Input::keysDown for the frame,
+// where the keyboard focus (keyboard_focus.h) and the game's own keys (Input::keyDown) take it.
+// A repeat of a key that does not repeat (keys.h) is dropped.
 //
 // Only the primary pointer counts. A press goes to the interface first: the
 // topmost element that takes hits, passed up to the nearest object (itself
