@@ -19,6 +19,9 @@ constexpr float farSteps = 4;
 constexpr float highlightDepth = 0.0004f;
 // The nearest piece that way weighs its distance across the way this much more than along it.
 constexpr float acrossWeight = 2;
+// The view keeps the chosen piece this share of the screen's smaller side inside its edges and
+// the bars.
+constexpr float viewMargin = 0.12f;
 
 eng::Vec2 arrowDirection(eng::Key k) {
     switch (k) {
@@ -73,8 +76,24 @@ std::vector<DraggablePiece*> KeyboardPieces::loosePieces() const {
 
 void KeyboardPieces::choose(DraggablePiece* piece) {
     choice = piece;
-    if (piece) piece->lift();
+    if (piece) {
+        piece->lift();
+        keepInView(piece->transform().position().xy());
+    }
     placeHighlight();
+}
+
+void KeyboardPieces::keepInView(eng::Vec2 world) {
+    if (!view || !board) return;
+    const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
+    const float margin = viewMargin * std::min(w, h);
+    const eng::Vec2 low{margin, h * view->bottomBarShare + margin};
+    const eng::Vec2 high{w - margin, h * (1 - view->topBarShare) - margin};
+    const eng::Vec2 at = board->screenPointOf({world, 0});
+    const eng::Vec2 clear{std::clamp(at.x, low.x, std::max(low.x, high.x)),
+                          std::clamp(at.y, low.y, std::max(low.y, high.y))};
+    if (clear == at) return;
+    view->panBy((board->pointerInWorld(at) - board->pointerInWorld(clear)).xy());
 }
 
 bool KeyboardPieces::chooseBy(int step) {
@@ -121,6 +140,7 @@ void KeyboardPieces::carry(eng::Vec2 direction, bool far) {
         const eng::Vec2 half = played->table().half;
         if (std::abs(target.x) > half.x || std::abs(target.y) > half.y) return;
     }
+    keepInView(target);
     const eng::Vec2 onScreen = board->screenPointOf({target, now.z});
     const eng::Rect screen{0, 0, float(eng::Screen::width()), float(eng::Screen::height())};
     if (screen.contains(onScreen) && !eng::raycastUi(onScreen).empty()) return;

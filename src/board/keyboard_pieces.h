@@ -11,10 +11,12 @@
 //   Return                  the drop: it snaps if it is at its place within the board's rule
 // The moves are the piece's own (DraggablePiece: lift, carry, tap, drop), the same as the
 // pointer makes, so a piece placed from the keys is saved, sounded, counted and completes the
-// board exactly as a drag does. Choosing a piece lifts it, as a press does. A step that would
-// take the piece's middle off the table, or over the interface, is not made, as a drag keeps off
-// the buttons. When the chosen piece is placed (by a key, the pointer or a hint) the first
-// loose piece in reading order is chosen.
+// board exactly as a drag does. Choosing a piece lifts it, as a press does. The view (when the
+// board has one) moves to keep the chosen piece on the screen between the bars, as it scrolls
+// under a dragged piece; a step that would take the piece's middle off the table, or over the
+// interface, is not made, as a drag keeps off the buttons. When the chosen piece is placed (by a
+// key, the pointer or a hint) the first loose piece in reading order is chosen.
+#include "board/board_view.h"
 #include "board/draggable_piece.h"
 #include "board/piece_board.h"
 #include "platform/scene/behaviour.h"
@@ -30,6 +32,8 @@ class KeyboardPieces : public eng::Behaviour, public eng::FocusTarget {
     // for a square piece. Hidden while the focus does not show.
     eng::Handle<eng::SceneObject> highlight;
     float highlightGrowth = 1.1f;
+    // The view over the table, or none.
+    eng::Handle<BoardView> view;
 
     DraggablePiece* chosen() const { return choice.get(); }
 
@@ -56,6 +60,8 @@ class KeyboardPieces : public eng::Behaviour, public eng::FocusTarget {
     bool chooseBy(int step);
     void chooseTowards(eng::Vec2 direction);
     void carry(eng::Vec2 direction, bool far);
+    // Pans the view so that a world point lies on the screen, clear of the bars.
+    void keepInView(eng::Vec2 world);
     void placeHighlight();
 
     eng::Handle<DraggablePiece> choice;

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "board/board_view.h"
+#include "board/keyboard_pieces.h"
 #include "home_work_fixture.h"
 #include "host/reward_interlude.h"
 #include "platform/ui/keyboard_focus.h"
@@ -82,6 +84,37 @@ TEST_F(KeyboardTest, TheCountSliderMovesOneCountAKey) {
     EXPECT_EQ(counts, (std::vector<int>{16, 25, 49, 81, 121, 144, 196, 256, 256}));
     key({eng::Key::Left});
     EXPECT_EQ(control().choices.pieces, 196);
+}
+
+// Zoomed in, the view moves to each piece the keys choose and goes along as the keys carry it.
+TEST_F(KeyboardTest, TheViewKeepsThePieceTheKeysHoldInSight) {
+    open();
+    pick(2);
+    slideTo(0.13f);
+    ASSERT_EQ(control().choices.pieces, 49);
+    tap("MenuCanvas/dificultPanel/StartButton");
+    const BoardView& view = *engine.findObjectOfType<BoardView>();
+    key({eng::Key::Plus}, 6);
+    ASSERT_LT(view.halfHeight(), view.wholeTableHalfHeight() / 2) << "zoomed in";
+    const KeyboardPieces& keys = *board().gameObject().getComponent<KeyboardPieces>();
+    auto inSight = [&] {
+        const eng::Vec2 at = onScreen(keys.chosen()->transform().position());
+        return at.x > 0 && at.x < 540 && at.y > 960 * view.bottomBarShare &&
+               at.y < 960 * (1 - view.topBarShare);
+    };
+    key({eng::Key::Tab});
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_NE(keys.chosen(), nullptr);
+        EXPECT_TRUE(inSight()) << keys.chosen()->gameObject().name;
+        key({eng::Key::Tab});
+    }
+    key({eng::Key::Tab, true});
+    const eng::Vec2 from = keys.chosen()->transform().position().xy();
+    for (int i = 0; i < 6; ++i) {
+        key({eng::Key::Left, true});
+        EXPECT_TRUE(inSight());
+    }
+    EXPECT_LT(keys.chosen()->transform().position().x, from.x - 1) << "it went some way";
 }
 
 // Held off only while a puzzle is played: not behind the settings or the save question, not once

@@ -244,7 +244,7 @@ TEST_F(FocusTest, ASliderStepsFromStopToStop) {
     key({Key::Tab});
     ASSERT_TRUE(focus->focus(slider->gameObject()));
     std::vector<float> values;
-    for (Key k : {Key::Right, Key::Right, Key::Plus, Key::Right, Key::Left, Key::Minus, Key::Left,
+    for (Key k : {Key::Right, Key::Right, Key::Right, Key::Right, Key::Left, Key::Left, Key::Left,
                   Key::Left}) {
         key({k});
         values.push_back(slider->value());

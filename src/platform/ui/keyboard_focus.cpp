@@ -151,8 +151,6 @@ bool moves(Key k) {
     case Key::End:
     case Key::PageUp:
     case Key::PageDown:
-    case Key::Plus:
-    case Key::Minus:
         return true;
     default:
         return isArrow(k);
@@ -355,8 +353,8 @@ void KeyboardFocus::take(const KeyPress& press) {
     if (k == Key::Tab) return moveBy(press.shift ? -1 : 1);
     if (k == Key::Return || k == Key::Space) return pressStop(*stop);
     if (stop->slider) {
-        const bool up = k == Key::Right || k == Key::Plus;
-        const bool down = k == Key::Left || k == Key::Minus;
+        const bool up = k == Key::Right;
+        const bool down = k == Key::Left;
         if (up || down) {
             stop->slider->setValue(steppedValue(*stop->slider, up ? 1 : -1));
             return;

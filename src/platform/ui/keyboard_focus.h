@@ -17,7 +17,7 @@
 //                      Return and Backspace itself, and the focus gives it the keyboard's text
 //                      (text_field.h); while the focus does not show, the field that has the
 //                      text takes them
-//   Left, Right        step a focused slider (a slider lies across; Minus and Plus too)
+//   Left, Right        step a focused slider (a slider lies across)
 //   arrows             otherwise the nearest control that way: a grid moves by rows and columns
 //   Home, End          the first or the last control (of the focused one's list, in a list)
 //   PageUp, PageDown   about a list's window up or down (a screen, outside a list)

@@ -95,9 +95,11 @@ GameView buildGameView(eng::Scene& scene) {
     auto& boardView = table.addComponent<BoardView>();
     boardView.camera = &camera;
     boardView.world = &origin.transform();
+
     // The keys play the board; a puzzle's keys start on it.
     auto& keys = gameMenu.addComponent<KeyboardPieces>();
     keys.board = &board;
+    keys.view = &boardView;
     keys.highlight = &addPieceHighlight(origin);
     keys.highlightGrowth = chosenPieceGrowth;
     gameMenu.addComponent<eng::DefaultFocus>();

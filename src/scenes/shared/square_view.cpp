@@ -74,6 +74,7 @@ SquareBoard& buildSquareBoard(const GameView& view) {
 
     auto& keys = object.addComponent<KeyboardPieces>();
     keys.board = &board;
+    keys.view = view.view;
     keys.highlight = &addPieceHighlight(object);
     object.addComponent<eng::DefaultFocus>();
     return board;
