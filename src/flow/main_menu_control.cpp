@@ -3,6 +3,7 @@
 #include "catalogue/set_files.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
+#include "host/reward_interlude.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -135,10 +136,23 @@ void MainMenuControl::DelayStart() {
 
 void MainMenuControl::onUpdate() {
     backdrop.followWindow(screens.gameMenu.get());
+    play.tellScreen();
+    settings.followFullscreen();
+}
+
+void MainMenuControl::onDisable() {
+    eng::Screen::holdAwake(false);
 }
 
 void MainMenuControl::RefreshHintsDisplay() {
     StoredValue(keys::numberOfHints).setInt(numberOfHints);
+}
+
+eng::SceneObject* MainMenuControl::keyboardScope() const {
+    if (eng::SceneObject* interlude =
+            eng::engine().persistentScene().find(RewardInterlude::objectName))
+        return interlude;
+    return stack.top();
 }
 
 void MainMenuControl::backKeyDown() {

@@ -14,6 +14,7 @@
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/base/random.h"
+#include "platform/render/screen.h"
 #include "progress/flush_together.h"
 #include "progress/play_statistics.h"
 #include "progress/saved_record.h"
@@ -217,8 +218,20 @@ void Play::startClock(std::chrono::duration<double> from) {
 }
 
 // The clock stands still behind the save question and the settings menu.
+bool Play::clockRuns() const {
+    return current && !isActive(saveProgressPanel) && !isActive(settingsMenu);
+}
+
+bool Play::beingPlayed() const {
+    return clockRuns() && !current->completed && isActive(screens.gameMenu);
+}
+
+void Play::tellScreen() const {
+    eng::Screen::holdAwake(beingPlayed());
+}
+
 void Play::TimerTick() {
-    if (!current || isActive(saveProgressPanel) || isActive(settingsMenu)) return;
+    if (!clockRuns()) return;
     current->clock += std::chrono::seconds(1);
     addTimePlayed(1);
     showTimer();

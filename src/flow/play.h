@@ -88,6 +88,11 @@ class Play final : public BoardEvents {
     void endBoards();
     // The clock in whole seconds.
     int clockSeconds() const { return current ? current->clockSeconds() : 0; }
+    // A puzzle is being played: on the play screen, not complete, its clock running (neither
+    // the save question nor the settings menu over it).
+    bool beingPlayed() const;
+    // The screen holds the screensaver off while a puzzle is being played (Screen::holdAwake).
+    void tellScreen() const;
 
     // --- BoardEvents
     // Big boards snap as the slider's largest count does.
@@ -112,6 +117,7 @@ class Play final : public BoardEvents {
     void startClock(std::chrono::duration<double> from);
     // The view of the board just laid out: the whole table, or the saved puzzle's view.
     void showView(bool continued);
+    bool clockRuns() const;
     void showTimer();
     BoardSpec specOfChoices(int side) const;
 

@@ -26,6 +26,9 @@ constexpr eng::Vec3 backdropPosition{0, 0.02f, 464.54f};
 constexpr float bigBoardSliderValue = 132;
 constexpr float snapTolerance = 0.5f, bigBoardSnapTolerance = 0.7f;
 constexpr float restoreTolerance = 0.7f, bigBoardRestoreTolerance = 1.5f;
+// An arrow key carries a piece a quarter of a cell: a piece is then at most 0.18 of a cell (half
+// a step each way) from its place, within the snap distance for every screen's scale.
+constexpr float keyStepShare = 0.25f;
 // A hint's piece is shown this much larger, and shrinks back at this speed (scale a second).
 constexpr float hintScale = 1.5f, hintShrinkSpeed = 1.25f;
 // Random picks before the hint walks the list for a loose piece.
@@ -267,6 +270,14 @@ bool JigsawBoard::inView(eng::Vec2 p) const {
 
 eng::Vec3 JigsawBoard::pointerInWorld(eng::Vec2 screenPoint) const {
     return camera().screenToWorldPoint({screenPoint, 0});
+}
+
+eng::Vec2 JigsawBoard::screenPointOf(eng::Vec3 world) const {
+    return camera().worldToScreenPoint(world).xy();
+}
+
+float JigsawBoard::keyStep() const {
+    return boardScale * keyStepShare;
 }
 
 bool JigsawBoard::pointerOverInterface() const {

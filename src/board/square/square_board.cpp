@@ -1,5 +1,6 @@
 #include "board/square/square_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -34,6 +35,9 @@ float toleranceScale(int side) {
 constexpr float slotShare = 1.08f;
 // The middle of the start strips, as a share of the board camera's size.
 constexpr float stripMiddle = 0.75f * cornerShare * (1.17f + 1.3f) / 2;
+// An arrow key carries a piece a quarter of a cell: half a step is below either place distance
+// for every count the game offers (a 3 x 3 cell is 3.4 units, a 12 x 12 one 0.85).
+constexpr float keyStepShare = 0.25f;
 // A flight ends once it is this close (squared) to its target.
 constexpr Flight flight{0, 1, 0, 0.5f};
 // Pieces start one tenth of a second apart in the finish, which ends a second after the last.
@@ -301,6 +305,15 @@ bool SquareBoard::inView(eng::Vec2 p) const {
 
 eng::Vec3 SquareBoard::pointerInWorld(eng::Vec2 screenPoint) const {
     return gameCam->screenToWorldPoint({screenPoint, 0});
+}
+
+eng::Vec2 SquareBoard::screenPointOf(eng::Vec3 world) const {
+    return gameCam->worldToScreenPoint(world).xy();
+}
+
+float SquareBoard::keyStep() const {
+    const float cell = texture ? float(texture->width()) / float(std::max(1, spec.side)) : 0;
+    return cell / pixelsPerUnit * keyStepShare;
 }
 
 bool SquareBoard::pointerOverInterface() const {

@@ -64,7 +64,7 @@ class SquareBoard : public PieceBoard, public Board {
     void carryDragged(eng::Vec2 delta) override;
 
     // The live pieces in creation order: column by column from the bottom left.
-    const std::vector<eng::Handle<DraggablePiece>>& pieces() const { return pieceList; }
+    const std::vector<eng::Handle<DraggablePiece>>& pieces() const override { return pieceList; }
     // The finish has flown every piece home and ended the board.
     bool finished() const { return finishDone; }
 
@@ -87,6 +87,8 @@ class SquareBoard : public PieceBoard, public Board {
     std::string_view pieceTypeName() const override { return "PuzzleDragScript"; }
     PieceTable& pieceTable() override { return shared; }
     eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const override;
+    eng::Vec2 screenPointOf(eng::Vec3 world) const override;
+    float keyStep() const override;
     bool pointerOverInterface() const override;
     // While a hint flies no piece takes the pointer.
     bool takesPointer(const DraggablePiece& piece) const override {

@@ -17,6 +17,7 @@
 #include "scenes/home_work/play_screen_look.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/fit_canvas.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/shared/audio_objects.h"
 #include "scenes/shared/backdrops.h"
 #include "scenes/shared/game_view.h"
@@ -116,6 +117,9 @@ void buildHomeWork(eng::Scene& scene) {
     addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
     // After the tiles are built: the photo goes on its tile.
     scene.addLoadStep([&control] { control.ownPictures.restoreKeptPhoto(); });
+    const eng::Handle<MainMenuControl> controller = &control;
+    kit::addKeyboardFocus(
+        scene, [controller] { return controller ? controller->keyboardScope() : nullptr; });
 }
 
 MainMenuControl& controllerOf(const eng::Scene& scene) {

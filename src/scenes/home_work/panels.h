@@ -64,7 +64,7 @@ void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // A row of settingsMain at height y with its caption on the left; the caller binds its press.
 eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y);
 // Where the language chooser puts its row on settingsMain.
-inline constexpr float settingsLanguageRowY = 200;
+inline constexpr float settingsLanguageRowY = 130;
 // InfoTab: name, version, licences and the data folder.
 void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // rateMenu: the rating prompt.

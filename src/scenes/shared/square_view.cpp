@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "board/draggable_piece.h"
+#include "board/keyboard_pieces.h"
 #include "board/square/square_board.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/keyboard_focus.h"
 
 namespace {
 
@@ -69,5 +71,11 @@ SquareBoard& buildSquareBoard(const GameView& view) {
     template_.board = &board;
     board.piecePrefab = &template_;
     piece.setActive(false);
+
+    auto& keys = object.addComponent<KeyboardPieces>();
+    keys.board = &board;
+    keys.view = view.view;
+    keys.highlight = &addPieceHighlight(object);
+    object.addComponent<eng::DefaultFocus>();
     return board;
 }
