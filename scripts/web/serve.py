@@ -58,11 +58,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 def addresses(port):
     names = {'localhost'}
     try:
-        probe = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-        # No packet is sent: this only asks which interface the machine's own routes would use.
-        probe.connect(('10.255.255.255', 1))
-        names.add(probe.getsockname()[0])
-        probe.close()
+        for family, _, _, _, address in socket.getaddrinfo(socket.gethostname(), None):
+            if family == socket.AF_INET and not address[0].startswith('127.'):
+                names.add(address[0])
     except OSError:
         pass
     return ['http://%s:%d/jigsaw.html' % (name, port) for name in sorted(names)]

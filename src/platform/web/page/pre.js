@@ -229,7 +229,14 @@ Module.jigsawPage = (function () {
         Module.ccall('jigsaw_run', null, ['number', 'string'], [id, String(lines)]);
       });
     },
-    readFile: function (path) { return FS.readFile(path); },
+    // Settles once everything the game has written is in the browser's storage.
+    kept: function () {
+      Module.ccall('jigsaw_hidden', null, [], []);
+      function settle(chain) {
+        return chain.then(function () { return chain === keeping ? null : settle(keeping); });
+      }
+      return settle(keeping);
+    },
   };
 
   return page;
