@@ -7,7 +7,7 @@
 set(JIGSAW_WEB_ASSETS "" CACHE PATH
   "The assets folder of a desktop build: the generators of tools/ run natively")
 set(JIGSAW_WEB_ICONS "" CACHE PATH "The icons a desktop build drew (its desktop/ folder)")
-set(JIGSAW_WEB_FONTS "" CACHE PATH "The CJK faces cut to the game's texts (scripts/web/fonts.sh)")
+set(JIGSAW_WEB_FONTS "" CACHE PATH "The faces cut to the game's texts (scripts/web/fonts.sh)")
 
 function(jigsaw_web_engine)
   jigsaw_layer(jigsaw_platform DIRS ${engine_dirs}

@@ -9,9 +9,9 @@
 #   service_worker.js, files.json  the files kept for playing offline, under a digest of them
 #   *.gz                         each compressible file, compressed, for the server to send
 #
-#   site.sh SITE ASSETS ICONS CJK_FONTS PAGE WORK
+#   site.sh SITE ASSETS ICONS FONTS PAGE WORK
 set -euo pipefail
-site="$1" assets="$2" icons="$3" cjk="$4" page="$5" work="$6"
+site="$1" assets="$2" icons="$3" fonts="$4" page="$5" work="$6"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/emscripten.sh"
 played=Set00
@@ -23,11 +23,12 @@ mkdir -p "$work/assets" "$work/fonts/dejavu" "$work/fonts/noto" "$work/fonts/not
   xargs -0 cp --parents -t "$work/assets")
 mkdir -p "$work/assets/Pictures/$played"
 cp "$assets/Pictures/$played"/{icon_*,splash}.jpg "$work/assets/Pictures/$played/"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf "$work/fonts/dejavu/"
-cp /usr/share/fonts/truetype/noto/NotoSans{,Arabic,Devanagari}-{Regular,Bold}.ttf "$work/fonts/noto/"
-# The CJK faces cut to the game's texts, under the names of the collections they come from.
+# The faces cut to the game's texts (scripts/web/fonts.sh); the CJK ones under the names of
+# the collections they come from.
+cp "$fonts"/DejaVuSans{,-Bold}.ttf "$work/fonts/dejavu/"
+cp "$fonts"/NotoSans{,Arabic,Devanagari}-{Regular,Bold}.ttf "$work/fonts/noto/"
 for weight in Regular Bold; do
-  cp "$cjk/NotoSansCJK-$weight.otf" "$work/fonts/noto-cjk/NotoSansCJK-$weight.ttc"
+  cp "$fonts/NotoSansCJK-$weight.otf" "$work/fonts/noto-cjk/NotoSansCJK-$weight.ttc"
 done
 
 python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" "$site/jigsaw.data" --no-node \

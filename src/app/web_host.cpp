@@ -87,9 +87,8 @@ void WebHost::picturePicked(const std::string& file) {
 void WebHost::reportEvent(std::string_view method, std::span<const eng::HostArg> args) {
     const std::string& text = stringArg(method, args, 0);
     AnalyticsLog log(eng::dataFolder() / std::string(AnalyticsLog::fileName));
-    const size_t at = method == HostMethod::callFlurry
-                          ? text.find(HostMethod::eventValueSeparator)
-                          : std::string::npos;
+    const size_t at = method == HostMethod::callFlurry ? text.find(HostMethod::eventValueSeparator)
+                                                       : std::string::npos;
     if (at == std::string::npos)
         log.append(text, std::nullopt);
     else

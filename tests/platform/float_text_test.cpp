@@ -44,9 +44,10 @@ TEST(FloatText, ShortestAndExactAgreeWithCharconv) {
         EXPECT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
         char buffer[200];
         const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-        if (std::trunc(value) != value)
+        if (std::trunc(value) != value) {
             EXPECT_EQ(significantDigits(text), significantDigits(std::string(buffer, shortest)))
                 << text;
+        }
         EXPECT_EQ(eng::shortestAsDouble(value), std::strtod(text.c_str(), nullptr));
 
         const auto exact = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
@@ -90,10 +91,7 @@ TEST(FloatText, ReadsWhatFromCharsReads) {
     for (const auto& c : cases) {
         float out = 7;
         EXPECT_EQ(eng::readFloat(c.text, out), c.read) << c.text;
-        if (c.read)
-            EXPECT_EQ(out, c.value) << c.text;
-        else
-            EXPECT_EQ(out, 7) << c.text;
+        EXPECT_EQ(out, c.read ? c.value : 7.0f) << c.text;
     }
     float nan = 0;
     EXPECT_TRUE(eng::readFloat("NaN", nan));

@@ -28,6 +28,11 @@ bool exists(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+std::optional<FontChain::FontFile> asFontFile(const std::optional<InstalledFace>& face) {
+    if (!face) return std::nullopt;
+    return FontChain::FontFile{face->path, face->index};
+}
+
 std::optional<FontChain::FontFile> knownFile(const std::string& path) {
     if (!exists(path)) return std::nullopt;
     return FontChain::FontFile{path, 0};
@@ -68,10 +73,10 @@ FontChain::FontChain() {
     };
     const InstalledFonts installed;
     for (const auto& w : wanted) {
-        std::optional<FontFile> regular = installed.find(w.family, false);
+        std::optional<FontFile> regular = asFontFile(installed.find(w.family, false));
         if (!regular) regular = knownFile(w.regular);
         if (!regular) continue;
-        std::optional<FontFile> bold = installed.find(w.family, true);
+        std::optional<FontFile> bold = asFontFile(installed.find(w.family, true));
         if (!bold) bold = knownFile(w.bold);
         faces.push_back({w.script, *regular, bold.value_or(*regular)});
     }

@@ -24,8 +24,7 @@ using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 // The installed face of `family` at that weight, as fontconfig finds it. Fontconfig always
 // answers with some font; one of another family is no answer here, as the chain goes on to
 // the next family for letters this one lacks.
-std::optional<FontChain::FontFile> findFace(FcConfig* config, const std::string& family,
-                                            bool bold) {
+std::optional<InstalledFace> findFace(FcConfig* config, const std::string& family, bool bold) {
     if (!config) return std::nullopt;
     Pattern wanted(FcPatternCreate());
     if (!wanted) return std::nullopt;
@@ -49,7 +48,7 @@ std::optional<FontChain::FontFile> findFace(FcConfig* config, const std::string&
                  weight < FC_WEIGHT_DEMIBOLD))
         return std::nullopt;
     if (!exists(reinterpret_cast<const char*>(file))) return std::nullopt;
-    return FontChain::FontFile{reinterpret_cast<const char*>(file), index};
+    return InstalledFace{reinterpret_cast<const char*>(file), index};
 }
 
 } // namespace
@@ -62,8 +61,7 @@ InstalledFonts::InstalledFonts() : configuration(std::make_unique<Configuration>
 
 InstalledFonts::~InstalledFonts() = default;
 
-std::optional<FontChain::FontFile> InstalledFonts::find(const std::string& family,
-                                                        bool bold) const {
+std::optional<InstalledFace> InstalledFonts::find(const std::string& family, bool bold) const {
     return findFace(configuration->config.get(), family, bold);
 }
 

@@ -2,13 +2,18 @@
 // The fonts the system has installed, as its font configuration finds them: fontconfig on the
 // desktop. A browser build has none to ask (platform/web): its fonts lie where Debian puts
 // them, in the page's own file system.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/sdl/font_chain.h"
-
 namespace eng::sdl {
+
+// A face in a font file: a collection (.ttc) holds several.
+struct InstalledFace {
+    std::filesystem::path path;
+    int index = 0;
+};
 
 class InstalledFonts {
   public:
@@ -20,7 +25,7 @@ class InstalledFonts {
 
     // The face of `family` at that weight; nothing when the system has no such family, or it
     // has no bold face and `bold` asks for one.
-    std::optional<FontChain::FontFile> find(const std::string& family, bool bold) const;
+    std::optional<InstalledFace> find(const std::string& family, bool bold) const;
 
   private:
     struct Configuration;
