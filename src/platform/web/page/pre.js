@@ -171,17 +171,18 @@ Module.jigsawPage = (function () {
     overlay('The game is closed.', 'Play again', function () { location.reload(); });
   };
 
-  // The full pictures of the played set come after the start, one at a time, into the place the
-  // game looks for them when a picture is first played.
-  function fetchPictures() {
-    fetch('pictures.json').then(function (answer) { return answer.ok ? answer.json() : []; })
+  // The backdrops and the played set's full pictures come after the start, one at a time, into
+  // the places the game looks for them when each is first drawn.
+  function fetchLater() {
+    fetch('later.json').then(function (answer) { return answer.ok ? answer.json() : []; })
       .then(function (files) {
         return files.reduce(function (before, file) {
           return before.then(function () {
-            return fetch('pictures/' + file).then(function (answer) {
+            return fetch('assets/' + file).then(function (answer) {
               if (!answer.ok) return null;
               return answer.arrayBuffer().then(function (buffer) {
-                var place = '/assets/Pictures/' + file;
+                var place = '/assets/' + file;
+                FS.mkdirTree(place.slice(0, place.lastIndexOf('/')));
                 FS.writeFile(place + '.part', new Uint8Array(buffer));
                 FS.rename(place + '.part', place);
               });
@@ -205,7 +206,7 @@ Module.jigsawPage = (function () {
       if (document.visibilityState === 'hidden') Module.ccall('jigsaw_hidden', null, [], []);
     });
     window.addEventListener('pagehide', function () { Module.ccall('jigsaw_hidden', null, [], []); });
-    setTimeout(fetchPictures, 1000);
+    setTimeout(fetchLater, 1000);
   };
 
   // For tests: the scenes as the desktop's dump writes them, and script lines as --script takes

@@ -38,8 +38,8 @@ self.addEventListener('fetch', function (event) {
   event.respondWith(caches.match(event.request).then(function (cached) {
     if (cached) return cached;
     return fetch(event.request).then(function (answer) {
-      // The pictures come one by one after the start: each is kept as it arrives.
-      if (answer.ok && url.pathname.indexOf('/pictures/') >= 0) {
+      // The backdrops and pictures come one by one after the start: each is kept as it arrives.
+      if (answer.ok && url.pathname.indexOf('/assets/') >= 0) {
         var copy = answer.clone();
         caches.keys().then(function (names) {
           var current = names.filter(function (name) { return name.indexOf(cachePrefix) === 0; }).pop();
