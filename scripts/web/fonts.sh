@@ -24,13 +24,25 @@ for r in sys.argv[1:]:
     sys.stdout.write("".join(chr(c) for c in range(int(a, 16), int(b or a, 16) + 1)))' "$@"
 }
 
-# Every text the game shows: the catalogues of the main scene, the text pages, and the language
-# board's own texts. Their markup and code add only Latin letters, which cost nothing.
-texts=("$root"/assets/Languages/local_* "$root"/assets/Lokalizacija/*.xml
-  "$root/src/localisation/jezici_texts.cpp")
+# Every text the game shows: the catalogues of the main scene, the text pages, and what its code
+# writes (the language board's own texts, the glyphs of buttons such as U+2715, written as
+# escapes). Markup and code add only Latin letters, which cost nothing.
+texts=("$root"/assets/Languages/local_* "$root"/assets/Lokalizacija/*.xml)
+mapfile -t sources < <(find "$root/src" -name '*.cpp' -o -name '*.h' | sort)
+
+# The characters of the sources' \uXXXX and \UXXXXXXXX escapes, and their own letters.
+code_characters() {
+  python3 -c 'import re, sys
+for name in sys.argv[1:]:
+    text = open(name, encoding="utf-8").read()
+    sys.stdout.write(text)
+    for code in re.findall(r"\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})", text):
+        sys.stdout.write(chr(int(code[0] or code[1], 16)))' "$@"
+}
 
 key="$({
   cat "${texts[@]}" "$0"
+  code_characters "${sources[@]}"
   dpkg-query -W -f='${Package} ${Version}\n' fonts-noto-cjk fonts-noto-core fonts-dejavu-core \
     libharfbuzz-bin
 } | sha256sum | cut -c1-16)"
@@ -44,7 +56,11 @@ mkdir -p "$cache"
 work="$(mktemp -d "$cache/.fonts-XXXXXX")"
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
-{ cat "${texts[@]}"; characters 20-7E A0-FF 2000-206F 20AC; } >"$work/texts.txt"
+{
+  cat "${texts[@]}"
+  code_characters "${sources[@]}"
+  characters 20-7E A0-FF 2000-206F 20AC
+} >"$work/texts.txt"
 { cat "$work/texts.txt"; characters FB50-FDFF FE70-FEFF; } >"$work/arabic.txt"
 for weight in Regular Bold; do
   # The first face of the collection, the one the game opens (TTF_OpenFont's index 0).
