@@ -80,6 +80,12 @@ test('a 9-piece puzzle solved by touch is finished, and its best time and check 
   assert.equal(field(done, 'MenuCanvas/puzzleDoneMenu/Card/WallpaperButton', 'activeSelf'), false,
     'a page cannot set the wallpaper');
   await page.screenshot({ path: path.join(shots, 'completion.png') });
+  // Save hands the finished picture to the browser as a download.
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    web.run(page, 'click MenuCanvas/puzzleDoneMenu/Card/SaveButton\nwait 0.3')]);
+  assert.match(download.suggestedFilename(), /\.png$/);
+  const png = fs.readFileSync(await download.path());
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
 
   await web.storageKept(page);
   await page.reload();
@@ -95,6 +101,12 @@ test('a 9-piece puzzle solved by touch is finished, and its best time and check 
 test('a puzzle saved on the way out continues after a reload with the same pieces', async () => {
   const { context, page } = await newPhone();
   await web.openGame(page, server.origin, picture);
+  // The browser's back button is the game's back key: it closes the panel, and the page stays.
+  await web.run(page, `click ${web.tile(picture)}\nwait 0.5`);
+  await page.evaluate(() => history.back());
+  await web.run(page, 'wait 0.5');
+  assert.equal(field(await web.dump(page), 'MenuCanvas/dificultPanel', 'activeInHierarchy'), false);
+  assert.match(page.url(), /jigsaw\.html$/);
   const { board, pieces } = await startNinePieces(page);
   await placeByTouch(page, board, pieces.slice(-4));
   const left = web.boardPieces(await web.dump(page));
