@@ -14,7 +14,7 @@
 #include "progress/stored_keys.h"
 
 namespace eng {
-class Sprite;
+struct Sprite;
 } // namespace eng
 
 // Where a board's saved puzzle lives in the store. Each board keeps its own, so neither ever

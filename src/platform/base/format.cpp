@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/base/float_text.h"
+
 namespace eng {
 
 namespace {
@@ -49,12 +51,7 @@ void appendTwoDigits(std::string& out, uint64_t n) {
 std::string formatFixed1(float value) {
     if (!std::isfinite(value)) return nonFinite(value);
     // From 2^23 up a float has no fractional part.
-    if (std::fabs(value) >= 8388608.0f) {
-        char buffer[64];
-        auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0).ptr;
-        return std::string(buffer, end) + ".0";
-    }
+    if (std::fabs(value) >= 8388608.0f) return wholeNumberText(value) + ".0";
     // Exact: a float times 10 fits a double's mantissa. std::round takes halves away from zero.
     const auto tenths = static_cast<int64_t>(std::round(static_cast<double>(value) * 10.0));
     if (tenths == 0) return "0.0";
@@ -74,20 +71,8 @@ std::string formatGeneral(float value) {
     if (!std::isfinite(value)) return nonFinite(value);
     if (value == 0) return "0";
 
-    // Every digit of the float's exact value (at most 112 significant ones).
-    char buffer[160];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                             std::chars_format::scientific, 120)
-                   .ptr;
-    const std::string_view exact(buffer, end - buffer);
-    const std::size_t ePos = exact.find('e');
-    std::string digits;
-    digits += exact[0];
-    digits.append(exact.substr(2, ePos - 2));
-    int exponent = 0;
-    const char sign = exact[ePos + 1];
-    std::from_chars(exact.data() + ePos + 2, end, exponent);
-    if (sign == '-') exponent = -exponent;
+    // Every digit of the float's exact value.
+    auto [digits, exponent] = exactDecimal(value);
 
     const bool roundUp = digits[generalDigits] >= '5';
     digits.resize(generalDigits);
@@ -145,12 +130,7 @@ std::string formatTimeSpan(int64_t totalSeconds) {
 bool parseFloat(std::string_view text, float& out) {
     text = trimmed(text);
     if (!stripPlus(text)) return false;
-    float value = 0;
-    auto [ptr, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc{} || ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
+    return readFloat(text, out);
 }
 
 bool parseInt(std::string_view text, int& out) {
