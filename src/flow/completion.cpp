@@ -64,13 +64,12 @@ void Completion::ShowPuzzleDoneMenu() {
     eraseSavedPuzzle(session->board().recordKeys(), index, false);
 
     play.Home();
-    // The clock stands from here on.
-    const double seconds = session->clock.count();
-    const int t = session->clockSeconds();
+    // The clock stopped at the last placed piece: the time taken, in the whole seconds it shows.
+    const int t = session->wholeSeconds();
     StoredValue best(keys::bestTime, index);
     bool newBest = false;
     if (best.exists()) {
-        if (double(best.getInt()) > seconds) {
+        if (best.getInt() > t) {
             best.setInt(t);
             newBest = true;
             eng::log("best time else");

@@ -135,6 +135,7 @@ void MainMenuControl::DelayStart() {
 }
 
 void MainMenuControl::onUpdate() {
+    play.advanceClock();
     backdrop.followWindow(screens.gameMenu.get());
     play.tellScreen();
     settings.followFullscreen();

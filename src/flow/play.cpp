@@ -15,6 +15,7 @@
 #include "platform/base/math.h"
 #include "platform/base/random.h"
 #include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "progress/flush_together.h"
 #include "progress/play_statistics.h"
 #include "progress/saved_record.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr double tickSeconds = 1;
 constexpr double menuCanvasHideDelay = 0.03;
 // Pictures above this one (the last of the set and the own picture) are left without asking.
 constexpr int lastPictureAsked = 38;
@@ -211,15 +211,16 @@ void Play::showView(bool continued) {
         boardView->FitView();
 }
 
+// A new puzzle's clock starts at 00:00:00, a continued one at exactly its saved seconds.
 void Play::startClock(std::chrono::duration<double> from) {
     if (current) current->clock = from;
+    clockReadAt = eng::engine().time();
     showTimer();
-    owner.invokeRepeating("TimerTick", 0, tickSeconds);
 }
 
-// The clock stands still behind the save question and the settings menu.
 bool Play::clockRuns() const {
-    return current && !isActive(saveProgressPanel) && !isActive(settingsMenu);
+    return current && !current->completed && isShown(screens.gameMenu) &&
+           !isActive(saveProgressPanel) && !isActive(settingsMenu);
 }
 
 bool Play::beingPlayed() const {
@@ -230,19 +231,25 @@ void Play::tellScreen() const {
     eng::Screen::holdAwake(beingPlayed());
 }
 
-void Play::TimerTick() {
+void Play::advanceClock() {
+    const double now = eng::engine().time();
+    const double elapsed = now - clockReadAt;
+    clockReadAt = now;
     if (!clockRuns()) return;
-    current->clock += std::chrono::seconds(1);
-    addTimePlayed(1);
-    showTimer();
-    if (AudioManager* a = audio()) a->PlayTimerTickSound();
+    const int before = current->wholeSeconds();
+    current->clock += std::chrono::duration<double>(elapsed);
+    if (const int passed = current->wholeSeconds() - before; passed > 0) {
+        addTimePlayed(passed);
+        showTimer();
+        if (AudioManager* a = audio()) a->PlayTimerTickSound();
+    }
+    // A window that waits for something to change wakes for the next second.
+    eng::engine().wakeWithin(double(current->wholeSeconds() + 1) - current->clock.count());
 }
 
 void Play::showTimer() {
     if (!timerGameDisplay) return;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        current ? current->clock : std::chrono::duration<double>::zero());
-    timerGameDisplay->text = eng::formatTimeSpan(int64_t(seconds.count()));
+    timerGameDisplay->text = eng::formatTimeSpan(current ? current->wholeSeconds() : 0);
 }
 
 void Play::ShowSaveProgressMenu() {
@@ -283,7 +290,6 @@ void Play::DontSaveProgress() {
     show(screens.backButton, false);
     gallery.CheckLocked();
     show(screens.downMenu, true);
-    owner.cancelInvoke("TimerTick");
     show(screens.menuCanvas, true);
     show(screens.imgSelection, true);
     Home();
@@ -299,7 +305,6 @@ void Play::Home() {
     show(screens.backButton, false);
     gallery.CheckLocked();
     show(screens.downMenu, true);
-    owner.cancelInvoke("TimerTick");
     if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(true);
     show(screens.gameMenu, false);
     stack.closed(screens.gameMenu.get());
@@ -376,6 +381,7 @@ void Play::playSound(BoardSound sound) {
 }
 
 void Play::progressMade() {
+    advanceClock();
     SaveProgres();
     flushSettings();
 }
@@ -383,6 +389,8 @@ void Play::progressMade() {
 // Kept by the controller, so the completion outlives the board: leaving the board within these
 // seconds must not lose it.
 void Play::boardCompleted(CompletionDelays delays) {
+    // The clock stops at the last placed piece: the time taken is the time to it.
+    advanceClock();
     if (current) current->completed = true;
     // The finished picture in view.
     if (boardView) boardView->FitView();
@@ -403,7 +411,6 @@ const PartOperations<Play>& Play::operations() {
         partOp("SelectPuzzle", &Play::SelectPuzzle),
         partOp("ContinuePuzzle", &Play::ContinuePuzzle),
         partOp("PlaySquareBoard", &Play::PlaySquareBoard),
-        partOp("TimerTick", &Play::TimerTick),
         partOp("ShowSaveProgressMenu", &Play::ShowSaveProgressMenu),
         partOp("CloseSaveProgressMenu", &Play::CloseSaveProgressMenu),
         partOp("SaveProgress", &Play::SaveProgress),

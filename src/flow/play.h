@@ -67,7 +67,9 @@ class Play final : public BoardEvents {
     void ContinuePuzzle();
     // A new square board of the chosen count, or the picked picture's saved one.
     void PlaySquareBoard(bool isContinue);
-    void TimerTick();
+    // The game clock follows the time played; called every frame. Each whole second it shows
+    // and ticks.
+    void advanceClock();
     void ShowSaveProgressMenu();
     void CloseSaveProgressMenu();
     void SaveProgress();
@@ -117,6 +119,7 @@ class Play final : public BoardEvents {
     void startClock(std::chrono::duration<double> from);
     // The view of the board just laid out: the whole table, or the saved puzzle's view.
     void showView(bool continued);
+    // The clock runs while the puzzle is on screen and nothing waits on the player.
     bool clockRuns() const;
     void showTimer();
     BoardSpec specOfChoices(int side) const;
@@ -131,6 +134,8 @@ class Play final : public BoardEvents {
     PlayOptions& options;
     PlayBackdrop& backdrop;
     std::optional<PlaySession> current;
+    // The game time up to which the clock has been advanced.
+    double clockReadAt = 0;
     // Starts the last puzzle's picture anew the way it was started.
     std::function<void()> startAgain;
     // Presses on pieces towards the next rewarded-video check; they carry over from board to

@@ -44,7 +44,7 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     ASSERT_EQ(result.exitCode, 0);
     std::string json = readFile(dump);
     EXPECT_NE(json.find("picture_01"), std::string::npos);
-    EXPECT_NE(json.find("\"text\": \"00:00:02\""), std::string::npos);
+    EXPECT_NE(json.find("\"text\": \"00:00:01\""), std::string::npos) << "1.5 s played";
 
     auto picture = eng::loadImageFile(shot);
     ASSERT_TRUE(picture) << picture.error;

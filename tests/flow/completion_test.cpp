@@ -41,8 +41,10 @@ TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
         int expected;
         bool newBest;
     } cases[] = {
-        {std::nullopt, 190, 190, true}, {190, 200, 190, false},  {190, 150, 150, true},
-        {190, 190, 190, false},         {190, 189.6, 190, true}, // rounded, yet faster
+        {std::nullopt, 190, 190, true}, {190, 200, 190, false},   {190, 150, 150, true},
+        {190, 190, 190, false},         {190, 190.9, 190, false}, // the whole seconds the clock
+                                                                  // shows
+        {190, 189.6, 189, true},
     };
     open();
     for (const auto& c : cases) {
@@ -61,8 +63,8 @@ TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
     }
 }
 
-// A whole game: 9 pieces in place, the effect 1 s later for 1 s, the menu at 2 s with the time
-// that includes those 2 s; closing it shows the badge and the check mark.
+// A whole game: 9 pieces in place, the effect 1 s later for 1 s, the menu at 2 s with the time of
+// the last snap; closing it shows the badge and the check mark.
 TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt) {
     open();
     startNine(4);
@@ -83,8 +85,8 @@ TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt
     ASSERT_TRUE(shown(completion().puzzleDoneMenu));
     EXPECT_FALSE(shown(control().screens.gameMenu));
     EXPECT_FALSE(shown(control().screens.downMenu));
-    EXPECT_EQ(StoredValue(keys::bestTime, 4).getInt(), StoredValue(keys::savedTime, 4).getInt() + 2)
-        << "the clock ran on for the 2 s, the last autosave was at the snap (" << atSnap << ")";
+    EXPECT_EQ(eng::formatTimeSpan(StoredValue(keys::bestTime, 4).getInt()), atSnap)
+        << "the time at the last snap";
     EXPECT_EQ(timeOn(completion().puzzleDoneTime),
               eng::formatTimeSpan(StoredValue(keys::bestTime, 4).getInt()));
     EXPECT_EQ(completion().puzzleDoneImgPreview->sprite, control().picked.spriteOf(4));
@@ -113,6 +115,25 @@ TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt
     pick(4);
     EXPECT_TRUE(shown("MenuCanvas/dificultPanel"));
     EXPECT_FALSE(shown("MenuCanvas/continuePuzzleMenu"));
+}
+
+// The time taken is the time to the last snap: a solve of 12.7 s records 12 s (the whole seconds
+// the clock showed), and from the snap on the clock stands and ticks no more.
+TEST_F(CompletionTest, TheTimeTakenIsTheTimeToTheLastSnap) {
+    open();
+    startNine(2);
+    solve(1);
+    stepSeconds(12.7 - control().play.session()->clock.count());
+    ASSERT_NE(dropHome(lastLoose()), nullptr);
+    ASSERT_NEAR(control().play.session()->clock.count(), 12.7, 0.1);
+    const int ticks = sounds->count("timer_tick");
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:12");
+    stepSeconds(2.5);
+    ASSERT_TRUE(shown(completion().puzzleDoneMenu));
+    EXPECT_EQ(StoredValue(keys::bestTime, 2).getInt(), 12);
+    EXPECT_EQ(timeOn(completion().puzzleDoneTime), "00:00:12");
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:12");
+    EXPECT_EQ(sounds->count("timer_tick"), ticks);
 }
 
 // Once the last piece is counted the puzzle is completed: the autosave that a piece ending its

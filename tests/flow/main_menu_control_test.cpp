@@ -280,24 +280,29 @@ TEST_F(HomeWorkTest, StartShowsTheBoardTimesItAndReportsThePicture) {
     EXPECT_EQ(host->last("callFlurry")->text(), "PuzzleSelected***1");
     EXPECT_EQ(host->count("HideBanner"), 1);
 
-    // The first tick comes with the start, then one every second, 59 s later a minute.
+    // The clock shows the whole seconds played, from 00:00:00, and ticks as each one passes.
+    EXPECT_EQ(clock(), "00:00:00");
+    EXPECT_EQ(sounds->count("timer_tick"), ticksBefore);
+    stepSeconds(0.95);
+    EXPECT_EQ(clock(), "00:00:00");
+    stepSeconds(0.1);
     EXPECT_EQ(clock(), "00:00:01");
     stepSeconds(2.5);
     EXPECT_EQ(clock(), "00:00:03");
-    stepSeconds(0.6);
-    EXPECT_EQ(clock(), "00:00:04");
-    EXPECT_EQ(sounds->count("timer_tick") - ticksBefore, 4);
-    stepSeconds(56);
+    EXPECT_EQ(sounds->count("timer_tick") - ticksBefore, 3);
+    stepSeconds(57);
     EXPECT_EQ(clock(), "00:01:00");
 
-    // The clock stands while the question is open, and goes on when it is closed.
+    // The clock stands while the question is open, and goes on from where it stood.
     backKey();
     EXPECT_TRUE(shown(control().play.saveProgressPanel));
     stepSeconds(3);
     EXPECT_EQ(clock(), "00:01:00");
     backKey();
     EXPECT_FALSE(shown(control().play.saveProgressPanel));
-    stepSeconds(1);
+    stepSeconds(0.3); // 60.55 s played before the question, 60.87 s now
+    EXPECT_EQ(clock(), "00:01:00");
+    stepSeconds(0.2);
     EXPECT_EQ(clock(), "00:01:01");
 }
 
@@ -421,6 +426,10 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     EXPECT_EQ(control().play.session()->spec().style, PieceStyle::Round);
     EXPECT_TRUE(control().choices.rotate);
     EXPECT_TRUE(control().choice.useRotToggle->activeSelf());
+    EXPECT_EQ(clock(), "00:02:05") << "exactly the saved seconds";
+    stepSeconds(0.9);
+    EXPECT_EQ(clock(), "00:02:05");
+    stepSeconds(0.2);
     EXPECT_EQ(clock(), "00:02:06");
     EXPECT_TRUE(shown(control().screens.backButton));
     step(3);

@@ -35,7 +35,6 @@ class PlaySessionTest : public HomeWorkFixture {
         ASSERT_EQ(control().choices.pieces, pieces);
         tap("MenuCanvas/dificultPanel/StartButton");
         ASSERT_NE(session(), nullptr);
-        control().cancelInvoke("TimerTick");
     }
 
     PlaySession* session() const { return control().play.session(); }
@@ -67,9 +66,10 @@ class PlaySessionTest : public HomeWorkFixture {
 
 TEST_F(PlaySessionTest, EverySnapLeavesTheRecordMatchingTheBoard) {
     startBoard(49);
-    session()->clock = 61.4s;
     for (int placed = 1; placed <= 12; ++placed) {
         SCOPED_TRACE("snap " + std::to_string(placed));
+        // The clock runs on for the quarter second of the drop and the snap.
+        session()->clock = 61s;
         placeOne();
         EXPECT_EQ(stored(keys::lastDificult), expectedRecord());
         EXPECT_EQ(stored(keys::savedData), std::to_string(placed) + "/49");
@@ -181,7 +181,6 @@ TEST_F(PlaySessionTest, TheSquareBoardWritesAndErasesOnlyItsOwnKeys) {
     control().call("PlaySquareBoard", false);
     const SquareBoard& square = *control().play.squareBoard;
     ASSERT_EQ(&session()->board(), static_cast<const Board*>(&square));
-    control().cancelInvoke("TimerTick");
     session()->clock = 42.4s;
     const std::string squareRecord = square.record();
     leaveSaving();

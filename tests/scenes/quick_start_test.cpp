@@ -151,8 +151,8 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     EXPECT_EQ(
         readPieceList(StoredValue(keys::lastDificultQuad, quickStartPlace).getString()).size(),
         16u);
-    // The clock ticks as it starts, then every second: 2 s after 72 frames.
-    EXPECT_EQ(StoredValue(keys::savedTimeQuad, quickStartPlace).getInt(), 2);
+    // The time played, to the nearest second: 1.2 s after 72 frames.
+    EXPECT_EQ(StoredValue(keys::savedTimeQuad, quickStartPlace).getInt(), 1);
 
     // No count: the square puzzle comes back, with its placed piece and its clock.
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false, true}));
@@ -160,7 +160,7 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     ASSERT_EQ(square().pieces().size(), 16u);
     EXPECT_EQ(square().piecesPlaced(), 1);
     EXPECT_TRUE(square().pieces().front()->inPlace);
-    EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:03");
+    EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:01") << "the saved seconds";
 
     // The quick start's picture is left without the question, and only the square puzzle is
     // dropped.
