@@ -212,6 +212,43 @@ TEST_F(HomeWorkTest, TheStyleButtonsSwapTheirLooksThePatternAndTheStyle) {
     EXPECT_EQ(mask.sprite->name, "pattern_classic_1");
 }
 
+// A continued puzzle's board is cut in its own style, which the next board keeps: restarting it
+// from the options opens the panel marking that style, whatever the buttons showed before.
+TEST_F(HomeWorkTest, TheStyleButtonsShowTheStyleTheNextBoardWillHave) {
+    const std::string game = gameCanvas;
+    for (const bool round : {true, false}) {
+        SCOPED_TRACE(round ? "a round puzzle" : "a dovetail puzzle");
+        open();
+        pick(3);
+        tap(panelPart(round ? "PuzzleLeft" : "PuzzleRight"));
+        tap(panelPart("StartButton"));
+        leaveSaving();
+
+        // The game starts again; before the continue the other style is marked.
+        open();
+        pick(5);
+        tap(panelPart(round ? "PuzzleRight" : "PuzzleLeft"));
+        tap(panelPart("CloseButton"));
+        pick(3);
+        tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
+        ASSERT_EQ(control().play.session()->spec().style,
+                  round ? PieceStyle::Round : PieceStyle::Dovetail);
+        tap(game + "OptionsBar/OptionsButton");
+        tap(game + "gameOptionsPanel/RestartButton");
+        tap(game + "restartPanel/Card/RestartButton");
+        ASSERT_TRUE(shown("MenuCanvas/dificultPanel"));
+        const PuzzleChoice& choice = control().choice;
+        EXPECT_EQ(imageOf(panelPart("PuzzleLeft")),
+                  round ? choice.puzzleSprite : choice.quadSprite);
+        EXPECT_EQ(imageOf(panelPart("PuzzleRight")),
+                  round ? choice.quadSprite : choice.puzzleSprite);
+        tap(panelPart("StartButton"));
+        EXPECT_EQ(control().play.session()->spec().style,
+                  round ? PieceStyle::Round : PieceStyle::Dovetail);
+        leaveWithoutSaving();
+    }
+}
+
 TEST_F(HomeWorkTest, TheRotationChoiceIsStoredPerPictureAndReachesTheDisk) {
     open();
     pick(0);
