@@ -83,7 +83,7 @@ void MainMenuControl::connectParts() {
     play.settingsMenu = settings.settingsMenu;
     play.closedAtHome = {choice.dificultPanel, unlock.watchVideoPanel, choice.continuePuzzleMenu,
                          prompts.rateMenu,     prompts.exitMenu,       play.saveProgressPanel,
-                         settings.settingsMenu};
+                         play.discardQuestion, settings.settingsMenu};
     picked.previews = {choice.dificultyImagePreview, choice.continuePuzzlePreview,
                        completion.puzzleDoneImgPreview};
     if (play.jigsawBoard) play.jigsawBoard->setEvents(&play);
@@ -123,8 +123,8 @@ void MainMenuControl::DoStart() {
     choices.puzzleOpt = false;
     for (const auto* panel :
          {&settings.settingsMenu, &choice.dificultPanel, &completion.puzzleDoneMenu,
-          &choice.continuePuzzleMenu, &play.saveProgressPanel, &unlock.watchVideoPanel,
-          &prompts.rateMenu, &prompts.exitMenu})
+          &choice.continuePuzzleMenu, &play.saveProgressPanel, &play.discardQuestion,
+          &unlock.watchVideoPanel, &prompts.rateMenu, &prompts.exitMenu})
         show(*panel, false);
     choices.style = PieceStyle::Dovetail;
 }

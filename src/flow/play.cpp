@@ -263,8 +263,23 @@ void Play::ShowSaveProgressMenu() {
 }
 
 void Play::CloseSaveProgressMenu() {
+    CloseDiscardQuestion();
     show(saveProgressPanel, false);
     stack.closed(saveProgressPanel.get());
+}
+
+void Play::DiscardPuzzle() {
+    if (!current || current->board().piecesPlaced() == 0) {
+        DontSaveProgress();
+        return;
+    }
+    show(discardQuestion, true);
+    stack.opened(discardQuestion.get(), [this] { CloseDiscardQuestion(); });
+}
+
+void Play::CloseDiscardQuestion() {
+    show(discardQuestion, false);
+    stack.closed(discardQuestion.get());
 }
 
 // The record and its companions reach the disk in one commit. The play screen is hidden first,
@@ -415,6 +430,8 @@ const PartOperations<Play>& Play::operations() {
         partOp("CloseSaveProgressMenu", &Play::CloseSaveProgressMenu),
         partOp("SaveProgress", &Play::SaveProgress),
         partOp("DontSaveProgress", &Play::DontSaveProgress),
+        partOp("DiscardPuzzle", &Play::DiscardPuzzle),
+        partOp("CloseDiscardQuestion", &Play::CloseDiscardQuestion),
         partOp("SaveProgres", &Play::SaveProgres),
         partOp("Home", &Play::Home),
         partOp("RestartPuzzle", &Play::RestartPuzzle),

@@ -39,8 +39,9 @@ class Play final : public BoardEvents {
     // The zoom and place of the view over the table: a new puzzle starts with the whole table
     // in view, a continued one where it was left.
     eng::Handle<BoardView> boardView;
-    // The question asked when a puzzle is left.
-    eng::Handle<eng::SceneObject> saveProgressPanel;
+    // The question asked when a puzzle is left, and the one asked before a puzzle with placed
+    // pieces is discarded.
+    eng::Handle<eng::SceneObject> saveProgressPanel, discardQuestion;
     // The game clock on the play screen.
     eng::Handle<eng::Text> timerGameDisplay;
     // The clock stands still while the settings menu is open.
@@ -74,6 +75,10 @@ class Play final : public BoardEvents {
     void CloseSaveProgressMenu();
     void SaveProgress();
     void DontSaveProgress();
+    // The save question's discard: a puzzle with placed pieces asks once more before
+    // DontSaveProgress.
+    void DiscardPuzzle();
+    void CloseDiscardQuestion();
     // The autosave after every placed piece.
     void SaveProgres();
     void Home();

@@ -505,6 +505,50 @@ TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
     EXPECT_FALSE(onDisk("lastDificult3")) << "flushed at once";
 }
 
+// The save question's buttons say what they do; discarding a puzzle with placed pieces asks once
+// more, and only that answer takes the saved puzzle away.
+TEST_F(HomeWorkTest, DiscardingAPuzzleWithPlacedPiecesAsksOnceMore) {
+    const std::string game = gameCanvas;
+    const std::string question = game + "saveProgressPanel", discard = game + "discardQuestion";
+    auto caption = [this](const std::string& button) {
+        return object(button + "/Label").getComponent<eng::Text>()->text;
+    };
+    open();
+    startNine(3);
+    tap(game + "TopBar/backButton");
+    EXPECT_EQ(caption(question + "/Card/SaveButton"), TextManager::GetText("KEEP FOR LATER"));
+    EXPECT_EQ(caption(question + "/Card/DontSaveButton"), TextManager::GetText("DISCARD PUZZLE"));
+    // With nothing placed there is nothing to lose: no second question.
+    tap(question + "/Card/DontSaveButton");
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+
+    startNine(3);
+    solve(7);
+    tap(game + "TopBar/backButton");
+    tap(question + "/Card/DontSaveButton");
+    ASSERT_TRUE(shown(discard));
+    EXPECT_EQ(caption(discard + "/Card/DiscardButton"), TextManager::GetText("DISCARD"));
+    const std::string standing = clock();
+    stepSeconds(2);
+    EXPECT_EQ(clock(), standing) << "the clock stands";
+    // The back key and Cancel go back to the save question, with the puzzle kept.
+    backKey();
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown(question));
+    tap(question + "/Card/DontSaveButton");
+    tap(discard + "/Card/CancelButton");
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown(question));
+    EXPECT_EQ(eng::settings().getString("savedData3"), "2/9");
+    tap(question + "/Card/DontSaveButton");
+    tap(discard + "/Card/DiscardButton");
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+    EXPECT_FALSE(eng::settings().hasKey("lastDificult3"));
+    EXPECT_FALSE(onDisk("savedData3"));
+}
+
 TEST_F(HomeWorkTest, ADamagedRecordIsSetAsideAndThePictureOffersANewGame) {
     open();
     eng::settings().setString("lastDificult5", "RRUA*(0.0, 0.0, -1.0)*0/RRUA*(1.0, 0.0, -1.0)*0/");
