@@ -25,8 +25,6 @@
 namespace {
 
 constexpr double menuCanvasHideDelay = 0.03;
-// Pictures above this one (the last of the set and the own picture) are left without asking.
-constexpr int lastPictureAsked = 38;
 // Every so many presses on pieces the game asks the host whether a rewarded video is ready.
 constexpr int pressesPerVideoCheck = 10;
 // The slider's value of its largest count, whose snap distances the big boards keep.
@@ -253,11 +251,9 @@ void Play::showTimer() {
 }
 
 void Play::ShowSaveProgressMenu() {
+    // Every picture asks, the set's last and the own photo too: the question's discard is the
+    // only way a puzzle in play is thrown away.
     if (leavingCompletes()) return;
-    if (picked.index > lastPictureAsked) {
-        DontSaveProgress();
-        return;
-    }
     show(saveProgressPanel, true);
     stack.opened(saveProgressPanel.get(), [this] { CloseSaveProgressMenu(); });
 }

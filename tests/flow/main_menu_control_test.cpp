@@ -567,16 +567,28 @@ TEST_F(HomeWorkTest, ADamagedRecordIsSetAsideAndThePictureOffersANewGame) {
     EXPECT_EQ(board().piecesPlaced(), 0);
 }
 
-TEST_F(HomeWorkTest, TheLastPictureIsLeftWithoutAQuestion) {
+// The set's last picture and the own photo ask before their puzzle goes, as every picture does;
+// kept, it is offered again.
+TEST_F(HomeWorkTest, TheLastPictureAndTheOwnPhotoAskBeforeTheirPuzzleGoes) {
     eng::settings().setString("slika40", "otkljucan");
+    eng::settings().setString("slika41", "otkljucan");
     open();
-    pick(39);
-    tap(panelPart("StartButton"));
-    stepSeconds(1);
-    backKey();
-    EXPECT_FALSE(shown(control().play.saveProgressPanel));
-    EXPECT_TRUE(shown(control().screens.imgSelection));
-    EXPECT_FALSE(eng::settings().hasKey("lastDificult39"));
+    control().picked.replace(40, control().picked.spriteOf(0)); // a photo in the own place
+    for (const int picture : {39, 40}) {
+        SCOPED_TRACE(picture);
+        control().call("CheckIfCanContinue", picture);
+        slideTo(0.001f);
+        tap(panelPart("StartButton"));
+        solve(8);
+        backKey();
+        EXPECT_TRUE(shown(control().play.saveProgressPanel));
+        EXPECT_TRUE(shown(control().screens.gameMenu));
+        tap(std::string(gameCanvas) + "saveProgressPanel/Card/SaveButton");
+        control().call("CheckIfCanContinue", picture);
+        EXPECT_TRUE(shown("MenuCanvas/continuePuzzleMenu"));
+        EXPECT_EQ(control().choice.savedDataDisplay->text, "1/9");
+        backKey();
+    }
 }
 
 TEST_F(HomeWorkTest, TheGalleryShowsLocksBestTimesAndCheckMarks) {

@@ -107,10 +107,13 @@ TEST_F(QuickStartTest, ItsSnapsAreSavedAndAQuickStartWithoutACountContinuesThem)
     EXPECT_EQ(jigsaw().pieces().size(), 9u);
     EXPECT_EQ(jigsaw().piecesPlaced(), 1);
 
-    // The quick start's picture is left without the save question, and its puzzle is dropped.
+    // Left, it asks as every puzzle does, and its puzzle stays until the player discards it.
     control().BackButton();
     step();
-    EXPECT_FALSE(control().play.saveProgressPanel->activeSelf());
+    EXPECT_TRUE(control().play.saveProgressPanel->activeSelf());
+    EXPECT_TRUE(StoredValue(keys::lastDificult, quickStartPlace).exists());
+    control().play.DontSaveProgress();
+    step();
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_FALSE(StoredValue(keys::lastDificult, quickStartPlace).exists());
 }
@@ -162,9 +165,11 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     EXPECT_TRUE(square().pieces().front()->inPlace);
     EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:01") << "the saved seconds";
 
-    // The quick start's picture is left without the question, and only the square puzzle is
-    // dropped.
+    // Discarded, only the square puzzle is dropped.
     control().BackButton();
+    step();
+    EXPECT_TRUE(control().play.saveProgressPanel->activeInHierarchy()) << "the quick start asks";
+    control().play.DontSaveProgress();
     step();
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_FALSE(StoredValue(keys::lastDificultQuad, quickStartPlace).exists());
