@@ -1,5 +1,6 @@
 #include "flow/completion.h"
 
+#include <optional>
 #include <string>
 
 #include "catalogue/set_files.h"
@@ -10,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "progress/flush_together.h"
+#include "progress/progress_entries.h"
 #include "progress/stored_keys.h"
 
 namespace {
@@ -66,10 +68,10 @@ void Completion::ShowPuzzleDoneMenu() {
     play.Home();
     // The clock stopped at the last placed piece: the time taken, in the whole seconds it shows.
     const int t = session->wholeSeconds();
-    StoredValue best(keys::bestTime, index);
+    const StoredValue best(keys::bestTime, index);
     bool newBest = false;
-    if (best.exists()) {
-        if (best.getInt() > t) {
+    if (const std::optional<int> before = storedSeconds(best)) {
+        if (*before > t) {
             best.setInt(t);
             newBest = true;
             eng::log("best time else");
@@ -103,8 +105,8 @@ void Completion::ShowPuzzleDoneMenu() {
 void Completion::showTimes(int seconds, bool newBest) {
     if (puzzleDoneTime) puzzleDoneTime->text = eng::formatTimeSpan(seconds);
     if (puzzleDoneBestTime)
-        puzzleDoneBestTime->text =
-            eng::formatTimeSpan(StoredValue(keys::bestTime, picked.index).getInt());
+        puzzleDoneBestTime->text = eng::formatTimeSpan(
+            storedSeconds(StoredValue(keys::bestTime, picked.index)).value_or(seconds));
     show(newBestTime, newBest);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/scene/engine.h"
 #include "progress/flush_together.h"
 #include "progress/play_statistics.h"
+#include "progress/progress_entries.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
@@ -149,7 +150,7 @@ void Play::ContinuePuzzle() {
         board.startNew(spec, picture);
     showView(bool(record));
     startAgain = [this] { SelectPuzzle(); };
-    startClock(std::chrono::duration<double>(StoredValue(keys::savedTime, picked.index).getInt()));
+    startClock(savedClock(keys::savedTime));
     if (sessionStarted) sessionStarted(*current);
     // A record saved with every piece placed was finished: it ends here, not on a clock that
     // would run for ever.
@@ -185,8 +186,7 @@ void Play::PlaySquareBoard(bool isContinue) {
         board.startNew(spec, picture);
     showView(isContinue);
     startAgain = [this] { PlaySquareBoard(false); };
-    startClock(std::chrono::duration<double>(
-        isContinue ? StoredValue(keys::savedTimeQuad, picked.index).getInt() : 0));
+    startClock(isContinue ? savedClock(keys::savedTimeQuad) : std::chrono::duration<double>{});
     if (sessionStarted) sessionStarted(*current);
     flushSettings();
     AdManager::HideBanner();
@@ -207,6 +207,10 @@ void Play::showView(bool continued) {
         boardView->show(StoredValue(current->board().recordKeys().view, picked.index).getString());
     else
         boardView->FitView();
+}
+
+std::chrono::duration<double> Play::savedClock(const StoredKey& key) const {
+    return std::chrono::duration<double>(storedSeconds(StoredValue(key, picked.index)).value_or(0));
 }
 
 // A new puzzle's clock starts at 00:00:00, a continued one at exactly its saved seconds.

@@ -124,6 +124,8 @@ class Play final : public BoardEvents {
     void startClock(std::chrono::duration<double> from);
     // The view of the board just laid out: the whole table, or the saved puzzle's view.
     void showView(bool continued);
+    // The picked picture's saved clock under `key`, 0 when there is no good one.
+    std::chrono::duration<double> savedClock(const StoredKey& key) const;
     // The clock runs while the puzzle is on screen and nothing waits on the player.
     bool clockRuns() const;
     void showTimer();

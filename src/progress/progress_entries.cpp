@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/base/log.h"
+
 std::string savedDataText(int placed, int total) {
     return std::to_string(placed) + "/" + std::to_string(total);
 }
@@ -18,6 +20,8 @@ int clampedToInt(double seconds) {
 
 // Frame times added up may fall this far short of a whole second.
 constexpr double addedUpShortfall = 1e-6;
+// The longest time a stored clock or best time may hold.
+constexpr long long centurySeconds = 100LL * 36525 * 24 * 60 * 60 / 100;
 
 } // namespace
 
@@ -27,4 +31,15 @@ int savedTimeSeconds(std::chrono::duration<double> clock) {
 
 int wholeSecondsOf(std::chrono::duration<double> clock) {
     return clampedToInt(std::floor(clock.count() + addedUpShortfall));
+}
+
+std::optional<int> storedSeconds(const StoredValue& stored) {
+    if (!stored.exists()) return std::nullopt;
+    const int seconds = stored.getInt();
+    if (seconds < 0 || seconds > centurySeconds) {
+        eng::logWarning("Stored time " + stored.name() + " = " + std::to_string(seconds) +
+                        " s is not a time of play (0 to a century); it is ignored");
+        return std::nullopt;
+    }
+    return seconds;
 }

@@ -41,9 +41,12 @@ TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
         int expected;
         bool newBest;
     } cases[] = {
-        {std::nullopt, 190, 190, true}, {190, 200, 190, false},   {190, 150, 150, true},
-        {190, 190, 190, false},         {190, 190.9, 190, false}, // the whole seconds the clock
-                                                                  // shows
+        {std::nullopt, 190, 190, true},
+        {190, 200, 190, false},
+        {190, 150, 150, true},
+        {190, 190, 190, false},
+        {190, 190.9, 190, false}, // the whole seconds the clock
+                                  // shows
         {190, 189.6, 189, true},
     };
     open();
@@ -134,6 +137,33 @@ TEST_F(CompletionTest, TheTimeTakenIsTheTimeToTheLastSnap) {
     EXPECT_EQ(timeOn(completion().puzzleDoneTime), "00:00:12");
     EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:12");
     EXPECT_EQ(sounds->count("timer_tick"), ticks);
+}
+
+// A stored time below 0 (or beyond a century) is none this game wrote: it is ignored, so a
+// negative saved clock does not make a best time below 0 that nothing could beat.
+TEST_F(CompletionTest, AStoredTimeOutOfRangeIsIgnored) {
+    open();
+    startNine(5);
+    solve(1);
+    leaveSaving();
+    StoredValue(keys::savedTime, 5).setInt(-100);
+    StoredValue(keys::bestTime, 5).setInt(-100);
+    eng::LogCapture log;
+    control().gallery.CheckLocked();
+    EXPECT_FALSE(object(tilePath(5) + "/badge").activeSelf());
+    EXPECT_TRUE(log.contains("Stored time bestTime5 = -100 s is not a time of play"));
+
+    pick(5);
+    tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:00");
+    EXPECT_TRUE(log.contains("Stored time savedTime5 = -100 s"));
+    stepSeconds(6);
+    ASSERT_NE(dropHome(lastLoose()), nullptr);
+    stepSeconds(2.5);
+    ASSERT_TRUE(shown(completion().puzzleDoneMenu));
+    EXPECT_EQ(StoredValue(keys::bestTime, 5).getInt(), 6);
+    EXPECT_TRUE(completion().newBestTime->activeSelf());
+    EXPECT_EQ(timeOn(completion().puzzleDoneBestTime), "00:00:06");
 }
 
 // Once the last piece is counted the puzzle is completed: the autosave that a piece ending its
