@@ -259,7 +259,8 @@ TYPED_TEST(BoardPlay, FilteredPlacedPiecesComeBackWhereTheyLay) {
     EXPECT_EQ(this->played().piecesPlaced(), 3);
 }
 
-// "name*(x, y, z)*rotation/" for every piece in the board's order, the position to one decimal.
+// "name*(x, y, z)*rotation/" for every piece in the board's order, the position to four
+// decimals.
 TYPED_TEST(BoardPlay, TheRecordListsEveryPieceInTheBoardsOrder) {
     this->startNew(3, true);
     this->lay(this->piece(2), {-1.04f, 2.46f}, 90);
@@ -269,7 +270,7 @@ TYPED_TEST(BoardPlay, TheRecordListsEveryPieceInTheBoardsOrder) {
         expected += pieceEntry(p->gameObject().name, p->transform().position(),
                                p->transform().eulerAngles().z);
     EXPECT_EQ(record, expected);
-    const std::string entry = this->piece(2).gameObject().name + "*(-1.0, 2.5, -1.0)*90/";
+    const std::string entry = this->piece(2).gameObject().name + "*(-1.0400, 2.4600, -1.0000)*90/";
     EXPECT_NE(record.find(entry), std::string::npos) << record;
     const std::vector<SavedPiece> saved = readPieceList(record);
     ASSERT_EQ(saved.size(), 9u);

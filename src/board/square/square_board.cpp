@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/spread.h"
+#include "board/stacking.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
@@ -198,6 +199,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
     const std::vector<eng::Vec2> spare =
         scatterOnTable(tableShape, tablePlan, int(cells.size()), random);
     std::size_t outOfView = 0;
+    std::vector<SavedDepth> loose;
     pieceList.reserve(cells.size());
     for (size_t entry = 0; entry < cells.size(); ++entry) {
         DraggablePiece& piece = makePiece(cells[entry]);
@@ -205,6 +207,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         if (!restorable || !inView(saved[entry].position.xy())) {
             if (restorable) ++outOfView;
             scatter(piece, random, entry < spare.size() ? &spare[entry] : nullptr);
+            loose.push_back({&piece, looseDepth});
             continue;
         }
         eng::Transform& t = piece.transform();
@@ -224,8 +227,12 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
             if (auto* sprite = piece.getComponent<eng::SpriteRenderer>())
                 sprite->sortingOrder = placedSortingOrder;
             if (shared.placed == shared.total) eng::log("puzzleDone");
+        } else {
+            loose.push_back({&piece, saved[entry].position.z});
         }
     }
+    // Loose pieces lie over the placed ones, stacked as they were saved.
+    shared.lastZ = restackLoose(std::move(loose), looseDepth);
     if (saved.size() < cells.size())
         eng::log("Saved square board: " + std::to_string(saved.size()) + " entries for " +
                  std::to_string(cells.size()) + " cells; the others start loose");
