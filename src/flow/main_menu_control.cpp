@@ -136,6 +136,7 @@ void MainMenuControl::DelayStart() {
 
 void MainMenuControl::onUpdate() {
     play.advanceClock();
+    unlock.followVideo();
     backdrop.followWindow(screens.gameMenu.get());
     play.tellScreen();
     settings.followFullscreen();
@@ -157,6 +158,8 @@ eng::SceneObject* MainMenuControl::keyboardScope() const {
 }
 
 void MainMenuControl::backKeyDown() {
+    // The reward interlude takes the back key: it is skipped, and nothing under it closes.
+    if (RewardInterlude::showing()) return;
     const long long frame = eng::engine().frameCount();
     if (frame == backKeyFrame) return;
     backKeyFrame = frame;

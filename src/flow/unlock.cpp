@@ -81,7 +81,14 @@ void Unlock::offerOwnPicture() {
     forOwnPicture = true;
 }
 
+void Unlock::followVideo() {
+    if (look == Look::NoVideo && !awaitingDecision && online && AdManager::videoAvailable() &&
+        watchVideoPanel && watchVideoPanel->activeInHierarchy())
+        showVideoReady();
+}
+
 void Unlock::showVideoReady() {
+    look = Look::VideoReady;
     eng::Text& text = wiredText();
     text.text = TextManager::GetText("WATCH VIDEO");
     text.fontSize = messageFontSize;
@@ -90,6 +97,7 @@ void Unlock::showVideoReady() {
 }
 
 void Unlock::showNoVideo() {
+    look = Look::NoVideo;
     eng::Text& text = wiredText();
     text.text = TextManager::GetText("NO VIDEO");
     text.fontSize = messageFontSize;
@@ -97,6 +105,7 @@ void Unlock::showNoVideo() {
 }
 
 void Unlock::showNoConnection(const char* key) {
+    look = Look::NoConnection;
     eng::Text& text = wiredText();
     text.text = TextManager::GetText(key);
     text.fontSize = noConnectionFontSize;
@@ -142,19 +151,30 @@ void Unlock::ShowVideoPanel() {
     eng::log("WatchVIdeoPanel");
 }
 
-// The finished flag is cleared before each video, so only this video's end can unlock.
+// The finished flag is cleared before each video, so only this video's end can unlock. Only the
+// panel on show asks, once a decision.
 void Unlock::WatchVideoToUnlock() {
+    if (!watchVideoPanel || !watchVideoPanel->activeInHierarchy() || awaitingDecision) {
+        eng::logWarning("WatchVideoToUnlock: the watch-video panel is not waiting for a press");
+        return;
+    }
     if (!AdManager::videoAvailable()) {
         CheckForVideo();
         return;
     }
     AdManager::forgetWatchedVideo();
     AdManager::ShowRewardVideo();
+    awaitingDecision = true;
     owner.invoke("UnlockImageAfterVideo", decisionDelay);
     eng::log("CheckForVideo ");
 }
 
 void Unlock::UnlockImageAfterVideo() {
+    if (!awaitingDecision) {
+        eng::logWarning("UnlockImageAfterVideo: no video was asked for");
+        return;
+    }
+    awaitingDecision = false;
     closePanel();
     eng::log("didFinishWatchingVideo2:" + eng::formatBool(AdManager::videoWatched()));
     // One finished video unlocks one picture.
@@ -183,11 +203,13 @@ void Unlock::UnlockImageAfterVideo() {
     gallery.refreshLocksIn(lockRefreshAfterDecision);
 }
 
+// The panel comes back, and asks the host for another video, which it offers once one is ready.
 void Unlock::showUnlockFailed() {
     showPanel();
     if (online) {
         showNoVideo();
         eng::log("Something went wrong");
+        AdManager::CheckIfVideoAvailable();
     } else {
         // The unlock's own key for the message.
         showNoConnection("No INTERNET CONECCTION");

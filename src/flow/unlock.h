@@ -40,6 +40,9 @@ class Unlock {
 
     // A locked picture was picked: the panel, with what a video request would meet now.
     void lockedPick(int picture);
+    // Called every frame: a panel that says no video is ready offers one as soon as the host
+    // has one.
+    void followVideo();
     // The own picture's place is locked: the panel, with the look of what a request would meet.
     void offerOwnPicture();
     void closePanel();
@@ -55,10 +58,15 @@ class Unlock {
     eng::Text& wiredText() const;
     void showUnlockFailed();
 
+    enum class Look { VideoReady, NoVideo, NoConnection };
+
     eng::Behaviour& owner;
     PickedPicture& picked;
     Gallery& gallery;
     ModalStack& stack;
     // The panel was opened for the own picture.
     bool forOwnPicture = false;
+    Look look = Look::NoVideo;
+    // A video was asked for, and its unlock decision is still to come.
+    bool awaitingDecision = false;
 };
