@@ -42,6 +42,11 @@ double screenAspect() {
 } // namespace
 
 void Completion::ShowPuzzleDoneEffect() {
+    const PlaySession* session = play.session();
+    if (!session || !session->completed || session->recorded) {
+        eng::logWarning("ShowPuzzleDoneEffect: no puzzle was just finished; nothing is done");
+        return;
+    }
     show(puzzleDoneEffect, true);
     owner.invoke("DeactivatePuzzleDoneEffect", effectSeconds);
 }
@@ -53,15 +58,17 @@ void Completion::DeactivatePuzzleDoneEffect() {
 void Completion::ShowPuzzleDoneMenu() {
     FlushTogether together;
     // Whichever way the completion came (its delayed call, a board left or continued
-    // finished), it happens once.
+    // finished), it happens once, and an effect still to come has missed its moment.
     owner.cancelInvoke("ShowPuzzleDoneMenu");
+    owner.cancelInvoke("ShowPuzzleDoneEffect");
     // Only a board whose pieces are all placed is completed.
     PlaySession* session = play.session();
-    if (!session || !session->board().complete()) {
-        eng::logWarning("ShowPuzzleDoneMenu: no finished puzzle to complete");
+    if (!session || !session->board().complete() || session->recorded) {
+        eng::logWarning("ShowPuzzleDoneMenu: no finished puzzle to complete; nothing is done");
         return;
     }
     session->completed = true;
+    session->recorded = true;
     const int index = picked.index;
     eraseSavedPuzzle(session->board().recordKeys(), index, false);
 
@@ -115,7 +122,14 @@ void Completion::closeMenu() {
     stack.closed(puzzleDoneMenu.get());
 }
 
+bool Completion::menuShown(std::string_view operation) const {
+    if (isShown(puzzleDoneMenu)) return true;
+    eng::logWarning(std::string(operation) + ": the completion menu is not open; nothing is done");
+    return false;
+}
+
 void Completion::ClosePuzzleDoneMenu() {
+    if (!menuShown("ClosePuzzleDoneMenu")) return;
     gallery.CheckLocked();
     show(screens.downMenu, true);
     closeMenu();
@@ -125,6 +139,7 @@ void Completion::ClosePuzzleDoneMenu() {
 }
 
 void Completion::NextPuzzleDone() {
+    if (!menuShown("NextPuzzleDone")) return;
     closeMenu();
     if (puzzleDoneImgPreview) puzzleDoneImgPreview->sprite = nullptr;
     if (picked.index < ownPicture) {
@@ -142,6 +157,7 @@ void Completion::NextPuzzleDone() {
 }
 
 void Completion::RestartPuzzlePuzzleDone() {
+    if (!menuShown("RestartPuzzlePuzzleDone")) return;
     play.playAgain();
     closeMenu();
 }
@@ -152,7 +168,6 @@ bool Completion::pending() const {
 
 bool Completion::completeInsteadOfLeaving() {
     if (!pending()) return false;
-    owner.cancelInvoke("ShowPuzzleDoneEffect");
     owner.cancelInvoke("DeactivatePuzzleDoneEffect");
     show(puzzleDoneEffect, false);
     ShowPuzzleDoneMenu();

@@ -118,6 +118,15 @@ void Play::SelectPuzzle() {
 // damaged record is set aside as it is read, and the picture is played afresh; an empty one
 // gives an empty board of the size asked for.
 void Play::ContinuePuzzle() {
+    if (current && !current->completed) {
+        refused("ContinuePuzzle", "a puzzle is in play");
+        return;
+    }
+    if (!hasContinuableRecord(picked.index)) {
+        refused("ContinuePuzzle",
+                "picture " + std::to_string(picked.index) + " has no saved puzzle");
+        return;
+    }
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
 
     const int r = StoredValue(keys::useRotation, picked.index).getInt();
@@ -158,6 +167,11 @@ void Play::ContinuePuzzle() {
 }
 
 void Play::PlaySquareBoard(bool isContinue) {
+    if (isContinue && !hasSavedPuzzle(SquareBoard::savedRecord, picked.index)) {
+        refused("PlaySquareBoard",
+                "picture " + std::to_string(picked.index) + " has no saved square puzzle");
+        return;
+    }
     SquareBoard& board = wired(squareBoard, "squareBoard");
 
     auto sideFor = [](std::size_t pieces) {
@@ -191,6 +205,16 @@ void Play::PlaySquareBoard(bool isContinue) {
     flushSettings();
     AdManager::HideBanner();
     AdManager::FlurryStackedEvent("PuzzleSelected", std::to_string(picked.index));
+}
+
+bool Play::puzzleInPlay(std::string_view operation) const {
+    if (current && !current->completed && isShown(screens.gameMenu)) return true;
+    refused(operation, "no puzzle is in play");
+    return false;
+}
+
+void Play::refused(std::string_view operation, const std::string& why) {
+    eng::logWarning(std::string(operation) + ": " + why + "; nothing is done");
 }
 
 void Play::endBoards() {
@@ -257,7 +281,7 @@ void Play::showTimer() {
 void Play::ShowSaveProgressMenu() {
     // Every picture asks, the set's last and the own photo too: the question's discard is the
     // only way a puzzle in play is thrown away.
-    if (leavingCompletes()) return;
+    if (leavingCompletes() || !puzzleInPlay("ShowSaveProgressMenu")) return;
     show(saveProgressPanel, true);
     stack.opened(saveProgressPanel.get(), [this] { CloseSaveProgressMenu(); });
 }
@@ -269,7 +293,8 @@ void Play::CloseSaveProgressMenu() {
 }
 
 void Play::DiscardPuzzle() {
-    if (!current || current->board().piecesPlaced() == 0) {
+    if (leavingCompletes() || !puzzleInPlay("DiscardPuzzle")) return;
+    if (current->board().piecesPlaced() == 0) {
         DontSaveProgress();
         return;
     }
@@ -285,7 +310,7 @@ void Play::CloseDiscardQuestion() {
 // The record and its companions reach the disk in one commit. The play screen is hidden first,
 // so a piece still snapping is written at its place.
 void Play::SaveProgress() {
-    if (leavingCompletes()) return;
+    if (leavingCompletes() || !puzzleInPlay("SaveProgress")) return;
     FlushTogether together;
     show(screens.gameMenu, false);
     if (current) {
@@ -298,7 +323,7 @@ void Play::SaveProgress() {
 }
 
 void Play::DontSaveProgress() {
-    if (leavingCompletes()) return;
+    if (leavingCompletes() || !puzzleInPlay("DontSaveProgress")) return;
     FlushTogether together;
     const BoardRecordKeys* keys = current ? &current->board().recordKeys() : nullptr;
     endBoards();
@@ -336,7 +361,7 @@ void Play::Home() {
 }
 
 void Play::RestartPuzzle() {
-    if (leavingCompletes()) return;
+    if (leavingCompletes() || !puzzleInPlay("RestartPuzzle")) return;
     choices.recordKept = false;
     DontSaveProgress();
     choice.ShowDificultPanel();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_events.h"
@@ -121,6 +123,11 @@ class Play final : public BoardEvents {
     PlaySession& beginSession(Board& board, const BoardSpec& spec,
                               std::shared_ptr<eng::Sprite> picture);
     bool leavingCompletes() { return completeInsteadOfLeaving && completeInsteadOfLeaving(); }
+    // A puzzle is on the play screen and not completed; otherwise `operation`, which needs one,
+    // is refused.
+    bool puzzleInPlay(std::string_view operation) const;
+    // Logs that `operation` does nothing now, and why.
+    static void refused(std::string_view operation, const std::string& why);
     void startClock(std::chrono::duration<double> from);
     // The view of the board just laid out: the whole table, or the saved puzzle's view.
     void showView(bool continued);

@@ -37,6 +37,8 @@ class PlaySession {
     std::optional<std::string> code;
     // The view over the table, kept with the record; none: no view is kept.
     eng::Handle<BoardView> view;
+    // The completion was recorded (the best time, the check mark) and its menu shown: once.
+    bool recorded = false;
 
     // Writes the board's piece list and its companions (the progress text, the clock, the mark
     // of the board that wrote it, the puzzle's code) in one commit. `leaving`: the record of a

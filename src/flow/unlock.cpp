@@ -155,7 +155,8 @@ void Unlock::ShowVideoPanel() {
 // panel on show asks, once a decision.
 void Unlock::WatchVideoToUnlock() {
     if (!watchVideoPanel || !watchVideoPanel->activeInHierarchy() || awaitingDecision) {
-        eng::logWarning("WatchVideoToUnlock: the watch-video panel is not waiting for a press");
+        eng::logWarning("WatchVideoToUnlock: the watch-video panel is not waiting for a press; "
+                        "nothing is done");
         return;
     }
     if (!AdManager::videoAvailable()) {
@@ -171,7 +172,7 @@ void Unlock::WatchVideoToUnlock() {
 
 void Unlock::UnlockImageAfterVideo() {
     if (!awaitingDecision) {
-        eng::logWarning("UnlockImageAfterVideo: no video was asked for");
+        eng::logWarning("UnlockImageAfterVideo: no video was asked for; nothing is done");
         return;
     }
     awaitingDecision = false;

@@ -233,7 +233,9 @@ TEST_F(CompletionTest, AContinuedPuzzleCompletesAndAFinishedRecordEndsWhenContin
     solve();
     control().cancelInvoke("ShowPuzzleDoneEffect");
     control().cancelInvoke("ShowPuzzleDoneMenu");
-    control().call("SaveProgress");
+    control().play.session()->writeRecord(true, control().choices.puzzleOpt);
+    control().play.endBoards();
+    control().play.Home();
     ASSERT_TRUE(StoredValue(keys::lastDificult, 3).exists());
     const int saved = StoredValue(keys::savedTime, 3).getInt();
     pick(3);

@@ -472,9 +472,16 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     step(3);
     EXPECT_FALSE(control().screens.menuCanvas->activeSelf());
 
-    // Played again from the completion menu: the same count, a new board.
-    control().call("RestartPuzzlePuzzleDone");
+    // Finished (by hints, which turn the pieces upright) and played again from the completion
+    // menu: the same count, a new board.
+    for (int hint = 0; hint < 60 && !board().complete(); ++hint) {
+        tap(std::string(gameCanvas) + "TopBar/hintButton");
+        stepSeconds(1.1);
+    }
+    stepSeconds(2.5);
+    tap("MenuCanvas/puzzleDoneMenu/Card/AgainButton");
     EXPECT_EQ(board().side(), 7);
+    EXPECT_EQ(board().pieceCount(), 49);
     EXPECT_EQ(board().piecesPlaced(), 0);
 }
 
