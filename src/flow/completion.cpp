@@ -8,8 +8,6 @@
 #include "host/ad_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
-#include "platform/render/camera.h"
-#include "platform/render/screen.h"
 #include "progress/flush_together.h"
 #include "progress/progress_entries.h"
 #include "progress/stored_keys.h"
@@ -33,11 +31,6 @@ constexpr AspectScale finishedPictureScales[] = {
     {0.49, 0.51, {0.76f, 0.995f, 0.995f}},
     {0.45, 0.49, {0.76f, 0.995f, 0.995f}},
 };
-
-double screenAspect() {
-    const eng::Camera* camera = eng::Camera::main();
-    return camera ? double(camera->aspect()) : double(eng::Screen::aspect());
-}
 
 } // namespace
 
@@ -75,7 +68,8 @@ void Completion::ShowPuzzleDoneMenu() {
     play.Home();
     // The clock stopped at the last placed piece: the time taken, in the whole seconds it shows.
     const int t = session->wholeSeconds();
-    const StoredValue best(keys::bestTime, index);
+    const BoardRecordKeys& records = session->board().recordKeys();
+    const StoredValue best(records.bestTime, index);
     bool newBest = false;
     if (const std::optional<int> before = storedSeconds(best)) {
         if (*before > t) {
@@ -93,10 +87,10 @@ void Completion::ShowPuzzleDoneMenu() {
     show(puzzleDoneMenu, true);
     stack.opened(puzzleDoneMenu.get(), [this] { ClosePuzzleDoneMenu(); });
     wired(puzzleDoneImgPreview, "puzzleDoneImgPreview").sprite = picked.sprite();
-    showTimes(t, newBest);
+    showTimes(t, storedSeconds(best).value_or(t), newBest);
     if (puzzleDone) puzzleDone(*session, t);
 
-    StoredValue(keys::checkCheckMark, index).setInt(1);
+    StoredValue(records.checkMark, index).setInt(1);
     flushSettings();
 
     const double a = screenAspect();
@@ -109,11 +103,9 @@ void Completion::ShowPuzzleDoneMenu() {
     AdManager::ShowBanner();
 }
 
-void Completion::showTimes(int seconds, bool newBest) {
+void Completion::showTimes(int seconds, int bestSeconds, bool newBest) {
     if (puzzleDoneTime) puzzleDoneTime->text = eng::formatTimeSpan(seconds);
-    if (puzzleDoneBestTime)
-        puzzleDoneBestTime->text = eng::formatTimeSpan(
-            storedSeconds(StoredValue(keys::bestTime, picked.index)).value_or(seconds));
+    if (puzzleDoneBestTime) puzzleDoneBestTime->text = eng::formatTimeSpan(bestSeconds);
     show(newBestTime, newBest);
 }
 

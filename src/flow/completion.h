@@ -52,7 +52,7 @@ class Completion {
     static const PartOperations<Completion>& operations();
 
   private:
-    void showTimes(int seconds, bool newBest);
+    void showTimes(int seconds, int bestSeconds, bool newBest);
     // The completion menu is open; otherwise `operation`, which needs it, is refused.
     bool menuShown(std::string_view operation) const;
     void closeMenu();

@@ -115,6 +115,7 @@ void MainMenuControl::onStart() {
     DoStart();
     prompts.countLaunch();
     invoke("DelayStart", delayStartSeconds);
+    options.scaleSquarePreview(screenAspect());
     AdManager::HideBanner();
 }
 

@@ -194,6 +194,8 @@ void Play::PlaySquareBoard(bool isContinue) {
     for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
                                &options.playOptionsPanel})
         show(*hidden, false);
+    // The chosen backdrop lies under this board too.
+    backdrop.showStored();
     if (isContinue)
         board.restore(spec, picture, entries);
     else
@@ -307,16 +309,15 @@ void Play::CloseDiscardQuestion() {
     stack.closed(discardQuestion.get());
 }
 
-// The record and its companions reach the disk in one commit. The play screen is hidden first,
-// so a piece still snapping is written at its place.
+// The record and its companions reach the disk in one commit, written as the board stands
+// before the leaving cuts anything short: a piece still snapping lies within reach of its place
+// and comes back placed, and a piece flying home (a hint, the square board's Solve) stays loose
+// where it was, so a puzzle is never completed by being left.
 void Play::SaveProgress() {
     if (leavingCompletes() || !puzzleInPlay("SaveProgress")) return;
     FlushTogether together;
-    show(screens.gameMenu, false);
-    if (current) {
-        current->writeRecord(true, choices.puzzleOpt);
-        eng::log("Saved the puzzle of picture " + std::to_string(current->picture()));
-    }
+    current->writeRecord(true, choices.puzzleOpt);
+    eng::log("Saved the puzzle of picture " + std::to_string(current->picture()));
     endBoards();
     Home();
     flushSettings();

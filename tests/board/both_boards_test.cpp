@@ -20,8 +20,8 @@ bool hitAreaOn(const DraggablePiece& p) {
 
 template <class B> class BoardPlay : public BothBoards<B> {
   protected:
-    static constexpr CompletionDelays delays =
-        BothBoards<B>::isJigsaw ? CompletionDelays{1, 2} : CompletionDelays{1, 1};
+    // The effect a second after the last placement, the menu a second after the effect.
+    static constexpr CompletionDelays delays{1, 2};
 
     bool onScreen(const DraggablePiece& p) const {
         const eng::Vec2 at = this->screenOf(p);

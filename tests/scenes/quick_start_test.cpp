@@ -201,6 +201,9 @@ TEST_F(QuickStartTest, TheQuickStartAndTheOwnPhotoKeepTheirOwnPuzzles) {
     EXPECT_EQ(StoredValue(keys::savedData, quickStartPlace).getString(), "1/49");
     control().BackButton();
     step();
+    ASSERT_TRUE(control().play.saveProgressPanel->activeSelf());
+    control().play.DontSaveProgress();
+    step();
     EXPECT_FALSE(StoredValue(keys::lastDificult, quickStartPlace).exists());
     EXPECT_EQ(StoredValue(keys::lastDificult, ownPicturePlace).getString(), ownPuzzle);
     EXPECT_EQ(StoredValue(keys::savedData, ownPicturePlace).getString(), "0/1");
@@ -215,7 +218,7 @@ TEST_F(QuickStartTest, AFinishedQuickStartLeavesTheOwnPhotosTileAsItWas) {
     for (int i = 0; i < 5 * 60 && !control().completion.puzzleDoneMenu->activeSelf(); ++i)
         step();
     ASSERT_TRUE(control().completion.puzzleDoneMenu->activeSelf());
-    EXPECT_TRUE(StoredValue(keys::bestTime, quickStartPlace).exists());
+    EXPECT_TRUE(StoredValue(keys::bestTimeQuad, quickStartPlace).exists());
     control().completion.ClosePuzzleDoneMenu();
     step();
     const std::string tile = "MenuCanvas/imgSelection/Viewport/contentPuzzle/40/1/";

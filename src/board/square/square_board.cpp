@@ -45,8 +45,9 @@ constexpr Flight flight{0, 1, 0, 0.5f};
 constexpr double finishStagger = 0.1, finishEnd = 1;
 // At most this many random draws look for a loose piece before the hint walks the list.
 constexpr int hintDraws = 3;
-// The completion effect and menu both come a second after the last placement.
-constexpr CompletionDelays completionDelays{1, 1};
+// The completion effect comes a second after the last placement and shows for a second before
+// the completion menu.
+constexpr CompletionDelays completionDelays{1, 2};
 
 // The ground's scale for the screen's shape: the first row that holds wins.
 struct AspectScale {
@@ -132,8 +133,10 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     shown.color = *previewTint;
     shown.sprite = eng::Sprite::create(texture, {0, 0, float(side * g), float(side * m)},
                                        {0.5f, 0.5f}, pixelsPerUnit);
-    // The scatter follows the board's camera, so the camera is sized first.
+    // The scatter follows the board's camera, so the camera is sized first; what is drawn
+    // behind the board (the chosen backdrop) follows it.
     gameCam->orthographicSize = boardCameraSize;
+    listener().viewSized(boardCameraSize);
     shared.rotate = spec.rotate;
     shared.total = spec.pieceCount();
     shared.lastZ = looseDepth;
@@ -141,6 +144,7 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     shared.selected = nullptr;
     hintFlying = false;
     finishDone = false;
+    choose(Filter::AllPieces);
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
     // The board's own view, as a camera at the middle of the board sees it.
     const eng::Vec2 halfView{boardCameraSize * w / h, boardCameraSize};
@@ -266,7 +270,8 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
 // whole inside the corners.
 void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot) {
     const auto* sprite = piece.getComponent<eng::SpriteRenderer>();
-    const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
+    // Its height as drawn, at the picture's scale.
+    const float half = sprite && sprite->sprite ? sprite->bounds().size().y / 2 : 0;
     // The strip's start point is drawn as it always was, so a seeded board keeps its turns.
     const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
     piece.turn = start.turn;
@@ -424,7 +429,13 @@ eng::Routine SquareBoard::finishRoutine() {
     clear();
 }
 
+void SquareBoard::choose(Filter f) {
+    chosenFilter = f;
+    if (filterChosen) filterChosen(f);
+}
+
 void SquareBoard::ShowOnlyCorners() {
+    choose(Filter::CornersOnly);
     turnOffAll();
     if (pieceList.empty()) return;
     const auto n = size_t(spec.side), count = pieceList.size();
@@ -433,6 +444,7 @@ void SquareBoard::ShowOnlyCorners() {
 }
 
 void SquareBoard::ShowOnlyEdges() {
+    choose(Filter::EdgesOnly);
     for (const auto& p : pieceList)
         if (p && p->gameObject().tag != edgeTag) p->gameObject().setActive(false);
 }
@@ -443,6 +455,7 @@ void SquareBoard::turnOffAll() {
 }
 
 void SquareBoard::ShowAllPieces() {
+    choose(Filter::AllPieces);
     for (const auto& p : pieceList)
         if (p) p->gameObject().setActive(true);
 }

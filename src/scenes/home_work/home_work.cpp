@@ -92,6 +92,7 @@ void buildHomeWork(eng::Scene& scene) {
     squareBoard.topBarShare = playscreen::topBarShare;
     squareBoard.bottomBarShare = playscreen::bottomBarShare;
     control.play.squareBoard = &squareBoard;
+    control.options.previewToggleQuad = &squareBoard.preview->gameObject();
     buildSquareControls(*view.canvas, control, squareBoard);
     buildSaveProgressPanel(*view.canvas, control);
     buildPuzzleDoneEffect(*view.canvas, control);
