@@ -1,9 +1,11 @@
 #include "flow/unlock.h"
 
 #include <string>
+#include <thread>
 
 #include "catalogue/set_files.h"
 #include "host/ad_manager.h"
+#include "host/host_contract.h"
 #include "localisation/text_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -58,6 +60,10 @@ void Unlock::lockedPick(int picture) {
         if (online) AdManager::CheckIfVideoAvailable();
     }
     showPanel();
+    showWhatARequestWouldMeet();
+}
+
+void Unlock::showWhatARequestWouldMeet() {
     if (!online) {
         showNoConnection();
         return;
@@ -123,14 +129,61 @@ void Unlock::colourVideoButtons(eng::Color colour) {
             if (auto* image = (*button)->getComponent<eng::Image>()) image->color = colour;
 }
 
+Unlock::~Unlock() {
+    std::lock_guard guard(probeAnswer->lock);
+    probeAnswer->engine = nullptr;
+}
+
 void Unlock::CheckForVideo() {
-    if (GetHtmlFromUri(StoredValue(keys::probeAddress).getString()).empty()) {
-        online = false;
-        eng::log("internet No connection");
-    } else {
-        online = true;
+    const std::string address = StoredValue(keys::probeAddress).getString();
+    if (address.empty()) {
+        connectionKnown(!GetHtmlFromUri(address).empty());
+        return;
+    }
+    // One probe at a time: the one under way answers for this check too.
+    if (probing()) return;
+    const int number = ++askedProbe;
+    {
+        std::lock_guard guard(probeAnswer->lock);
+        probeAnswer->engine = &eng::engine();
+    }
+    // Detached: a probe that never answers must not hold up the end of the game either.
+    std::thread([answer = probeAnswer, address, number] {
+        const bool connected = !GetHtmlFromUri(address).empty();
+        std::lock_guard guard(answer->lock);
+        answer->number = number;
+        answer->connected = connected;
+        if (answer->engine)
+            answer->engine->postMessage(std::string(HostReceiver::mainMenuControl), "ProbeAnswered",
+                                        std::to_string(number));
+    }).detach();
+}
+
+void Unlock::ProbeAnswered(std::string number) {
+    bool connected = false;
+    {
+        std::lock_guard guard(probeAnswer->lock);
+        if (!probing() || number != std::to_string(askedProbe) ||
+            probeAnswer->number != askedProbe) {
+            eng::logWarning("ProbeAnswered " + number + ": no such probe is under way; ignored");
+            return;
+        }
+        connected = probeAnswer->connected;
+    }
+    answeredProbe = askedProbe;
+    connectionKnown(connected);
+    // A panel that opened before the answer shows what it says now.
+    if (!awaitingDecision && watchVideoPanel && watchVideoPanel->activeInHierarchy())
+        showWhatARequestWouldMeet();
+}
+
+void Unlock::connectionKnown(bool connected) {
+    online = connected;
+    if (connected) {
         AdManager::CheckIfVideoAvailable();
         eng::log("internet success");
+    } else {
+        eng::log("internet No connection");
     }
     eng::log("CheckIfVideoAvailable");
 }
@@ -220,6 +273,7 @@ void Unlock::showUnlockFailed() {
 const PartOperations<Unlock>& Unlock::operations() {
     static const PartOperations<Unlock> ops{
         partOp("CheckForVideo", &Unlock::CheckForVideo),
+        partOp("ProbeAnswered", &Unlock::ProbeAnswered),
         partOp("ShowVideoPanel", &Unlock::ShowVideoPanel),
         partOp("WatchVideoToUnlock", &Unlock::WatchVideoToUnlock),
         partOp("UnlockImageAfterVideo", &Unlock::UnlockImageAfterVideo),

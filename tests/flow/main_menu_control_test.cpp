@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "home_work_fixture.h"
@@ -32,6 +35,16 @@ class HomeWorkTest : public HomeWorkFixture {
     }
 
     std::string clock() const { return control().play.timerGameDisplay->text; }
+
+    // Frames go by until the connectivity probe's answer has come back.
+    void waitForTheProbe() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (control().unlock.probing() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            step();
+        }
+        ASSERT_FALSE(control().unlock.probing());
+    }
 
     bool onDisk(const std::string& key, int value) const {
         auto store = eng::SettingsStore::open(folder / "settings.db");
@@ -425,9 +438,40 @@ TEST_F(HomeWorkTest, TheConnectivityProbeAnswersWithTheStartOfAGoodAnswer) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(unlock.GetHtmlFromUri(c.address), c.answer);
         eng::settings().setString("probeAddress", c.address);
+        unlock.online = c.answer.empty();
         control().call("CheckForVideo");
+        waitForTheProbe();
         EXPECT_EQ(unlock.online, !c.answer.empty());
     }
+}
+
+// A probe that never answers holds up nothing: start-up goes on, a locked picture picked
+// meanwhile opens its panel at once as with no connection, and the answer, when it comes
+// between two frames, sets the panel's look.
+TEST_F(HomeWorkTest, TheConnectivityProbeRunsOffTheMainThread) {
+    ScopedEnv noProxy{"NO_PROXY", "127.0.0.1"};
+    TestServer server;
+    for (const auto& [path, connected] : {std::pair{"/slow", false}, {"/ok", true}}) {
+        SCOPED_TRACE(path);
+        eng::settings().setString("probeAddress", server.url(path));
+        open();
+        const Unlock& unlock = control().unlock;
+        if (connected) waitForTheProbe(); // "/ok" may answer before the pick
+        pick(20);
+        ASSERT_TRUE(shown("MenuCanvas/watchVideoPanel"));
+        if (!connected) {
+            EXPECT_TRUE(unlock.probing()) << "the start-up went on without the answer";
+            EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("NO INTERNET CONNECTION"));
+        }
+        waitForTheProbe();
+        EXPECT_EQ(unlock.online, connected);
+        EXPECT_EQ(unlock.watchVideoText->text,
+                  TextManager::GetText(connected ? "NO VIDEO" : "NO INTERNET CONNECTION"));
+        backKey();
+    }
+    // An answer for no probe under way changes nothing.
+    control().call("ProbeAnswered", std::string("7"));
+    EXPECT_TRUE(control().unlock.online);
 }
 
 TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
