@@ -54,6 +54,14 @@ AudioManager* audio() {
 
 } // namespace
 
+// The boards may outlive the controller while the scene is taken down, and a snap or a flight
+// cut short then must not tell a listener that is gone.
+Play::~Play() {
+    for (Board* board :
+         {static_cast<Board*>(jigsawBoard.get()), static_cast<Board*>(squareBoard.get())})
+        if (board) board->setEvents(nullptr);
+}
+
 BoardSpec Play::specOfChoices(int side) const {
     BoardSpec spec;
     spec.side = side;
@@ -145,6 +153,11 @@ void Play::ContinuePuzzle() {
     beginSession(board, spec, picture).code = savedPuzzleCode(spec);
 
     enterPlayScreen();
+    // A continue within the moment after the pick: the difficulty panel is not to come up
+    // behind a menu that is gone.
+    owner.cancelInvoke("DifPanInvok");
+    show(choice.dificultPanel, false);
+    stack.closed(choice.dificultPanel.get());
     owner.invoke("menuCanInvoke", menuCanvasHideDelay);
     for (const auto* hidden : {&choice.continuePuzzleMenu, &saveProgressPanel,
                                &options.gameOptionsPanel, &options.edgesToggle})

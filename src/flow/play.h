@@ -34,6 +34,10 @@ class Play final : public BoardEvents {
          PlayBackdrop& backdrop)
         : owner(owner), screens(screens), picked(picked), choices(choices), stack(stack),
           gallery(gallery), choice(choice), options(options), backdrop(backdrop) {}
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
+    // The boards stop telling it anything.
+    ~Play();
 
     // Set in the scene.
     eng::Handle<JigsawBoard> jigsawBoard;

@@ -164,6 +164,7 @@ TYPED_TEST(BoardPlay, TheHintAlwaysFliesTheOneLoosePieceHome) {
             this->played().useHint();
             DraggablePiece& p = this->piece(loose);
             EXPECT_TRUE(p.flying());
+            EXPECT_EQ(this->events.hints, 1) << "the game hears of the hint";
             EXPECT_FALSE(hitAreaOn(p)) << "a flying piece takes no presses";
             this->stepSeconds(1.5);
             EXPECT_TRUE(p.inPlace);
@@ -184,6 +185,7 @@ TYPED_TEST(BoardPlay, AHintWithNoLoosePieceOrNoBoardDoesNothing) {
     this->played().useHint();
     this->stepSeconds(1.5);
     EXPECT_FALSE(this->played().hintInFlight());
+    EXPECT_EQ(this->events.hints, 0);
     for (const auto& p : this->pieces())
         EXPECT_FALSE(p->flying());
     EXPECT_EQ(this->played().record(), record);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "home_work_fixture.h"
+#include "host/host_contract.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "progress/stored_keys.h"
@@ -248,16 +249,31 @@ TEST_F(CompletionTest, AContinuedPuzzleCompletesAndAFinishedRecordEndsWhenContin
     EXPECT_EQ(StoredValue(keys::savedTime, 3).getInt(), saved) << "left in place";
 }
 
+// Without Next the two other ways on close up where the three stood, leaving no gap.
 TEST_F(CompletionTest, TheNextButtonLeadsOnUpToPicture38) {
     for (int lock = 38; lock <= 41; ++lock)
         eng::settings().setString("slika" + std::to_string(lock), "otkljucan");
     open();
+    const std::string card = "MenuCanvas/puzzleDoneMenu/Card/";
+    auto y = [&](const char* button) {
+        return object(card + button).getComponent<eng::RectTransform>()->anchoredPosition.y;
+    };
+    float withNext[3] = {};
     for (const auto& [picture, next] :
          {std::pair{37, true}, {38, true}, {39, false}, {40, false}}) {
         SCOPED_TRACE(picture);
         finishAt(picture, 30);
+        step();
         EXPECT_EQ(completion().nexstButton->activeSelf(), next);
-        tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
+        if (next) {
+            withNext[0] = y("nexstButton");
+            withNext[1] = y("AgainButton");
+            withNext[2] = y("CloseMenuButton");
+        } else {
+            EXPECT_FLOAT_EQ(y("AgainButton"), (withNext[0] + withNext[1]) / 2);
+            EXPECT_FLOAT_EQ(y("CloseMenuButton"), (withNext[1] + withNext[2]) / 2);
+        }
+        tap(card + "CloseMenuButton");
     }
 }
 
@@ -322,6 +338,8 @@ TEST_F(CompletionTest, TheCompletionMenuStandsAlone) {
     solve(1);
     tap(std::string(gameCanvas) + "TopBar/hintButton");
     ASSERT_TRUE(lastLoose().flying());
+    ASSERT_NE(host->last(HostMethod::callFlurry_single), nullptr) << "the hint is reported";
+    EXPECT_EQ(host->last(HostMethod::callFlurry_single)->text(), "UsedPuzzle");
     backKey();
     ASSERT_TRUE(shown(control().play.saveProgressPanel));
     stepSeconds(3.5);

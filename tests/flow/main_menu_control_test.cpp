@@ -529,6 +529,23 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     EXPECT_EQ(board().piecesPlaced(), 0);
 }
 
+// Continue pressed within the moment in which the difficulty panel waits to come up behind the
+// continue menu: it stays away, and the back key then asks to save.
+TEST_F(HomeWorkTest, AContinueRightAfterThePickKeepsTheDifficultyPanelAway) {
+    open();
+    startNine(3);
+    solve(8);
+    leaveSaving();
+    pick(3);
+    ASSERT_TRUE(shown("MenuCanvas/continuePuzzleMenu"));
+    control().call("ContinuePuzzle");
+    step(5);
+    ASSERT_TRUE(shown(control().screens.gameMenu));
+    EXPECT_FALSE(control().choice.dificultPanel->activeSelf());
+    backKey();
+    EXPECT_TRUE(shown(control().play.saveProgressPanel));
+}
+
 TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
     open();
     eng::SettingsStore& store = eng::settings();

@@ -95,10 +95,14 @@ TEST_F(PlaySessionTest, AContinuedBoardShowsEachPieceWhereItLayStackedAsItWas) {
     std::vector<DraggablePiece*> loose;
     for (const auto& piece : board().pieces())
         if (!piece->inPlace) loose.push_back(piece.get());
+    const DraggablePiece* lastMoved = nullptr;
     for (DraggablePiece* piece : {loose[0], loose[3], loose[5], loose[1], loose[0]}) {
         const eng::Vec2 from = onScreen(piece->transform().position());
         input.press(from);
         step();
+        // The press takes the piece on top there, or the interface over it.
+        if (eng::SceneObject* taken = input.pressedObject())
+            if (auto* moved = taken->getComponent<DraggablePiece>()) lastMoved = moved;
         const eng::Vec3 grip = board().camera().screenToWorldPoint({from, 0});
         const eng::Vec2 to = onScreen(grip + eng::Vec3{0.37f, -0.23f, 0});
         input.move(to);
@@ -131,7 +135,8 @@ TEST_F(PlaySessionTest, AContinuedBoardShowsEachPieceWhereItLayStackedAsItWas) {
     };
     const auto before = layout();
     const auto stackedBefore = stacking();
-    ASSERT_EQ(stackedBefore.back(), loose[0]->gameObject().name) << "the last one moved";
+    ASSERT_NE(lastMoved, nullptr);
+    ASSERT_EQ(stackedBefore.back(), lastMoved->gameObject().name) << "the last one moved";
     leaveSaving();
 
     pick(picture);
@@ -149,6 +154,29 @@ TEST_F(PlaySessionTest, AContinuedBoardShowsEachPieceWhereItLayStackedAsItWas) {
         }
     }
     EXPECT_EQ(stacking(), stackedBefore);
+}
+
+// The controller taken down (as a scene going may take it before its boards) while a piece
+// snaps and another flies home as a hint: the board, there a moment longer, tells it nothing
+// more; nothing is saved, and a sanitizer build sees any call into the controller that is gone.
+TEST_F(PlaySessionTest, TheControllerGoneDuringASnapAndAFlightHearsNothing) {
+    startBoard(16);
+    const DraggablePiece* snapping = dropHome(lastLoose());
+    ASSERT_NE(snapping, nullptr);
+    ASSERT_TRUE(snapping->snapping());
+    tap(std::string(gameCanvas) + "TopBar/hintButton");
+    bool flying = false;
+    for (const auto& piece : board().pieces())
+        flying |= piece->flying();
+    ASSERT_TRUE(flying);
+    JigsawBoard& played = board();
+    eng::destroy(control().gameObject());
+    step();
+    const uint64_t before = eng::settings().version();
+    stepSeconds(1.5);
+    for (const auto& piece : played.pieces())
+        EXPECT_FALSE(piece->snapping() || piece->flying());
+    EXPECT_EQ(eng::settings().version(), before);
 }
 
 // What a crash right after the autosave would leave on the disk.

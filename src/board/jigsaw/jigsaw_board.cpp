@@ -371,6 +371,7 @@ void JigsawBoard::useHint() {
     chosen->gameObject().setActive(true);
     if (chosen->flying() || chosen->counted || !chosen->gameObject().activeInHierarchy()) return;
     chosen->inPlace = false;
+    listener().hintUsed();
     chosen->flyHome(
         Flight{boardScale * hintScale, boardScale, hintShrinkSpeed, Flight{}.arrivalSqrDistance});
 }
