@@ -7,22 +7,22 @@
 
 namespace {
 
+// The second question covers the first one's card exactly.
 constexpr eng::Vec2 cardSize{860, 760};
-constexpr eng::Vec2 discardCardSize{860, 700};
 
 void buildDiscardQuestion(eng::SceneObject& gameCanvas, MainMenuControl& control) {
-    kit::Modal panel = kit::modalPanel(gameCanvas, "discardQuestion", discardCardSize);
+    kit::Modal panel = kit::modalPanel(gameCanvas, "discardQuestion", cardSize);
     control.play.discardQuestion = panel.root;
     eng::SceneObject& card = *panel.card;
-    kit::label(card, "Title", "DISCARD THIS PUZZLE?", {0, 220}, {700, 90}, 56, kit::textColour,
+    kit::label(card, "Title", "DISCARD THIS PUZZLE?", {0, 250}, {700, 90}, 56, kit::textColour,
                true);
-    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 115}, {700, 110}, 36,
+    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 140}, {700, 110}, 36,
                kit::mutedText);
     kit::closeButton(card, control,
                      kit::call(control, &MainMenuControl::play, &Play::CloseDiscardQuestion));
-    kit::labelledButton(card, "DiscardButton", "DISCARD", {0, -60}, kit::primaryLook, control,
+    kit::labelledButton(card, "DiscardButton", "DISCARD", {0, -50}, kit::primaryLook, control,
                         kit::call(control, &MainMenuControl::play, &Play::DontSaveProgress));
-    kit::labelledButton(card, "CancelButton", "CANCEL", {0, -210}, kit::secondaryLook, control,
+    kit::labelledButton(card, "CancelButton", "CANCEL", {0, -200}, kit::secondaryLook, control,
                         kit::call(control, &MainMenuControl::play, &Play::CloseDiscardQuestion));
 }
 
