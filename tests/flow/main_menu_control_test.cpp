@@ -389,6 +389,7 @@ TEST_F(HomeWorkTest, TheWatchVideoPanelShowsWhetherAVideoOrTheNetworkIsThere) {
     // No network known from the start-up check: no new check for pictures 6 to 11.
     eng::settings().setString("probeAddress", "http://127.0.0.1:9/");
     open();
+    waitForTheProbe();
     const Unlock& unlock = control().unlock;
     ASSERT_FALSE(unlock.online);
     eng::LogCapture log;
