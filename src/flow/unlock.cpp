@@ -1,6 +1,7 @@
 #include "flow/unlock.h"
 
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "catalogue/set_files.h"
@@ -148,15 +149,21 @@ void Unlock::CheckForVideo() {
         probeAnswer->engine = &eng::engine();
     }
     // Detached: a probe that never answers must not hold up the end of the game either.
-    std::thread([answer = probeAnswer, address, number] {
-        const bool connected = !GetHtmlFromUri(address).empty();
-        std::lock_guard guard(answer->lock);
-        answer->number = number;
-        answer->connected = connected;
-        if (answer->engine)
-            answer->engine->postMessage(std::string(HostReceiver::mainMenuControl), "ProbeAnswered",
-                                        std::to_string(number));
-    }).detach();
+    try {
+        std::thread([answer = probeAnswer, address, number] {
+            const bool connected = !GetHtmlFromUri(address).empty();
+            std::lock_guard guard(answer->lock);
+            answer->number = number;
+            answer->connected = connected;
+            if (answer->engine)
+                answer->engine->postMessage(std::string(HostReceiver::mainMenuControl),
+                                            "ProbeAnswered", std::to_string(number));
+        }).detach();
+    } catch (const std::system_error&) {
+        // A build without threads (a browser page) asks on this thread, as the page can.
+        answeredProbe = askedProbe;
+        connectionKnown(!GetHtmlFromUri(address).empty());
+    }
 }
 
 void Unlock::ProbeAnswered(std::string number) {
