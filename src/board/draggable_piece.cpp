@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float pressDepthStep = 0.001f;
 // The snap moves a piece at most this far per frame.
 constexpr float snapStep = 1;
 

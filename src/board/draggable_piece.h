@@ -32,6 +32,8 @@ class DraggablePiece : public eng::Behaviour {
     // The snap onto the place takes this long; one clock for all pieces of a board, so a later
     // snap restarts it.
     static constexpr float snapSeconds = 0.2f;
+    // A press brings the piece this much nearer than the one pressed before.
+    static constexpr float pressDepthStep = 0.001f;
 
     // Set by the board that makes the piece (on its template).
     eng::Handle<PieceBoard> board;

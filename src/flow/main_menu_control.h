@@ -72,9 +72,9 @@ class MainMenuControl : public eng::Behaviour {
 
     void onCreate() override;
     void onStart() override;
-    // A window grown wider than the backdrop on show was cut for gets the backdrop again; the
-    // screen learns whether a puzzle is being played, and the fullscreen switch follows the
-    // window.
+    // The game clock follows the frame, the watch-video panel the host's videos; a window grown
+    // wider than the backdrop on show was cut for gets the backdrop again; the screen learns
+    // whether a puzzle is being played, and the fullscreen switch follows the window.
     void onUpdate() override;
     // Off the screen, no puzzle is being played.
     void onDisable() override;

@@ -43,8 +43,9 @@ class JigsawBoard : public PieceBoard, public Board {
     float topBarShare = 0, bottomBarShare = 0;
 
     // Where the board's saved puzzle lives in the store.
-    static constexpr BoardRecordKeys savedRecord{keys::lastDificult, keys::savedTime,
-                                                 &keys::savedData, &keys::player, keys::savedView};
+    static constexpr BoardRecordKeys savedRecord{
+        keys::lastDificult, keys::savedTime, &keys::savedData,    &keys::player,
+        keys::savedView,    keys::bestTime,  keys::checkCheckMark};
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }

@@ -3,6 +3,7 @@
 // out a saved one, and keeps the list of live pieces that the filters, the hint, the finish and
 // the record walk. Its behaviour is named `PuzzleGeneratorQuad` in dumps, scenes and messages,
 // its pieces `PuzzleDragScript`.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,8 +41,9 @@ class SquareBoard : public PieceBoard, public Board {
     float topBarShare = 0, bottomBarShare = 0;
 
     // Where the board's saved puzzle lives in the store, apart from the jigsaw board's.
-    static constexpr BoardRecordKeys savedRecord{keys::lastDificultQuad, keys::savedTimeQuad,
-                                                 nullptr, nullptr, keys::savedViewQuad};
+    static constexpr BoardRecordKeys savedRecord{
+        keys::lastDificultQuad, keys::savedTimeQuad,     nullptr, nullptr, keys::savedViewQuad,
+        keys::bestTimeQuad,     keys::checkCheckMarkQuad};
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
@@ -65,6 +67,12 @@ class SquareBoard : public PieceBoard, public Board {
 
     // The live pieces in creation order: column by column from the bottom left.
     const std::vector<eng::Handle<DraggablePiece>>& pieces() const override { return pieceList; }
+
+    // What the filter buttons last chose; every new board starts with all pieces. The board's
+    // controls hear of each change to mark the chosen button.
+    enum class Filter { AllPieces, EdgesOnly, CornersOnly };
+    Filter filter() const { return chosenFilter; }
+    std::function<void(Filter)> filterChosen;
     // The finish has flown every piece home and ended the board.
     bool finished() const { return finishDone; }
 
@@ -121,6 +129,7 @@ class SquareBoard : public PieceBoard, public Board {
     void startFlight(DraggablePiece& piece);
     bool inView(eng::Vec2 p) const;
     void showControls(bool on);
+    void choose(Filter f);
     eng::Routine finishRoutine();
 
     BoardEvents* events = nullptr;
@@ -138,6 +147,7 @@ class SquareBoard : public PieceBoard, public Board {
     // A hint flight is under way.
     bool hintFlying = false;
     bool finishDone = false;
+    Filter chosenFilter = Filter::AllPieces;
     // The preview's colour as the scene set it.
     std::optional<eng::Color> previewTint;
 };

@@ -1,5 +1,6 @@
 #include "platform/base/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -48,19 +49,29 @@ void appendTwoDigits(std::string& out, uint64_t n) {
 
 } // namespace
 
-std::string formatFixed1(float value) {
+std::string formatFixed(float value, int decimals) {
     if (!std::isfinite(value)) return nonFinite(value);
+    decimals = std::clamp(decimals, 1, maxFixedDecimals);
     // From 2^23 up a float has no fractional part.
-    if (std::fabs(value) >= 8388608.0f) return wholeNumberText(value) + ".0";
-    // Exact: a float times 10 fits a double's mantissa. std::round takes halves away from zero.
-    const auto tenths = static_cast<int64_t>(std::round(static_cast<double>(value) * 10.0));
-    if (tenths == 0) return "0.0";
-    const uint64_t magnitude = static_cast<uint64_t>(std::llabs(tenths));
-    std::string out = tenths < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10);
+    if (std::fabs(value) >= 8388608.0f)
+        return wholeNumberText(value) + "." + std::string(std::size_t(decimals), '0');
+    // Exact: a float times 10^6 fits a double's mantissa. std::round takes halves away from zero.
+    uint64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const auto scaled = static_cast<int64_t>(std::round(static_cast<double>(value) * double(unit)));
+    const uint64_t magnitude = static_cast<uint64_t>(std::llabs(scaled));
+    std::string out = scaled < 0 ? "-" : "";
+    out += std::to_string(magnitude / unit);
     out += '.';
-    out += static_cast<char>('0' + magnitude % 10);
+    const std::string fraction = std::to_string(magnitude % unit);
+    out.append(std::size_t(decimals) - fraction.size(), '0');
+    out += fraction;
     return out;
+}
+
+std::string formatFixed1(float value) {
+    return formatFixed(value, 1);
 }
 
 std::string formatVec3(Vec3 v) {

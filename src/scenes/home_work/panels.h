@@ -103,7 +103,8 @@ void buildPlayOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
 void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // restartPanel: the question asked before a puzzle is started again.
 void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
-// saveProgressPanel: the question asked when a puzzle is left.
+// saveProgressPanel: the question asked when a puzzle is left; over it discardQuestion, asked
+// before a puzzle with placed pieces is discarded.
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // squareControls: the square board's filters, hint and finish, at the foot of the screen.
 void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
