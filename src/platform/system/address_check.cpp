@@ -1,5 +1,4 @@
 #include "platform/system/address_check.h"
-#include "platform/system/opener.h"
 
 #include <cctype>
 #include <cstddef>

@@ -11,6 +11,8 @@ namespace eng {
 bool holdsHiddenCharacters(std::string_view address);
 // An http://, https:// or mailto: address.
 bool webOrMailAddress(std::string_view address);
+// Whether openAddress takes the address: a web or mail address with no hidden character.
+bool openableAddress(std::string_view address);
 // The address for a log line: each hidden character as its code in brackets, a long one cut.
 std::string shownAddress(std::string_view address);
 

@@ -1,7 +1,6 @@
 #include "platform/system/opener.h"
 
 #include "platform/base/log.h"
-#include "platform/system/address_check.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,6 @@
 // link back to the game's page.
 #include "platform/system/opener.h"
 #include "platform/base/log.h"
-#include "platform/system/address_check.h"
 #include "platform/web/page.h"
 
 namespace eng {
