@@ -20,8 +20,6 @@ int clampedToInt(double seconds) {
 
 // Frame times added up may fall this far short of a whole second.
 constexpr double addedUpShortfall = 1e-6;
-// The longest time a stored clock or best time may hold.
-constexpr long long centurySeconds = 100LL * 36525 * 24 * 60 * 60 / 100;
 
 } // namespace
 
@@ -35,10 +33,11 @@ int wholeSecondsOf(std::chrono::duration<double> clock) {
 
 std::optional<int> storedSeconds(const StoredValue& stored) {
     if (!stored.exists()) return std::nullopt;
+    // Only a time below 0 needs refusing: a stored int holds at most 68 years.
     const int seconds = stored.getInt();
-    if (seconds < 0 || seconds > centurySeconds) {
+    if (seconds < 0) {
         eng::logWarning("Stored time " + stored.name() + " = " + std::to_string(seconds) +
-                        " s is not a time of play (0 to a century); it is ignored");
+                        " s is not a time of play (below 0); it is ignored");
         return std::nullopt;
     }
     return seconds;

@@ -16,6 +16,6 @@ int savedTimeSeconds(std::chrono::duration<double> clock);
 // that added up frame times a hair short of it counts it too).
 int wholeSecondsOf(std::chrono::duration<double> clock);
 
-// A stored time in seconds (a saved clock, a best time) as the game reads it: 0 to a century.
+// A stored time in seconds (a saved clock, a best time) as the game reads it: none below 0.
 // Another value is none this game wrote: it is logged and read as no entry at all.
 std::optional<int> storedSeconds(const StoredValue& stored);

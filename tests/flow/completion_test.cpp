@@ -140,7 +140,7 @@ TEST_F(CompletionTest, TheTimeTakenIsTheTimeToTheLastSnap) {
     EXPECT_EQ(sounds->count("timer_tick"), ticks);
 }
 
-// A stored time below 0 (or beyond a century) is none this game wrote: it is ignored, so a
+// A stored time below 0 is none this game wrote: it is ignored, so a
 // negative saved clock does not make a best time below 0 that nothing could beat.
 TEST_F(CompletionTest, AStoredTimeOutOfRangeIsIgnored) {
     open();
