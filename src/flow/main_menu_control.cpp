@@ -25,8 +25,8 @@ MainMenuControl::MainMenuControl()
     : gallery(*this), unlock(*this, picked, gallery, stack),
       choice(*this, screens, picked, choices, stack, unlock, backdrop), options(stack, backdrop),
       play(*this, screens, picked, choices, stack, gallery, choice, options, backdrop),
-      completion(*this, screens, picked, stack, gallery, choice, play), notice(stack),
-      ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
+      undoRedo(play), completion(*this, screens, picked, stack, gallery, choice, play),
+      notice(stack), ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
       settings(screens, stack), prompts(stack), links(notice), codeShare(*this),
       codeEntry(screens, picked, choices, stack, unlock, choice, play), statistics(stack, picked) {
     // A picture unlocked for a code goes on to the code's puzzle.
@@ -65,6 +65,7 @@ MainMenuControl::MainMenuControl()
     registerPart(choice);
     registerPart(options);
     registerPart(play);
+    registerPart(undoRedo);
     registerPart(completion);
     registerPart(notice);
     registerPart(ownPictures);
@@ -140,6 +141,7 @@ void MainMenuControl::onUpdate() {
     unlock.followVideo();
     backdrop.followWindow(screens.gameMenu.get());
     play.tellScreen();
+    undoRedo.followBoard();
     settings.followFullscreen();
 }
 
