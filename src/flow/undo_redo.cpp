@@ -1,5 +1,7 @@
 #include "flow/undo_redo.h"
 
+#include "platform/ui/input.h"
+
 namespace {
 
 // A button with nothing to do shows its glyph this faint.
@@ -30,6 +32,12 @@ void UndoRedo::Redo() {
 }
 
 void UndoRedo::followBoard() {
+    if (board() && stack.top() == screens.gameMenu.get() && !eng::Input::state().typing)
+        for (const eng::KeyPress& k : eng::Input::keysDown()) {
+            if (!k.ctrl || k.alt) continue;
+            if (k.key == eng::Key::Z && !k.shift) Undo();
+            if ((k.key == eng::Key::Z && k.shift) || (k.key == eng::Key::Y && !k.shift)) Redo();
+        }
     Board* b = board();
     show(undoControls, b && b->canUndo());
     show(redoControls, b && b->canRedo());

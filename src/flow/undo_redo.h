@@ -6,14 +6,17 @@
 // the puzzle is complete.
 #include <vector>
 
+#include "flow/modal_stack.h"
 #include "flow/part_operations.h"
 #include "flow/play.h"
+#include "flow/screens.h"
 #include "platform/scene/object.h"
 #include "platform/ui/ui.h"
 
 class UndoRedo {
   public:
-    explicit UndoRedo(Play& play) : play(play) {}
+    UndoRedo(Play& play, ModalStack& stack, Screens& screens)
+        : play(play), stack(stack), screens(screens) {}
 
     // Set in the scene: the buttons on each board's bar, and the glyph each shows.
     struct Control {
@@ -24,7 +27,8 @@ class UndoRedo {
 
     void Undo();
     void Redo();
-    // The buttons follow the board in play; called every frame.
+    // The buttons follow the board in play, and the keys act on it while no panel lies over the
+    // play screen; called every frame.
     void followBoard();
 
     static const PartOperations<UndoRedo>& operations();
@@ -32,4 +36,6 @@ class UndoRedo {
   private:
     Board* board() const;
     Play& play;
+    ModalStack& stack;
+    Screens& screens;
 };

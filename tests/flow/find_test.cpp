@@ -267,7 +267,7 @@ TEST_F(FindTest, TheLastLoosePieceIsFoundWhereverItLies) {
 TEST_F(FindTest, WithNothingHiddenANoticeSaysSoForAMoment) {
     open();
     start(Kind::Jigsaw, 9);
-    input.key('s');
+    input.key({eng::Key::S});
     step();
     const std::string notice = std::string(gameCanvas) + "findNotice";
     EXPECT_FALSE(shown(notice));
@@ -283,7 +283,7 @@ TEST_F(FindTest, WithNothingHiddenANoticeSaysSoForAMoment) {
 TEST_F(FindTest, OnceThePulseEndsTheScreenIsStill) {
     open();
     start(Kind::Jigsaw, 9);
-    input.key('s');
+    input.key({eng::Key::S});
     step();
     piece(0).transform().setPosition(piece(1).transform().position() + eng::Vec3{0, 0, 0.5f});
     // The clock would change the screen each second.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "board/keyboard_pieces.h"
 #include "board/puzzle_code.h"
 #include "board/square/square_board.h"
 #include "home_work_fixture.h"
@@ -145,7 +146,7 @@ class UndoTest : public HomeWorkFixture {
             return true;
         }
         case Op::Spread:
-            input.key('s');
+            input.key({eng::Key::S});
             step();
             return true;
         case Op::Undo:
@@ -255,6 +256,40 @@ TEST_F(UndoTest, AHundredAndTenMovesAreAllTakenBack) {
         tap(button("UndoButton"));
     expectState(first);
     EXPECT_FALSE(usable("UndoButton"));
+}
+
+// Ctrl+Z takes back, Ctrl+Shift+Z and Ctrl+Y make again, as the buttons do, also a move the
+// keys made (a piece carried by the arrows, not yet dropped); not while a panel lies over the
+// play screen.
+TEST_F(UndoTest, TheKeysTakeBackAndMakeAgainAsTheButtonsDo) {
+    open();
+    start(Kind::Jigsaw);
+    auto key = [this](eng::KeyPress press) {
+        input.key(press);
+        step();
+    };
+    const KeyboardPieces& keys = *board().gameObject().getComponent<KeyboardPieces>();
+    key({eng::Key::Tab});
+    DraggablePiece* p = keys.chosen();
+    ASSERT_NE(p, nullptr);
+    const eng::Vec2 from = p->transform().position().xy();
+    key({eng::Key::Left, true});
+    key({eng::Key::Left, true});
+    const eng::Vec2 carried = p->transform().position().xy();
+    ASSERT_FALSE(carried == from);
+
+    const eng::KeyPress undo{eng::Key::Z, false, true}, redo{eng::Key::Z, true, true},
+        redoY{eng::Key::Y, false, true};
+    for (const eng::KeyPress& again : {redo, redoY}) {
+        key(undo);
+        EXPECT_TRUE(p->transform().position().xy() == from);
+        key(again);
+        EXPECT_TRUE(p->transform().position().xy() == carried);
+    }
+    tap(std::string(gameCanvas) + "OptionsBar/SettingsButton");
+    ASSERT_NE(control().stack.top(), control().screens.gameMenu.get());
+    key(undo);
+    EXPECT_TRUE(p->transform().position().xy() == carried) << "the settings lie over the board";
 }
 
 // The last snap completes the puzzle: nothing is taken back after it.
