@@ -1,8 +1,8 @@
 // Undo and redo on the play screen, on both boards, pressed on their buttons: each step of a
 // sequence of moves (drags, turns, snaps, Spread) taken back and made again leaves the board as
-// it was at that point of the sequence, with its placed count, its stored record and its
-// buttons; a new move drops the steps taken back; a snap under way ends before it is taken back;
-// a completed puzzle takes nothing back; and a game killed after an undo continues from the
+// it was at that point of the sequence, with its stacking, its placed count, its stored record and
+// its buttons; a new move drops the steps taken back; a snap under way ends before it is taken
+// back; a completed puzzle takes nothing back; and a game killed after an undo continues from the
 // undone board.
 #include <csignal>
 #include <sys/wait.h>
@@ -37,6 +37,8 @@ struct PieceState {
     eng::Vec2 at;
     float angle = 0;
     bool placed = false;
+    // Which loose piece lies over which: the saved record keeps it.
+    float depth = 0;
 };
 using BoardState = std::vector<PieceState>;
 
@@ -82,8 +84,8 @@ class UndoTest : public HomeWorkFixture {
     BoardState state() const {
         BoardState s;
         for (const auto& p : played().pieces())
-            s.push_back(
-                {p->transform().position().xy(), p->transform().eulerAngles().z, p->inPlace});
+            s.push_back({p->transform().position().xy(), p->transform().eulerAngles().z, p->inPlace,
+                         p->transform().position().z});
         return s;
     }
 
@@ -97,6 +99,9 @@ class UndoTest : public HomeWorkFixture {
             EXPECT_NEAR(now[i].at.y, expected[i].at.y, 1e-4f);
             EXPECT_NEAR(now[i].angle, expected[i].angle, 1e-3f);
             EXPECT_EQ(now[i].placed, expected[i].placed);
+            if (!expected[i].placed) {
+                EXPECT_NEAR(now[i].depth, expected[i].depth, 1e-5f);
+            }
             placed += expected[i].placed;
         }
         EXPECT_EQ(played().piecesPlaced(), placed);
@@ -190,7 +195,10 @@ class UndoTest : public HomeWorkFixture {
             if (m.op != Op::SnapUnderWay) expectState(states[at]);
             const bool moved = (m.op != Op::Undo && m.op != Op::Redo) || at != before;
             if (saves && moved) stored = played().record();
-            EXPECT_EQ(storedRecord(), stored);
+            // A snap under way writes the record again as it ends, before the next step.
+            if (m.op != Op::SnapUnderWay) {
+                EXPECT_EQ(storedRecord(), stored);
+            }
             if (kind == Kind::Jigsaw && saves && moved) {
                 EXPECT_EQ(StoredValue(keys::savedData, picture).getString(),
                           std::to_string(played().piecesPlaced()) + "/9");
