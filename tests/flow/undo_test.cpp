@@ -17,6 +17,8 @@
 #include "board/puzzle_code.h"
 #include "board/square/square_board.h"
 #include "home_work_fixture.h"
+#include "localisation/languages.h"
+#include "localisation/text_manager.h"
 #include "platform/base/log.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
@@ -298,6 +300,37 @@ TEST_F(UndoTest, TheKeysTakeBackAndMakeAgainAsTheButtonsDo) {
     ASSERT_NE(control().stack.top(), control().screens.gameMenu.get());
     key(undo);
     EXPECT_TRUE(p->transform().position().xy() == carried) << "the settings lie over the board";
+}
+
+// In Arabic the pill reads from the right: undo takes the right half with its arrow turned
+// round, and Find's glyph stands after its label; a language chosen during play turns them back.
+TEST_F(UndoTest, RightToLeftTheButtonsReadTheOtherWay) {
+    open();
+    start(Kind::Jigsaw);
+    auto x = [this](const std::string& path) {
+        return object(path).getComponent<eng::RectTransform>()->anchoredPosition.x;
+    };
+    auto glyph = [this](const char* name) {
+        return object(button(name) + "/Glyph").getComponent<eng::Image>()->sprite;
+    };
+    const std::string findGlyph = std::string(gameCanvas) + "OptionsBar/FindButton/Glyph";
+    const auto back = glyph("UndoButton"), forward = glyph("RedoButton");
+    ASSERT_LT(x(button("UndoButton")), 0);
+    ASSERT_LT(x(findGlyph), 0);
+    const int arabic = languageWithCode("local_ar")->index;
+    for (int language : {arabic, 0}) {
+        SCOPED_TRACE(language);
+        // As the language choice makes it.
+        StoredValue(keys::Wjezik).setInt(language);
+        TextManager::GetInstance()->SetLanguage(std::string(languageAt(language)->code));
+        step();
+        const bool mirrored = language == arabic;
+        EXPECT_EQ(x(button("UndoButton")) > 0, mirrored);
+        EXPECT_EQ(x(button("RedoButton")) < 0, mirrored);
+        EXPECT_EQ(glyph("UndoButton"), mirrored ? forward : back);
+        EXPECT_EQ(glyph("RedoButton"), mirrored ? back : forward);
+        EXPECT_EQ(x(findGlyph) > 0, mirrored);
+    }
 }
 
 // The last snap completes the puzzle: nothing is taken back after it.

@@ -2,6 +2,7 @@
 // both boards' bars have them, in the look of the bars' other buttons. Also the short notice Find
 // gives when no piece is hidden.
 #include <memory>
+#include <vector>
 
 #include "board/piece_finder.h"
 #include "flow/main_menu_control.h"
@@ -9,6 +10,7 @@
 #include "scenes/home_work/play_screen_look.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/menu_art.h"
+#include "scenes/kit/reading_mirror.h"
 
 namespace {
 
@@ -19,20 +21,28 @@ constexpr eng::Vec2 noticeSize{700, 110};
 // The notice stands just above the bottom bar.
 constexpr float noticeAboveBar = 40;
 
-// One half of the pill: its own half of the pill's picture, so a press tints only it.
+// One half of the pill: its own half of the pill's picture, so a press tints only it. Right to
+// left the halves change places, each with the other's end of the pill and arrow.
 eng::SceneObject& half(eng::SceneObject& pill, std::string name, bool right,
                        const std::shared_ptr<eng::Sprite>& whole, eng::Vec2 size,
                        MainMenuControl& control, kit::Action action, UndoRedo::Control& kept,
-                       std::shared_ptr<eng::Sprite> glyph) {
+                       std::shared_ptr<eng::Sprite> glyph, std::shared_ptr<eng::Sprite> otherGlyph,
+                       std::vector<kit::ReadingMirror::Part>& mirrored) {
     const float w = size.x / 2;
-    eng::SceneObject& o =
-        kit::node(pill, std::move(name), {right ? w / 2 : -w / 2, 0}, {w, size.y});
-    const eng::Rect cut{right ? whole->rect.x + w : whole->rect.x, whole->rect.y, w, size.y};
-    kit::image(o, eng::Sprite::create(whole->texture, cut, {0.5f, 0.5f}, whole->pixelsPerUnit),
-               true);
+    auto end = [&](bool rightEnd) {
+        const eng::Rect cut{rightEnd ? whole->rect.x + w : whole->rect.x, whole->rect.y, w, size.y};
+        return eng::Sprite::create(whole->texture, cut, {0.5f, 0.5f}, whole->pixelsPerUnit);
+    };
+    const float x = right ? w / 2 : -w / 2;
+    eng::SceneObject& o = kit::node(pill, std::move(name), {x, 0}, {w, size.y});
+    const auto ownEnd = end(right);
+    eng::Image& back = kit::image(o, ownEnd, true);
     kit::button(o, control, std::move(action));
     eng::SceneObject& shown = kit::node(o, "Glyph", {0, 0}, {glyphSide, glyphSide});
-    kept = {o.getComponent<eng::Button>(), &kit::image(shown, std::move(glyph), false)};
+    eng::Image& picture = kit::image(shown, glyph, false);
+    kept = {o.getComponent<eng::Button>(), &picture};
+    mirrored.push_back({&kit::rectOf(o), x, &back, ownEnd, end(!right)});
+    mirrored.push_back({nullptr, 0, &picture, std::move(glyph), std::move(otherGlyph)});
     return o;
 }
 
@@ -45,14 +55,20 @@ void buildMoveButtons(eng::SceneObject& bar, eng::Vec2 historyAt, eng::Vec2 find
     const auto whole = kit::panelSprite(size, int(size.y / 2), kit::cardFill, 3, kit::cardBorder);
     UndoRedo& history = control.undoRedo;
     UndoRedo::Control undo, redo;
+    std::vector<kit::ReadingMirror::Part> mirrored;
+    const auto back = turnBackArrow(int(glyphSide), kit::textColour, false);
+    const auto forward = turnBackArrow(int(glyphSide), kit::textColour, true);
     half(pill, "UndoButton", false, whole, size, control,
-         kit::call(control, &MainMenuControl::undoRedo, &UndoRedo::Undo), undo,
-         turnBackArrow(int(glyphSide), kit::textColour, false));
+         kit::call(control, &MainMenuControl::undoRedo, &UndoRedo::Undo), undo, back, forward,
+         mirrored);
     half(pill, "RedoButton", true, whole, size, control,
-         kit::call(control, &MainMenuControl::undoRedo, &UndoRedo::Redo), redo,
-         turnBackArrow(int(glyphSide), kit::textColour, true));
-    kit::image(kit::node(pill, "Divider", {0, 0}, {dividerWidth, size.y - 24}),
-               kit::panelSprite({dividerWidth, size.y - 24}, 1, kit::cardBorder), false);
+         kit::call(control, &MainMenuControl::undoRedo, &UndoRedo::Redo), redo, forward, back,
+         mirrored);
+    const float dividerHeight = size.y - 24;
+    eng::SceneObject& divider = kit::node(pill, "Divider", {0, 0}, {dividerWidth, dividerHeight});
+    kit::image(divider, kit::panelSprite({dividerWidth, dividerHeight}, 1, kit::cardBorder), false);
+    // The divider's mirror, so a new language turns the pill round without touching the bar.
+    divider.addComponent<kit::ReadingMirror>().parts = std::move(mirrored);
     history.undoControls.push_back(undo);
     history.redoControls.push_back(redo);
 
@@ -60,12 +76,16 @@ void buildMoveButtons(eng::SceneObject& bar, eng::Vec2 historyAt, eng::Vec2 find
     kit::image(find, kit::panelSprite(size, int(size.y / 2), kit::cardFill, 3, kit::cardBorder),
                true);
     kit::button(find, control, kit::on(finder, &PieceFinder::Find));
-    kit::image(kit::node(find, "Glyph", {-size.x / 2 + 14 + findGlyphSide / 2, 0},
-                         {findGlyphSide, findGlyphSide}),
-               magnifier(int(findGlyphSide), kit::textColour), false);
-    const float labelLeft = 14 + findGlyphSide + 4;
-    kit::label(find, "Label", "FIND", {labelLeft / 2 - 8, 0}, {size.x - labelLeft - 12, size.y}, 34,
-               kit::textColour);
+    const float glyphX = -size.x / 2 + 14 + findGlyphSide / 2;
+    eng::SceneObject& glyph = kit::node(find, "Glyph", {glyphX, 0}, {findGlyphSide, findGlyphSide});
+    kit::image(glyph, magnifier(int(findGlyphSide), kit::textColour), false);
+    const float labelLeft = 14 + findGlyphSide + 4, labelX = labelLeft / 2 - 8;
+    eng::Text& label = kit::label(find, "Label", "FIND", {labelX, 0},
+                                  {size.x - labelLeft - 12, size.y}, 34, kit::textColour);
+    // Right to left the glyph stands after the label, at the right.
+    auto& findMirror = glyph.addComponent<kit::ReadingMirror>();
+    findMirror.parts = {{&kit::rectOf(glyph), glyphX, nullptr, nullptr, nullptr},
+                        {&kit::rectOf(label.gameObject()), labelX, nullptr, nullptr, nullptr}};
 }
 
 void buildFindNotice(eng::SceneObject& gameCanvas, PieceFinder& finder) {
