@@ -34,6 +34,16 @@ bool overlaps(const eng::Rect& area, eng::Vec2 centre, float side) {
            centre.y + side / 2 > area.yMin() && centre.y - side / 2 < area.yMax();
 }
 
+// The scale a transform is drawn at, all its parents' scales taken in.
+eng::Vec3 drawnScale(const eng::Transform& t) {
+    eng::Vec3 scale = t.localScale();
+    for (const eng::Transform* p = t.parent(); p; p = p->parent()) {
+        const eng::Vec3 s = p->localScale();
+        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+    }
+    return scale;
+}
+
 } // namespace
 
 bool PieceFinder::touchesView(const DraggablePiece& piece) const {
@@ -158,18 +168,21 @@ void PieceFinder::followPieces(float swell, bool viewSettled) {
         if (it->outline) {
             ++drawn;
             const float growth = outlineGrowth + outlineSwell * swell;
-            eng::Vec3 base = at.localScale();
+            // The marks are drawn at the piece's size, whatever the parents it lies under scale.
+            const eng::Vec3 drawn = drawnScale(at), own = drawnScale(transform());
+            const eng::Vec3 scale{drawn.x / own.x, drawn.y / own.y, drawn.z / own.z};
+            eng::Vec3 base = scale;
             if (auto* sprite = piece->getComponent<eng::SpriteRenderer>();
                 sprite && sprite->sprite && !piece->getComponent<eng::MeshFilter>()) {
                 const eng::Vec2 size = sprite->sprite->size();
-                base = {size.x, size.y, 1};
+                base = {size.x * scale.x, size.y * scale.y, 1};
                 if (auto* glow = it->outline->gameObject().getComponent<eng::SpriteRenderer>())
                     glow->color.a = outline.a * (faintest + (1 - faintest) * swell);
             }
             it->outline->setLocalEulerAngles(at.eulerAngles());
             it->outline->setLocalScale({base.x * growth, base.y * growth, base.z});
             it->lifted->setLocalEulerAngles(at.eulerAngles());
-            it->lifted->setLocalScale(at.localScale());
+            it->lifted->setLocalScale(scale);
             it->lifted->setLocalPosition({0, liftShare * bodySize * swell, 0});
         }
         ++it;

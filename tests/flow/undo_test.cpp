@@ -303,7 +303,7 @@ TEST_F(UndoTest, TheKeysTakeBackAndMakeAgainAsTheButtonsDo) {
 }
 
 // In Arabic the pill reads from the right: undo takes the right half with its arrow turned
-// round, and Find's glyph stands after its label; a language chosen during play turns them back.
+// round; a language chosen during play turns it back.
 TEST_F(UndoTest, RightToLeftTheButtonsReadTheOtherWay) {
     open();
     start(Kind::Jigsaw);
@@ -313,10 +313,8 @@ TEST_F(UndoTest, RightToLeftTheButtonsReadTheOtherWay) {
     auto glyph = [this](const char* name) {
         return object(button(name) + "/Glyph").getComponent<eng::Image>()->sprite;
     };
-    const std::string findGlyph = std::string(gameCanvas) + "OptionsBar/FindButton/Glyph";
     const auto back = glyph("UndoButton"), forward = glyph("RedoButton");
     ASSERT_LT(x(button("UndoButton")), 0);
-    ASSERT_LT(x(findGlyph), 0);
     const int arabic = languageWithCode("local_ar")->index;
     for (int language : {arabic, 0}) {
         SCOPED_TRACE(language);
@@ -329,7 +327,6 @@ TEST_F(UndoTest, RightToLeftTheButtonsReadTheOtherWay) {
         EXPECT_EQ(x(button("RedoButton")) < 0, mirrored);
         EXPECT_EQ(glyph("UndoButton"), mirrored ? forward : back);
         EXPECT_EQ(glyph("RedoButton"), mirrored ? back : forward);
-        EXPECT_EQ(x(findGlyph) > 0, mirrored);
     }
 }
 

@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr float glyphSide = 60;
-constexpr float findGlyphSide = 52;
+constexpr float glyphSide = 52;
+constexpr float findGlyphSide = 48;
+constexpr float findGlyphY = 16, findLabelY = -27, findLabelHeight = 36;
+constexpr int findLabelSize = 24;
 constexpr float dividerWidth = 3;
 constexpr eng::Vec2 noticeSize{700, 110};
 // The notice stands just above the bottom bar.
@@ -76,16 +78,11 @@ void buildMoveButtons(eng::SceneObject& bar, eng::Vec2 historyAt, eng::Vec2 find
     kit::image(find, kit::panelSprite(size, int(size.y / 2), kit::cardFill, 3, kit::cardBorder),
                true);
     kit::button(find, control, kit::on(finder, &PieceFinder::Find));
-    const float glyphX = -size.x / 2 + 14 + findGlyphSide / 2;
-    eng::SceneObject& glyph = kit::node(find, "Glyph", {glyphX, 0}, {findGlyphSide, findGlyphSide});
-    kit::image(glyph, magnifier(int(findGlyphSide), kit::textColour), false);
-    const float labelLeft = 14 + findGlyphSide + 4, labelX = labelLeft / 2 - 8;
-    eng::Text& label = kit::label(find, "Label", "FIND", {labelX, 0},
-                                  {size.x - labelLeft - 12, size.y}, 34, kit::textColour);
-    // Right to left the glyph stands after the label, at the right.
-    auto& findMirror = glyph.addComponent<kit::ReadingMirror>();
-    findMirror.parts = {{&kit::rectOf(glyph), glyphX, nullptr, nullptr, nullptr},
-                        {&kit::rectOf(label.gameObject()), labelX, nullptr, nullptr, nullptr}};
+    // The magnifier over its name, so a long name has the button's whole width.
+    kit::image(kit::node(find, "Glyph", {0, findGlyphY}, {findGlyphSide, findGlyphSide}),
+               magnifier(int(findGlyphSide), kit::textColour), false);
+    kit::label(find, "Label", "FIND", {0, findLabelY}, {size.x - 12, findLabelHeight},
+               findLabelSize, kit::textColour);
 }
 
 void buildFindNotice(eng::SceneObject& gameCanvas, PieceFinder& finder) {

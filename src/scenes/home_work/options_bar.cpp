@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr eng::Vec2 buttonSize{280, 100};
+constexpr eng::Vec2 buttonSize{300, 100};
 // Undo and redo, and Find, either side of the settings button in the middle.
-constexpr float moveButtonsX = 141;
+constexpr float moveButtonsX = 129;
 constexpr float lightSide = 26;
-constexpr float lightGap = 40;
+constexpr float lightGap = 34;
 
 // A dim socket with the light in it; the light (returned) is on while its object is active.
 eng::SceneObject& light(eng::SceneObject& parent, std::string name, eng::Vec2 position,
@@ -38,7 +38,7 @@ eng::SceneObject& barButton(eng::SceneObject& bar, std::string name, float ancho
         true);
     kit::button(o, control, std::move(action));
     eng::Text& caption =
-        kit::label(o, "Label", key, {-40, 0}, {170, buttonSize.y}, 40, kit::textColour);
+        kit::label(o, "Label", key, {-50, 0}, {180, buttonSize.y}, 36, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
     return o;
 }
@@ -58,7 +58,7 @@ void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control, Pie
     eng::SceneObject& filters = barButton(
         bar, "FiltersButton", 0, x, "FILTERS", control,
         kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePlayOptionsPanel));
-    const float lightsX = buttonSize.x / 2 - 32 - 2 * lightGap;
+    const float lightsX = buttonSize.x / 2 - 26 - 2 * lightGap;
     control.options.EdgledPrev =
         &light(filters, "EdgledPrev", {lightsX, 0}, playscreen::edgesLight);
     control.options.CorledPrev =
