@@ -214,7 +214,8 @@ TEST_F(FindTest, ItMarksExactlyTheLoosePiecesMoreThanAQuarterCoveredOrOutOfView)
     }
 }
 
-// Near, most pieces lie out of view: each press shows one this round has not shown yet.
+// Near, most pieces lie out of view: each press (of the button or F) shows one this round has
+// not shown yet.
 TEST_F(FindTest, EachPressGlidesTheViewToAHiddenPieceNotShownYet) {
     open();
     start(Kind::Jigsaw, 25);
@@ -223,7 +224,13 @@ TEST_F(FindTest, EachPressGlidesTheViewToAHiddenPieceNotShownYet) {
     for (int press = 1; press <= 6; ++press) {
         SCOPED_TRACE("press " + std::to_string(press));
         const eng::Vec2 before = control().play.boardView->centre();
-        find();
+        // The button, and the key F, in turn.
+        if (press % 2) {
+            find();
+        } else {
+            input.key({eng::Key::F});
+            step();
+        }
         const std::vector<DraggablePiece*> marked = finder().marked();
         ASSERT_FALSE(marked.empty());
         stepSeconds(PieceFinder::glideSeconds + 0.1);
