@@ -25,8 +25,9 @@ MainMenuControl::MainMenuControl()
     : gallery(*this), unlock(*this, picked, gallery, stack),
       choice(*this, screens, picked, choices, stack, unlock, backdrop), options(stack, backdrop),
       play(*this, screens, picked, choices, stack, gallery, choice, options, backdrop),
-      undoRedo(play, stack, screens), completion(*this, screens, picked, stack, gallery, choice, play),
-      notice(stack), ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
+      undoRedo(play, stack, screens),
+      completion(*this, screens, picked, stack, gallery, choice, play), notice(stack),
+      ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
       settings(screens, stack), prompts(stack), links(notice), codeShare(*this),
       codeEntry(screens, picked, choices, stack, unlock, choice, play), statistics(stack, picked) {
     // A picture unlocked for a code goes on to the code's puzzle.
