@@ -192,6 +192,7 @@ void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> n
     shared.rotate = spec.rotate;
     shared.lastZ = -1;
     shared.placed = 0;
+    shared.history.clear();
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
     // The board's own view, as a camera at the middle of the board sees it.
     const eng::Vec2 halfView{cam.orthographicSize * w / h, cam.orthographicSize};
@@ -217,8 +218,49 @@ void JigsawBoard::spread() {
     std::vector<DraggablePiece*> loose;
     for (const auto& piece : pieceList)
         if (piece && !piece->counted && !piece->flying()) loose.push_back(piece.get());
+    std::vector<PiecePose> before;
+    before.reserve(loose.size());
+    for (const DraggablePiece* piece : loose)
+        before.push_back(piece->pose());
     spreadOnTable(loose, tablePlan, scatterDepth);
+    recordStepOfMany(*this, loose, before);
     if (!loose.empty()) listener().progressMade();
+}
+
+bool JigsawBoard::canUndo() {
+    return canStepHistory(*this, HistoryWay::Back);
+}
+
+bool JigsawBoard::canRedo() {
+    return canStepHistory(*this, HistoryWay::Forward);
+}
+
+bool JigsawBoard::undo() {
+    return stepThrough(HistoryWay::Back);
+}
+
+bool JigsawBoard::redo() {
+    return stepThrough(HistoryWay::Forward);
+}
+
+bool JigsawBoard::stepThrough(HistoryWay way) {
+    if (!stepHistory(*this, way)) return false;
+    progressMade();
+    return true;
+}
+
+// A piece put on its place or taken off it by a step of the history: at once, no snap.
+void JigsawBoard::setPlaced(DraggablePiece& piece, bool placed) {
+    if (piece.counted == placed) return;
+    piece.counted = piece.inPlace = placed;
+    if (placed) {
+        settle(piece);
+        piece.switchOffHitArea();
+        shared.placed += 1;
+    } else {
+        piece.switchOnHitArea();
+        shared.placed -= 1;
+    }
 }
 
 void JigsawBoard::carryDragged(eng::Vec2 delta) {
@@ -235,6 +277,7 @@ DraggablePiece& JigsawBoard::makePiece(CutPiece& cut) {
     auto* filter = clone.getComponent<eng::MeshFilter>();
     if (!piece || !filter) throw std::logic_error("The piece template lacks its parts");
     piece->board = this;
+    piece->index = int(pieceList.size());
     const eng::Vec2 cell = cellPosition(spec.side, cut.x, cut.y);
     piece->home = {cell * boardScale, 0};
     clone.transform().setPosition({cell, createdDepth});
@@ -254,6 +297,7 @@ void JigsawBoard::clear() {
         piece->gameObject().setActive(false);
     }
     pieceList.clear();
+    shared.history.clear();
 }
 
 std::string JigsawBoard::record() const {
@@ -317,6 +361,10 @@ void JigsawBoard::place(DraggablePiece& piece) {
     // A board being removed writes no record: the player may just have declined to keep it.
     const bool leaving = piece.gameObject().destroyRequested();
     if (leaving) return;
+    progressMade();
+}
+
+void JigsawBoard::progressMade() {
     listener().progressMade();
     if (shared.placed == shared.total) {
         eng::log("puzzleDone");

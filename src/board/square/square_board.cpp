@@ -142,7 +142,9 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     shared.lastZ = looseDepth;
     shared.placed = 0;
     shared.selected = nullptr;
+    shared.history.clear();
     hintFlying = false;
+    finishing = false;
     finishDone = false;
     choose(Filter::AllPieces);
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
@@ -173,8 +175,59 @@ void SquareBoard::spread() {
     std::vector<DraggablePiece*> loose;
     for (const auto& piece : pieceList)
         if (piece && !piece->inPlace && !piece->flying()) loose.push_back(piece.get());
+    std::vector<PiecePose> before;
+    before.reserve(loose.size());
+    for (const DraggablePiece* piece : loose)
+        before.push_back(piece->pose());
     spreadOnTable(loose, tablePlan, looseDepth);
+    recordStepOfMany(*this, loose, before);
     if (!loose.empty()) listener().progressMade();
+}
+
+bool SquareBoard::canUndo() {
+    return !finishing && canStepHistory(*this, HistoryWay::Back);
+}
+
+bool SquareBoard::canRedo() {
+    return !finishing && canStepHistory(*this, HistoryWay::Forward);
+}
+
+bool SquareBoard::undo() {
+    return stepThrough(HistoryWay::Back);
+}
+
+bool SquareBoard::redo() {
+    return stepThrough(HistoryWay::Forward);
+}
+
+bool SquareBoard::stepThrough(HistoryWay way) {
+    if (finishing || !stepHistory(*this, way)) return false;
+    listener().progressMade();
+    if (shared.placed == shared.total) {
+        eng::log("puzzleDone");
+        listener().playSound(BoardSound::BoardDone);
+        listener().boardCompleted(completionDelays);
+    }
+    return true;
+}
+
+// A piece put on its place or taken off it by a step of the history: at once, no flight.
+void SquareBoard::setPlaced(DraggablePiece& piece, bool placed) {
+    if (piece.inPlace == placed) return;
+    piece.inPlace = placed;
+    auto* sprite = piece.getComponent<eng::SpriteRenderer>();
+    if (placed) {
+        piece.transform().setPosition(piece.home);
+        piece.switchOffHitArea();
+        shared.placed += 1;
+        if (sprite) sprite->sortingOrder = placedSortingOrder;
+    } else {
+        piece.switchOnHitArea();
+        shared.placed -= 1;
+        const auto* loose =
+            piecePrefab ? piecePrefab->getComponent<eng::SpriteRenderer>() : nullptr;
+        if (sprite && loose) sprite->sortingOrder = loose->sortingOrder;
+    }
 }
 
 void SquareBoard::carryDragged(eng::Vec2 delta) {
@@ -255,6 +308,7 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
     auto* piece = clone.getComponent<DraggablePiece>();
     if (!sprite || !piece) throw std::logic_error("The square piece template lacks its parts");
     piece->board = this;
+    piece->index = int(pieceList.size());
     sprite->sprite = eng::Sprite::create(texture, cell.pixels, {0.5f, 0.5f}, pixelsPerUnit);
     clone.transform().setPosition({cell.centre, 0});
     piece->home = {cell.centre, placedDepth};
@@ -284,6 +338,7 @@ void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, cons
 void SquareBoard::clear() {
     const std::vector<eng::Handle<DraggablePiece>> gone = std::move(pieceList);
     pieceList.clear();
+    shared.history.clear();
     for (const eng::Handle<DraggablePiece>& piece : gone) {
         if (!piece) continue;
         eng::destroy(piece->gameObject());
@@ -412,6 +467,7 @@ void SquareBoard::FinishPuzzle() {
     // A piece hidden by a filter would not fly, and would be removed uncounted at the end with
     // the board never done: the finish shows them all first.
     ShowAllPieces();
+    finishing = true;
     startRoutine(finishRoutine(), "FinishPuzzle");
 }
 
