@@ -3,6 +3,7 @@
 // knows boards only through this interface: it starts or restores a board from a spec, writes
 // the board's record when it saves, asks for hints and filters, and hears of snaps and the
 // completion through BoardEvents. A board keeps no clock; the play session does.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ struct BoardRecordKeys {
 struct BoardTable {
     eng::Vec2 half;
     float pieceSize = 1;
+
+    // A point of the table: finite and within its sides (a saved place outside is none).
+    bool holds(eng::Vec2 p) const {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= half.x &&
+               std::fabs(p.y) <= half.y;
+    }
 };
 
 class Board {

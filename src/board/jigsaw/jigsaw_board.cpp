@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/jigsaw/board_scale.h"
+#include "board/piece_list.h"
 #include "board/spread.h"
 #include "board/stacking.h"
 #include "platform/base/format.h"
@@ -136,7 +137,7 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         const SavedPiece& entry = saved[i];
         DraggablePiece& piece = makePiece(cut[i]);
         eng::Transform& t = piece.transform();
-        if (entry.readable && inView(entry.position.xy())) {
+        if (entry.readable && table().holds(entry.position.xy())) {
             t.setPosition({entry.position.x, entry.position.y, scatterDepth});
             t.setLocalEulerAngles({0, 0, entry.rotation});
             // The next tap turns a restored piece a quarter on from its saved angle.
@@ -301,22 +302,7 @@ void JigsawBoard::clear() {
 }
 
 std::string JigsawBoard::record() const {
-    // "RRUA*(-10.5, -12.5, -1.0)*270/"
-    constexpr std::size_t typicalEntryLength = 32;
-    std::string text;
-    text.reserve(pieceList.size() * typicalEntryLength);
-    for (const auto& piece : pieceList) {
-        if (!piece) continue; // already destroyed: nothing left to restore
-        const eng::Transform& t = piece->transform();
-        text += pieceEntry(piece->gameObject().name, t.position(), t.eulerAngles().z);
-    }
-    return text;
-}
-
-bool JigsawBoard::inView(eng::Vec2 p) const {
-    const BoardTable whole = table();
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= whole.half.x &&
-           std::fabs(p.y) <= whole.half.y;
+    return recordOf(pieceList);
 }
 
 eng::Vec3 JigsawBoard::pointerInWorld(eng::Vec2 screenPoint) const {

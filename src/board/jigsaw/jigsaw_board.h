@@ -131,7 +131,6 @@ class JigsawBoard : public PieceBoard, public Board {
     bool stepThrough(HistoryWay way);
     // Exactly on its place at depth 0, at the board's scale.
     void settle(DraggablePiece& piece);
-    bool inView(eng::Vec2 p) const;
 
     BoardEvents* events = nullptr;
     SilentBoardEvents silent;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/piece_list.h"
 #include "board/spread.h"
 #include "board/stacking.h"
 #include "platform/base/log.h"
@@ -261,7 +262,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
     for (size_t entry = 0; entry < cells.size(); ++entry) {
         DraggablePiece& piece = makePiece(cells[entry]);
         const bool restorable = entry < saved.size() && saved[entry].readable;
-        if (!restorable || !inView(saved[entry].position.xy())) {
+        if (!restorable || !table().holds(saved[entry].position.xy())) {
             if (restorable) ++outOfView;
             scatter(piece, random, entry < spare.size() ? &spare[entry] : nullptr);
             loose.push_back({&piece, looseDepth});
@@ -352,22 +353,7 @@ void SquareBoard::end() {
 }
 
 std::string SquareBoard::record() const {
-    // "16*(-3.8, 2.6, 99.0)*270/"
-    constexpr std::size_t typicalEntryLength = 26;
-    std::string text;
-    text.reserve(pieceList.size() * typicalEntryLength);
-    for (const auto& piece : pieceList) {
-        if (!piece) continue; // already destroyed: nothing left to restore
-        const eng::Transform& t = piece->transform();
-        text += pieceEntry(piece->gameObject().name, t.position(), t.eulerAngles().z);
-    }
-    return text;
-}
-
-bool SquareBoard::inView(eng::Vec2 p) const {
-    const BoardTable whole = table();
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= whole.half.x &&
-           std::fabs(p.y) <= whole.half.y;
+    return recordOf(pieceList);
 }
 
 eng::Vec3 SquareBoard::pointerInWorld(eng::Vec2 screenPoint) const {

@@ -135,7 +135,6 @@ class SquareBoard : public PieceBoard, public Board {
     void place(DraggablePiece& piece, bool flown);
     void startFlight(DraggablePiece& piece);
     bool stepThrough(HistoryWay way);
-    bool inView(eng::Vec2 p) const;
     void showControls(bool on);
     void choose(Filter f);
     eng::Routine finishRoutine();
