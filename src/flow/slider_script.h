@@ -37,7 +37,7 @@ class SliderScript : public eng::Behaviour {
     // Leaving a puzzle unsaved drops the slider's entries of its picture.
     void DontSave();
     // The slider values where the piece counts change, lowest first: the arrow keys move the
-    // slider one count at a time (Slider::keyStops).
+    // slider one count at a time (Slider::stops).
     static std::vector<float> countStops();
 
     const eng::Operations& operations() const override;

@@ -10,6 +10,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/interface_language.h"
 
 namespace eng {
 
@@ -232,6 +233,7 @@ DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camer
     item.asWritten = true;
     item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
                       pixelsPerUnit(camera);
+    item.language = interfaceLanguage().tag;
     return item;
 }
 
@@ -286,6 +288,11 @@ void shapeImage(const Image& image, Rect& r, Rect& uv) {
     }
     if (image.type == Image::Type::Filled) {
         float t = clamp(image.fillAmount, 0, 1);
+        // A mirrored canvas fills from the right.
+        if (onMirroredCanvas(image.gameObject())) {
+            r.x += r.width * (1 - t);
+            uv.x += uv.width * (1 - t);
+        }
         r.width *= t;
         uv.width *= t;
     }
@@ -327,9 +334,11 @@ void textItem(DrawList& list, const SceneObject& o, const Text& text, const Canv
     item.source = &o;
     item.text = text.text;
     item.color = text.color;
-    item.alignment = text.alignment;
+    item.alignment = text.shownAlignment();
     item.box = rt->screenRect();
     item.fontPixels = static_cast<float>(text.fontSize) * scale;
+    item.minFontPixels = static_cast<float>(text.minFontSize) * scale;
+    item.language = text.language.empty() ? interfaceLanguage().tag : text.language;
     item.wrapWidth = text.wrap ? item.box.width : 0;
     item.bold = text.bold;
     if (item.fontPixels > 0) list.items.push_back(std::move(item));
@@ -395,6 +404,8 @@ void addItem(Hasher& h, const DrawItem& item) {
     h.add(item.color);
     h.add(item.text.data(), item.text.size());
     h.add(item.fontPixels);
+    h.add(item.minFontPixels);
+    h.add(item.language.data(), item.language.size());
     h.add(item.alignment);
     h.add(item.box);
     h.add(item.wrapWidth);

@@ -24,7 +24,7 @@ SDL_Color sdlColor(Color c) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, FontChain* fonts) : sdl(renderer), text(renderer, fonts) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl, &info) == 0)
         maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);

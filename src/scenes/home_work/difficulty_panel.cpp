@@ -252,7 +252,7 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
     script.pieceSlider = built.slider;
     script.pieceCountLabel = built.count;
     built.script = &script;
-    built.slider->keyStops = SliderScript::countStops();
+    built.slider->stops = SliderScript::countStops();
     eng::OpBinding change;
     change.target = &script;
     change.call = [](eng::Behaviour& b) { static_cast<SliderScript&>(b).OnValueChange(); };

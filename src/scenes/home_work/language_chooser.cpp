@@ -42,8 +42,10 @@ void addLanguages(eng::SceneObject& card, MainMenuControl& control, LanguageChoi
         eng::SceneObject& o = kit::node(card, std::string(language.code), at, languageSize);
         choice.languageButtons.push_back(&kit::image(o, choice.plainSprite, true));
         kit::button(o, control, kit::on(choice, &LanguageChoice::Choose, language.index));
-        kit::text(kit::node(o, "Label", {0, 0}, languageSize), std::string(language.ownName), 40,
-                  kit::textColour);
+        // Each name in its own language's letters, whatever the interface speaks.
+        kit::text(kit::node(o, "Label", {0, 0}, languageSize - Vec2{24, 8}),
+                  std::string(language.ownName), 40, kit::textColour)
+            .language = std::string(language.locale);
     }
 }
 

@@ -48,7 +48,9 @@ eng::SceneObject& labelledButton(eng::SceneObject& parent, std::string name, con
                         : panelSprite(look.size, radius, look.fill),
           true);
     button(o, control, std::move(action));
-    label(o, "Label", key, {0, 0}, look.size, look.fontSize, look.labelColour, look.bold);
+    // The caption keeps clear of the rounded ends and the border.
+    const Vec2 captionSize{look.size.x - look.size.y * 0.6f, look.size.y - 16};
+    label(o, "Label", key, {0, 0}, captionSize, look.fontSize, look.labelColour, look.bold);
     if (look.focusFirst) o.addComponent<eng::DefaultFocus>();
     return o;
 }

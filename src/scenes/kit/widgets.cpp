@@ -82,6 +82,7 @@ eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color
     auto& t = o.addComponent<eng::Text>();
     t.text = std::move(shown);
     t.fontSize = fontSize;
+    t.minFontSize = std::min(fontSize, std::max(smallestType, fontSize * 11 / 20));
     t.color = colour;
     t.bold = bold;
     return t;

@@ -42,6 +42,10 @@ std::shared_ptr<eng::Sprite> panelSprite(eng::Vec2 size, int radius, eng::Color 
 std::optional<float> paintedCornerRadius(const eng::Sprite* sprite);
 
 eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool takesHits);
+// The smallest type a text shrinks to so that it fits its box, in canvas units: still easy to
+// read on the smallest window.
+inline constexpr int smallestType = 24;
+// A text that shrinks to fit its box, to a little over half its size at most.
 eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color colour,
                 bool bold = false);
 // A text of the loaded language under `parent`, looked up again whenever the language changes.

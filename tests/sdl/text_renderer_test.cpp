@@ -1,0 +1,137 @@
+// Texts as the desktop draws them: shrunk to fit their box and then broken into lines, and in
+// the glyph forms of their language; read back from the drawn picture.
+#include "platform/sdl/text_renderer.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/frame/draw_list.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
+
+using namespace eng;
+
+namespace {
+
+class TextRendererTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { SDL_Init(0); }
+    static void TearDownTestSuite() { SDL_Quit(); }
+
+    static DrawItem text(std::string shown, Rect box, float pixels, float smallest = 0) {
+        DrawItem t;
+        t.kind = DrawKind::Text;
+        t.text = std::move(shown);
+        t.fontPixels = pixels;
+        t.minFontPixels = smallest;
+        t.color = Color::white();
+        t.box = box;
+        t.wrapWidth = box.width;
+        return t;
+    }
+
+    std::shared_ptr<Texture> drawn(const DrawItem& item) {
+        DrawList l;
+        l.width = 540;
+        l.height = 960;
+        DrawItem clear;
+        clear.kind = DrawKind::Clear;
+        clear.color = Color{0, 0, 0, 1};
+        l.items = {clear, item};
+        renderer.draw(l);
+        return renderer.readPixels();
+    }
+
+    // The smallest rectangle holding every lit pixel.
+    static Rect ink(const Texture& t) {
+        int left = t.width(), right = -1, bottom = t.height(), top = -1;
+        for (int y = 0; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x)
+                if (t.pixel(x, y).r > 0.1f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    bottom = std::min(bottom, y);
+                    top = std::max(top, y);
+                }
+        if (right < 0) return {};
+        return {float(left), float(bottom), float(right - left + 1), float(top - bottom + 1)};
+    }
+
+    sdl::Window window{{540, 960, true}};
+    sdl::Renderer renderer{window.renderer()};
+};
+
+TEST_F(TextRendererTest, ATextTooLargeForItsBoxShrinksThenBreaksIntoLines) {
+    struct Case {
+        const char* name;
+        const char* shown;
+        Rect box;
+        float smallest;
+        bool shrinks, broken;
+    };
+    const Case cases[] = {
+        {"fits as it is", "Hint", {100, 400, 200, 60}, 20, false, false},
+        {"one word, shrunk", "Подсказка", {100, 400, 120, 60}, 14, true, false},
+        {"two words, shrunk onto one line",
+         "Ласточкин хвост",
+         {100, 400, 260, 30},
+         12,
+         true,
+         false},
+        {"two words, on two lines where the box is tall",
+         "Ласточкин хвост",
+         {100, 400, 240, 120},
+         12,
+         false,
+         true},
+        {"too long for one line at the smallest size: broken",
+         "Политика конфиденциальности",
+         {100, 400, 340, 200},
+         30,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawItem item = text(c.shown, c.box, 40, c.smallest);
+        const sdl::TextRenderer::Layout shown = renderer.texts().layout(item);
+        EXPECT_EQ(shown.pixels < 40, c.shrinks);
+        EXPECT_GE(shown.pixels, int(c.smallest));
+        EXPECT_EQ(shown.wrapWidth > 0 && shown.height > shown.pixels * 2, c.broken);
+        const Rect lit = ink(*drawn(item));
+        ASSERT_GT(lit.width, 0);
+        EXPECT_GE(lit.x, c.box.x - 2); // a glyph may reach a pixel or two past its advance
+        EXPECT_LE(lit.xMax(), c.box.xMax() + 2);
+        EXPECT_GE(lit.y, c.box.y - 2);
+        EXPECT_LE(lit.yMax(), c.box.yMax() + 2);
+    }
+    // Too large even at the smallest size and broken into lines, it is drawn at that size.
+    const DrawItem huge = text("Политика конфиденциальности", {100, 400, 150, 200}, 40, 30);
+    EXPECT_EQ(renderer.texts().layout(huge).pixels, 30);
+    EXPECT_GT(renderer.texts().layout(huge).wrapWidth, 0);
+    // A text that may not shrink keeps its size and runs past its box.
+    const DrawItem fixed = text("Подсказка", {100, 400, 120, 60}, 40);
+    EXPECT_EQ(renderer.texts().layout(fixed).pixels, 40);
+    EXPECT_GT(ink(*drawn(fixed)).width, 120);
+}
+
+// 直 is drawn one way in Chinese and another in Japanese; a text of another language draws the
+// Japanese one.
+TEST_F(TextRendererTest, ChineseTextsTakeTheSimplifiedChineseForms) {
+    auto picture = [&](const char* language) {
+        DrawItem item = text("\u76f4\u9aa8", {170, 380, 200, 200}, 120);
+        item.language = language;
+        auto shown = drawn(item);
+        std::vector<float> reds;
+        for (int y = 380; y < 580; ++y)
+            for (int x = 170; x < 370; ++x)
+                reds.push_back(shown->pixel(x, y).r);
+        return reds;
+    };
+    const auto chinese = picture("zh"), japanese = picture("ja");
+    EXPECT_NE(chinese, japanese);
+    EXPECT_EQ(picture("en"), japanese);
+}
+
+} // namespace
