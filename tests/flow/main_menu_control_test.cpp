@@ -291,7 +291,7 @@ TEST_F(HomeWorkTest, StartBuildsABoardOfTheChosenCount) {
         float share;
         int pieces, side;
     };
-    const Case cases[] = {{0.001f, 9, 3}, {0.13f, 49, 7}, {0.999f, 256, 16}};
+    const Case cases[] = {{0.001f, 9, 3}, {0.4f, 49, 7}, {0.999f, 256, 16}};
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieces);
@@ -480,7 +480,7 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     pick(3);
     tap(panelPart("PuzzleLeft")); // the A/B/C style
     tap(panelPart("RotationToggle"));
-    slideTo(0.11f);
+    slideTo(0.4f);
     ASSERT_EQ(control().choices.pieces, 49);
     tap(panelPart("StartButton"));
     ASSERT_EQ(board().pieces().size(), 49u);

@@ -252,6 +252,8 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
     script.pieceSlider = built.slider;
     script.pieceCountLabel = built.count;
     built.script = &script;
+    // Nine counts on one track: an equal share of it each, however far apart their values, and
+    // an arrow key's step.
     built.slider->stops = SliderScript::countStops();
     eng::OpBinding change;
     change.target = &script;

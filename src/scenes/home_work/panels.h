@@ -22,8 +22,9 @@ struct DifficultySlider {
     eng::Image* lineColour = nullptr;
 };
 
-// Slider values run over whole numbers from 9 to 256, so every one of the
-// nine counts can be chosen.
+// Slider values run over whole numbers from 9 to 256, so every one of the nine counts can be
+// chosen; the pointer picks among the nine values that choose them, each given an equal share
+// of the track.
 inline constexpr float difficultyMinimum = 9;
 inline constexpr float difficultyMaximum = 256;
 
