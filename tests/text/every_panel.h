@@ -8,6 +8,9 @@
 // corner.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -122,6 +125,44 @@ class EveryPanel : public ::testing::Test {
         eng::SceneObject* found = engine->activeScene().find(path);
         if (!found) throw std::runtime_error("no object " + path);
         return *found;
+    }
+
+    // A frame as the game draws it, and the same frame drawn without its texts: where the two
+    // differ is the texts' ink. Both pictures are of the whole window.
+    struct Frame {
+        eng::DrawList list;
+        std::shared_ptr<eng::Texture> with, without;
+        // The item's ink inside its box, as a rectangle of the screen (empty: none).
+        eng::Rect ink(const eng::DrawItem& item) const {
+            const int offset = with->height() - list.height; // window rows below the screen
+            const int left = std::max(0, int(std::floor(item.box.x)));
+            const int right = std::min(list.width, int(std::ceil(item.box.xMax())));
+            const int bottom = std::max(0, int(std::floor(item.box.y)));
+            const int top = std::min(list.height, int(std::ceil(item.box.yMax())));
+            int x0 = right, x1 = left - 1, y0 = top, y1 = bottom - 1;
+            for (int y = bottom; y < top; ++y)
+                for (int x = left; x < right; ++x)
+                    if (with->pixel(x, y + offset) != without->pixel(x, y + offset)) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                        y0 = std::min(y0, y);
+                        y1 = std::max(y1, y);
+                    }
+            if (x1 < x0) return {};
+            return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+        }
+    };
+    Frame drawFrame() {
+        Frame f;
+        f.list = eng::buildDrawList();
+        eng::DrawList bare = f.list;
+        std::erase_if(bare.items,
+                      [](const eng::DrawItem& i) { return i.kind == eng::DrawKind::Text; });
+        renderer.draw(f.list);
+        f.with = renderer.readPixels();
+        renderer.draw(bare);
+        f.without = renderer.readPixels();
+        return f;
     }
 
     // The texts of a draw list that show letters.

@@ -26,26 +26,6 @@ class LabelsKeepTheirInk : public EveryPanel {
         mallopt(M_PERTURB, 0x5a);
     }
 
-    std::shared_ptr<eng::Texture> drawn(const eng::DrawList& list) {
-        renderer.draw(list);
-        return renderer.readPixels();
-    }
-
-    // Whether any pixel inside the box differs between the two pictures (both of the window,
-    // the list's screen in its top-left corner).
-    static bool differsIn(const eng::Rect& box, const eng::Texture& with,
-                          const eng::Texture& without, int screenHeight) {
-        const int offset = with.height() - screenHeight; // rows below the screen
-        const int left = std::max(0, int(std::floor(box.x)));
-        const int right = std::min(with.width(), int(std::ceil(box.xMax())));
-        const int bottom = std::max(0, int(std::floor(box.y)));
-        const int top = std::min(screenHeight, int(std::ceil(box.yMax())));
-        for (int y = bottom; y < top; ++y)
-            for (int x = left; x < right; ++x)
-                if (with.pixel(x, y + offset) != without.pixel(x, y + offset)) return true;
-        return false;
-    }
-
     static bool overlapsAnother(const eng::DrawItem& item,
                                 const std::vector<const eng::DrawItem*>& all) {
         for (const eng::DrawItem* other : all)
@@ -70,19 +50,16 @@ TEST_F(LabelsKeepTheirInk, EveryLabelOfEveryPanelInEveryLanguageOverALongRun) {
             const Size size = sizes[turn++ % 3];
             eng::Screen::setSize(size.width, size.height);
             visit(panel);
-            const eng::DrawList list = eng::buildDrawList();
-            eng::DrawList bare = list;
-            std::erase_if(bare.items,
-                          [](const eng::DrawItem& i) { return i.kind == eng::DrawKind::Text; });
-            const auto with = drawn(list), without = drawn(bare);
-            ASSERT_TRUE(with && without);
+            const Frame frame = drawFrame();
+            ASSERT_TRUE(frame.with && frame.without);
+            const eng::DrawList& list = frame.list;
             const auto labels = texts(list);
             for (const eng::DrawItem* item : labels) {
                 // Another text's ink there would hide a blank one; one off the screen shows none.
                 const eng::Rect screen{0, 0, float(list.width), float(list.height)};
                 if (overlapsAnother(*item, labels) || !screen.overlaps(item->box)) continue;
                 ++checked;
-                if (!differsIn(item->box, *with, *without, list.height))
+                if (frame.ink(*item).width <= 0)
                     blank << language.code << " at " << size.width << "x" << size.height << ": "
                           << describe(*item) << "\n";
             }
