@@ -50,6 +50,29 @@ TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
     EXPECT_NE(clock(), before);
 }
 
+// The information tab, opened and closed inside settings opened from play, leaves the play
+// screen's back button in place when the settings close.
+TEST_F(MenusTest, AfterTheInformationTabTheBackButtonIsThereAgainInPlay) {
+    open();
+    startNine(3);
+    const std::string back = std::string(gameCanvas) + "TopBar/backButton";
+    ASSERT_TRUE(shown(back));
+    for (const char* closing : {"MenuCanvas/InfoTab/Card/CloseButton", "the back key"}) {
+        SCOPED_TRACE(closing);
+        tap(std::string(gameCanvas) + "OptionsBar/SettingsButton");
+        tap(settingsPage + "InfoSttings/InfoBtn");
+        ASSERT_TRUE(shown("MenuCanvas/InfoTab"));
+        if (std::string(closing) == "the back key")
+            backKey();
+        else
+            tap(closing);
+        ASSERT_FALSE(shown("MenuCanvas/InfoTab"));
+        tap("MenuCanvas/settingsMenu/Card/CloseButton");
+        EXPECT_TRUE(shown(control().screens.gameMenu));
+        EXPECT_TRUE(shown(back));
+    }
+}
+
 // A piece dropped on its place is still snapping when the settings hide the board: it ends in
 // its place, counted once.
 TEST_F(MenusTest, APieceSnappingWhenTheSettingsOpenEndsInItsPlace) {
