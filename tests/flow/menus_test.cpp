@@ -190,11 +190,16 @@ class OutsideLinksTest : public MenusTest {
     ScopedEnv useOpener{"JIGSAW_OPENER", opener.c_str()};
 
     std::string openedAfter(const char* operation, int argument = -1) {
+        return openedBy([&] {
+            if (argument < 0)
+                control().call(operation);
+            else
+                control().call(operation, argument);
+        });
+    }
+    template <class Press> std::string openedBy(Press&& press) {
         std::filesystem::remove(received);
-        if (argument < 0)
-            control().call(operation);
-        else
-            control().call(operation, argument);
+        press();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!std::filesystem::exists(received) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -225,6 +230,37 @@ TEST_F(OutsideLinksTest, EachLinkOpensTheAddressItsSettingNames) {
         SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.argument));
         EXPECT_EQ(openedAfter(c.operation, c.argument), c.address);
     }
+}
+
+// Every outside page has a control: the settings' links, and the panel their "More games"
+// opens with the developer page, the second social page and the twelve other apps. The back key
+// closes that panel before the settings.
+TEST_F(OutsideLinksTest, EveryPageIsOnAControlAPlayerReaches) {
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    open();
+    for (int app = 0; app < keys::otherApps; ++app)
+        eng::settings().setString("otherAppAddress" + std::to_string(app),
+                                  "https://example.org/app/" + std::to_string(app));
+    tap("MenuCanvas/downMenu/SettingsButton");
+    tap(settingsPage + "MoreGamesButton");
+    ASSERT_TRUE(shown("MenuCanvas/morePanel"));
+    const std::string more = "MenuCanvas/morePanel/Card/";
+    std::vector<std::pair<std::string, std::string>> controls{
+        {more + "DeveloperPageButton", std::string(keys::developerPageAddress.stringDefault)},
+        {more + "SecondPageButton", std::string(keys::secondSocialPageAddress.stringDefault)}};
+    for (int app = 0; app < keys::otherApps; ++app)
+        controls.emplace_back(more + "OtherApp" + std::to_string(app),
+                              "https://example.org/app/" + std::to_string(app));
+    for (const auto& [path, address] : controls) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(openedBy([&] { tap(path); }), address);
+    }
+    EXPECT_EQ(object(more + "OtherApp2/Label").getComponent<eng::Text>()->text, "Game 3");
+    backKey();
+    EXPECT_FALSE(shown("MenuCanvas/morePanel"));
+    EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
+    EXPECT_EQ(openedBy([&] { tap(settingsPage + "FollowButton"); }),
+              std::string(keys::socialPageAddress.stringDefault));
 }
 
 TEST(MainMenuItemTest, ItemsGrowAsTheyComeNearerTheMenuCamera) {

@@ -1,4 +1,4 @@
-// Texts as the desktop draws them: shrunk to fit their box and then broken into lines, and in
+// Texts as the desktop draws them: shrunk to fit their box, else broken into lines, and in
 // the glyph forms of their language; read back from the drawn picture.
 #include "platform/sdl/text_renderer.h"
 
@@ -70,28 +70,20 @@ TEST_F(TextRendererTest, ATextTooLargeForItsBoxShrinksThenBreaksIntoLines) {
         float smallest;
         bool shrinks, broken;
     };
+    // clang-format off
     const Case cases[] = {
         {"fits as it is", "Hint", {100, 400, 200, 60}, 20, false, false},
         {"one word, shrunk", "Подсказка", {100, 400, 120, 60}, 14, true, false},
-        {"two words, shrunk onto one line",
-         "Ласточкин хвост",
-         {100, 400, 260, 30},
-         12,
-         true,
+        {"two words, shrunk onto one line", "Ласточкин хвост", {100, 400, 240, 120}, 12, true,
          false},
-        {"two words, on two lines where the box is tall",
-         "Ласточкин хвост",
-         {100, 400, 240, 120},
-         12,
-         false,
-         true},
-        {"too long for one line at the smallest size: broken",
-         "Политика конфиденциальности",
-         {100, 400, 340, 200},
-         30,
-         true,
-         true},
+        {"two words that fit one line only below the smallest size: on two", "Ласточкин хвост",
+         {100, 400, 240, 120}, 36, false, true},
+        {"a paragraph, on lines at its size", "Перетащите каждую часть на её место",
+         {100, 300, 300, 300}, 20, false, true},
+        {"a paragraph too large for its box: shrunk and broken", "Политика конфиденциальности",
+         {100, 400, 340, 200}, 30, true, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DrawItem item = text(c.shown, c.box, 40, c.smallest);

@@ -131,35 +131,36 @@ TextRenderer::Shaped TextRenderer::shape(const DrawItem& item, int pixels, int w
     return out;
 }
 
-// The largest size, down to the smallest the item allows, at which its lines fit the box
-// unbroken, or else broken at the box's width; at the smallest, broken even if they still do
-// not fit.
+// A label shrinks, down to the smallest size the item allows, to stay on its lines; a text that
+// fits on them at no size allowed (a paragraph) breaks at the box's width instead, at the largest
+// size whose lines fit the box, and at the smallest size however many lines it takes.
 TextRenderer::Layout TextRenderer::fit(const DrawItem& item) {
     const int full = pixelsOf(item.fontPixels), wrap = wrapOf(item);
+    const int smallest = std::min(full, pixelsOf(item.minFontPixels));
     auto laidOut = [&](int pixels, int wrapWidth) {
         const Shaped shaped = shape(item, pixels, wrapWidth);
         return Layout{pixels, wrapWidth, static_cast<int>(shaped.lines.size()), shaped.width,
                       shaped.height};
     };
-    auto attempt = [&](int pixels) -> std::optional<Layout> {
-        if (const Layout whole = laidOut(pixels, 0); whole.fits(item.box)) return whole;
-        if (wrap == 0) return std::nullopt;
-        if (const Layout broken = laidOut(pixels, wrap); broken.fits(item.box)) return broken;
-        return std::nullopt;
-    };
-    if (auto fits = attempt(full)) return *fits;
-    const int smallest = std::min(full, pixelsOf(item.minFontPixels));
-    std::optional<Layout> best;
-    for (int low = smallest, high = full - 1; low <= high;) {
-        const int middle = (low + high) / 2;
-        if (auto fits = attempt(middle)) {
-            best = fits;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
+    // The largest size from `smallest` to `full` whose layout fits, if any.
+    auto largest = [&](int wrapWidth) -> std::optional<Layout> {
+        if (const Layout at = laidOut(full, wrapWidth); at.fits(item.box)) return at;
+        std::optional<Layout> best;
+        for (int low = smallest, high = full - 1; low <= high;) {
+            const int middle = (low + high) / 2;
+            if (const Layout at = laidOut(middle, wrapWidth); at.fits(item.box)) {
+                best = at;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
         }
-    }
-    return best ? *best : laidOut(smallest, wrap);
+        return best;
+    };
+    if (auto whole = largest(0)) return *whole;
+    if (wrap == 0) return laidOut(smallest, 0);
+    if (auto broken = largest(wrap)) return *broken;
+    return laidOut(smallest, wrap);
 }
 
 TextRenderer::Layout TextRenderer::layout(const DrawItem& item) {

@@ -118,8 +118,9 @@ class Text : public Graphic {
     std::string text;
     int fontSize = 40; // canvas units
     // A text too large for its box at fontSize shrinks, down to this size, until it fits on its
-    // lines; one that still does not fit is also broken into lines (when it wraps). 0: it is
-    // drawn at fontSize whatever its box.
+    // lines; one that fits on them at no such size (a paragraph) is broken into lines at the
+    // box's width when it wraps, at the largest size whose lines fit the box. 0: it is drawn at
+    // fontSize whatever its box.
     int minFontSize = 0;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;

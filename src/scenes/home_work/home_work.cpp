@@ -118,6 +118,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildCodeEntryPanel(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
     buildSettingsMenu(menuCanvas, control);
+    buildMorePanel(menuCanvas, control);
     buildInfoTab(menuCanvas, control);
     buildRateMenu(menuCanvas, control);
     buildExitMenu(menuCanvas, control);

@@ -17,6 +17,7 @@
 #include "localisation/languages.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/page_return.h"
 #include "scenes/shared/scene_opener.h"
 
 namespace {
@@ -93,6 +94,8 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
     // The chooser opens over the gallery's panels, and the back key closes it before them.
     kit::button(opener, control, kit::on(choice, &LanguageChoice::OpenChooser))
         .onClick.push_back(kit::opensPanel(control, *modal.root));
+    // Back from a text page, the chooser is open again.
+    opener.addComponent<kit::ChooserAfterPage>();
     choice.chosenName = &kit::text(kit::node(opener, "Label", {0, 0}, openerSize - Vec2{16, 0}), "",
                                    40, kit::textColour);
 

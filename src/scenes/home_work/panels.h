@@ -67,6 +67,9 @@ void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y);
 // Where the language chooser puts its row on settingsMain.
 inline constexpr float settingsLanguageRowY = 130;
+// morePanel: the maker's developer page, its second social page and its twelve other apps,
+// opened by the settings' "More games" button (after buildSettingsMenu).
+void buildMorePanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // InfoTab: name, version, licences and the data folder.
 void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // rateMenu: the rating prompt.

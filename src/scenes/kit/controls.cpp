@@ -32,6 +32,19 @@ Action opensPanel(MainMenuControl& control, eng::SceneObject& panel) {
     return action;
 }
 
+Action showsPanel(MainMenuControl& control, eng::SceneObject& panel) {
+    Action open = opensPanel(control, panel);
+    eng::Handle<eng::SceneObject> shown = &panel;
+    Action action;
+    action.target = &control;
+    action.call = [shown, open](eng::Behaviour&) {
+        if (!shown) return;
+        shown->setActive(true);
+        open.invoke();
+    };
+    return action;
+}
+
 eng::Button& button(eng::SceneObject& o, MainMenuControl& control, Action action) {
     auto& b = o.addComponent<eng::Button>();
     bind(b, control, std::move(action));
