@@ -10,6 +10,7 @@
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
 #include "host/host_contract.h"
+#include "localisation/text_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
@@ -31,8 +32,6 @@ namespace {
 
 // The set the game plays.
 constexpr int playedSet = 0;
-// The height of the gallery's bottom bar, which the save notice keeps clear of.
-constexpr float downMenuHeight = 170;
 
 eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
     eng::SceneObject& cameraObject = scene.create("MenuCamera");
@@ -127,7 +126,12 @@ void buildHomeWork(eng::Scene& scene) {
     buildStatisticsPanel(menuCanvas, control);
     buildReplacePhotoPanel(menuCanvas, control);
     buildNoticePanel(menuCanvas, control);
-    addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
+    SaveNotice& notice = addSaveNotice(scene);
+    notice.translate = [](std::string_view key) { return TextManager::GetText(key); };
+    // Above the gallery's bottom bar and the play screen's, whichever shows.
+    for (const char* bar : {"MenuCanvas/downMenu", "gameMenu/GameCanvas/OptionsBar",
+                            "gameMenu/GameCanvas/squareControls"})
+        if (eng::SceneObject* shown = scene.find(bar)) notice.keepClearOf(*shown);
     // After the tiles are built: the photo goes on its tile.
     scene.addLoadStep([&control] { control.ownPictures.restoreKeptPhoto(); });
     kit::addKeyboardFocus(
