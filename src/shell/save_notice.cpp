@@ -41,17 +41,18 @@ void SaveNotice::onUpdate() {
     if (banner && banner->activeSelf() != show) banner->setActive(show);
     if (!show || !banner) return;
     if (message)
-        message->text = failing ? words(cannotSaveKey, prefix) + " " + words(problem, problem)
-                                : words(savedAgainKey, savedAgain);
+        message->text =
+            failing ? words(cannotSaveKey, prefix) + " " + words(reasonKeyPrefix + problem, problem)
+                    : words(savedAgainKey, savedAgain);
     if (strip) strip->color = failing ? bannerColour : savedAgainColour;
     if (auto* rect = banner->getComponent<eng::RectTransform>())
         rect->anchoredPosition = {0, barsTop()};
 }
 
-std::string SaveNotice::words(std::string_view keyOrReason, std::string_view english) const {
-    std::string said = translate ? translate(keyOrReason) : std::string(keyOrReason);
+std::string SaveNotice::words(const std::string& key, std::string_view english) const {
+    std::string said = translate ? translate(key) : key;
     // A key the language has no text for comes back as it is.
-    if (said == keyOrReason) said = std::string(english);
+    if (said == key) said = std::string(english);
     while (!said.empty() && said.back() == ' ')
         said.pop_back();
     return said;

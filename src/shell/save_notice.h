@@ -23,7 +23,9 @@ class Text;
 
 class SaveNotice : public eng::Behaviour {
   public:
-    // The texts' keys, and their English.
+    // The texts' keys, and their English; the key of a reason the store gives is the reason
+    // after this.
+    static constexpr const char* reasonKeyPrefix = "WHY ";
     static constexpr const char* cannotSaveKey = "CANNOT SAVE";
     static constexpr const char* savedAgainKey = "SAVED AGAIN";
     static constexpr const char* prefix = "Progress cannot be saved: ";
@@ -36,8 +38,8 @@ class SaveNotice : public eng::Behaviour {
     eng::Handle<eng::Text> message;
     // The bars along the bottom of the screen: the notice sits above the ones that show.
     std::vector<eng::Handle<eng::SceneObject>> bottomBars;
-    // The player's words for a key or a reason the store gives (they are their own English keys);
-    // without it the notice speaks English.
+    // The player's words for a key; without it, or where the language has none, the notice
+    // speaks English.
     std::function<std::string(std::string_view)> translate;
 
     void keepClearOf(eng::SceneObject& bar) { bottomBars.emplace_back(&bar); }
@@ -46,7 +48,7 @@ class SaveNotice : public eng::Behaviour {
     std::string_view typeName() const override { return "SaveNotice"; }
 
   private:
-    std::string words(std::string_view keyOrReason, std::string_view english) const;
+    std::string words(const std::string& key, std::string_view english) const;
     // How far above the bottom of the screen the shown bars reach, in the notice's canvas units.
     float barsTop() const;
 

@@ -47,7 +47,8 @@ TEST_F(SaveNoticeStripTest, ItSpeaksThePlayersLanguageAboveTheBottomBars) {
     stepSeconds(0.5);
     ASSERT_TRUE(notice().banner->activeInHierarchy());
     // The store's reason in German too.
-    const std::string reason = TextManager::GetText(eng::settings().saveProblem());
+    const std::string reason =
+        TextManager::GetText(SaveNotice::reasonKeyPrefix + eng::settings().saveProblem());
     EXPECT_NE(reason, eng::settings().saveProblem());
     EXPECT_EQ(notice().message->text, "Der Fortschritt kann nicht gespeichert werden: " + reason);
     const std::string bar = std::string(gameCanvas) + "OptionsBar";
