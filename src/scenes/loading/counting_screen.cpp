@@ -34,7 +34,7 @@ void buildCountingScreen(eng::Scene& scene) {
     auto& loader = scene.create(std::string(HostReceiver::sceneLoader)).addComponent<LoadScene>();
 
     eng::SceneObject& canvas = addCanvas(scene);
-    addTitle(canvas, set.title);
+    addTitle(canvas, setTitleKey(set));
     const float framed = pictureSide + 2 * frameWidth;
     image(node(canvas, "PictureFrame", {0, pictureY}, {framed, framed}),
           roundedPanel(int(framed), int(framed), 28, frameColour), false);
