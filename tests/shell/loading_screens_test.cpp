@@ -143,6 +143,8 @@ TEST_F(LoadingScreenTest, TheCountingScreenCountsTo100AndThenAsksTheHostOnce) {
     open(countingScreenScene);
     LoadScene& loader = *engine.findObjectOfType<LoadScene>();
     frames(1);
+    // The first-start full-screen ad comes as the screen opens, once.
+    EXPECT_EQ(host.count(HostMethod::Eclipse_Reklame), 1);
     EXPECT_EQ(loader.text->text, "2%"); // 1.7, to the nearest
     EXPECT_FALSE(engine.find("LoadingCanvas/BlackScreen"));
     frames(140);
@@ -154,6 +156,7 @@ TEST_F(LoadingScreenTest, TheCountingScreenCountsTo100AndThenAsksTheHostOnce) {
     EXPECT_FALSE(engine.find("LoadingCanvas/LoadingGO"));
     frames(100);
     EXPECT_EQ(host.count(HostMethod::prikaziContinue), 1);
+    EXPECT_EQ(host.count(HostMethod::Eclipse_Reklame), 1);
     EXPECT_EQ(loader.text->text, "100%");
 
     goAhead();

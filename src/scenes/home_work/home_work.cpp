@@ -13,6 +13,7 @@
 #include "localisation/text_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/font_loader.h"
 #include "platform/ui/ui.h"
 #include "scenes/home_work/gallery_tiles.h"
 #include "scenes/home_work/panels.h"
@@ -54,6 +55,10 @@ eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
 void buildHomeWork(eng::Scene& scene) {
     addHostObjects(scene);
     addAudioObjects(scene);
+    // The fonts are found and opened while the loading screen shows, as load steps of their own.
+    if (eng::FontLoader* fonts = eng::fontLoader())
+        for (int step = 0; step < fonts->loadSteps(); ++step)
+            scene.addLoadStep([fonts, step] { fonts->runLoadStep(step); });
     AssetsHolder& holder = scene.create("AssetsHolder").addComponent<AssetsHolder>();
     loadPictureSetInSteps(scene, playedSet, holder.importedSet);
 
