@@ -17,6 +17,7 @@
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/menu_art.h"
+#include "scenes/kit/sharp_picture.h"
 
 namespace {
 
@@ -203,8 +204,10 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
         eng::SceneObject& icon = kit::node(o, "Icon", {0, 20}, {iconSide, iconSide});
         kit::image(icon, tile, false);
         const auto& patterns = s.quad ? script.roundPatterns : script.dovetailPatterns;
-        kit::image(kit::node(icon, "Pattern", {0, 0}, {iconSide, iconSide}),
-                   patterns.at(stylePattern), false);
+        eng::SceneObject& pattern = kit::node(icon, "Pattern", {0, 0}, {iconSide, iconSide});
+        kit::image(pattern, patterns.at(stylePattern), false);
+        // Its thin lines shown at a fraction of the picture's size, whatever the window's.
+        pattern.addComponent<SharpPicture>().picture = patterns.at(stylePattern);
         kit::label(o, "Label", s.key, {0, -70}, {290, 50}, 34, kit::textColour);
         (s.quad ? control.choice.puzzleLeft : control.choice.puzzleRight) = &o;
     }
