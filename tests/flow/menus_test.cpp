@@ -73,6 +73,22 @@ TEST_F(MenusTest, AfterTheInformationTabTheBackButtonIsThereAgainInPlay) {
     }
 }
 
+// A card opened over the settings (the information tab, the maker's other pages) covers the
+// settings card whole: no edge of it shows around the one on top.
+TEST_F(MenusTest, TheCardsOverTheSettingsCoverItsCard) {
+    open();
+    tap("MenuCanvas/downMenu/SettingsButton");
+    const eng::Rect under =
+        object("MenuCanvas/settingsMenu/Card").getComponent<eng::RectTransform>()->screenRect();
+    for (const char* over : {"MenuCanvas/InfoTab/Card", "MenuCanvas/morePanel/Card"}) {
+        const eng::Rect r = object(over).getComponent<eng::RectTransform>()->screenRect();
+        EXPECT_LE(r.x, under.x) << over;
+        EXPECT_LE(r.y, under.y) << over;
+        EXPECT_GE(r.xMax(), under.xMax()) << over;
+        EXPECT_GE(r.yMax(), under.yMax()) << over;
+    }
+}
+
 // A piece dropped on its place is still snapping when the settings hide the board: it ends in
 // its place, counted once.
 TEST_F(MenusTest, APieceSnappingWhenTheSettingsOpenEndsInItsPlace) {

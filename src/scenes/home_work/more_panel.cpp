@@ -22,7 +22,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 cardSize{900, 1500};
+constexpr Vec2 cardSize = settingsCardSize;
 constexpr float titleY = 620;
 constexpr Vec2 pageSize{700, 120};
 constexpr float firstPageY = 430, pageStep = 150;

@@ -5,6 +5,7 @@
 // fields. A later panel is a new file here and one line in home_work.cpp.
 #include "flow/picked_picture.h"
 #include "flow/puzzle_choices.h"
+#include "platform/base/geometry.h"
 
 namespace eng {
 class Image;
@@ -67,6 +68,9 @@ void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y);
 // Where the language chooser puts its row on settingsMain.
 inline constexpr float settingsLanguageRowY = 130;
+// The settings menu's card; the cards opened over it (the information tab, the maker's other
+// pages) are as large, so no edge of it shows around theirs.
+inline constexpr eng::Vec2 settingsCardSize{900, 1560};
 // morePanel: the maker's developer page, its second social page and its twelve other apps,
 // opened by the settings' "More games" button (after buildSettingsMenu).
 void buildMorePanel(eng::SceneObject& menuCanvas, MainMenuControl& control);

@@ -9,7 +9,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 cardSize{900, 1560};
+constexpr Vec2 cardSize = settingsCardSize;
 constexpr float titleY = 670;
 // Seven rows a card: 120 high, 135 apart.
 constexpr Vec2 rowSize{760, 120};
