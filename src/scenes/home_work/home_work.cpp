@@ -10,6 +10,7 @@
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
 #include "host/host_contract.h"
+#include "host/reward_interlude.h"
 #include "localisation/text_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
@@ -54,6 +55,10 @@ eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
 
 void buildHomeWork(eng::Scene& scene) {
     addHostObjects(scene);
+    // The desktop's stand-in for a rewarded video skips by a button of the game's own.
+    RewardInterlude::setLook({kit::panelSprite(RewardInterlude::skipSize,
+                                               int(RewardInterlude::skipSize.y / 2), kit::accent),
+                              kit::darkText, true});
     addAudioObjects(scene);
     // The fonts are found and opened while the loading screen shows, as load steps of their own.
     if (eng::FontLoader* fonts = eng::fontLoader())
