@@ -1,5 +1,5 @@
-// Texts as the desktop draws them: shrunk to fit their box, else broken into lines, and in
-// the glyph forms of their language; read back from the drawn picture.
+// Texts as the desktop draws them: fitted to their box, labels shrunk and paragraphs broken into
+// lines, and in the glyph forms of their language; read back from the drawn picture.
 #include "platform/sdl/text_renderer.h"
 
 #include <SDL.h>
@@ -19,7 +19,9 @@ class TextRendererTest : public ::testing::Test {
     static void SetUpTestSuite() { SDL_Init(0); }
     static void TearDownTestSuite() { SDL_Quit(); }
 
-    static DrawItem text(std::string shown, Rect box, float pixels, float smallest = 0) {
+    // A paragraph wraps at its box's width; a label does not.
+    static DrawItem text(std::string shown, Rect box, float pixels, float smallest = 0,
+                         bool wraps = true) {
         DrawItem t;
         t.kind = DrawKind::Text;
         t.text = std::move(shown);
@@ -27,7 +29,7 @@ class TextRendererTest : public ::testing::Test {
         t.minFontPixels = smallest;
         t.color = Color::white();
         t.box = box;
-        t.wrapWidth = box.width;
+        t.wrapWidth = wraps ? box.width : 0;
         return t;
     }
 
@@ -62,35 +64,35 @@ class TextRendererTest : public ::testing::Test {
     sdl::Renderer renderer{window.renderer()};
 };
 
-TEST_F(TextRendererTest, ATextTooLargeForItsBoxShrinksThenBreaksIntoLines) {
+TEST_F(TextRendererTest, ATextTooLargeForItsBoxShrinksOrBreaksIntoLines) {
     struct Case {
         const char* name;
         const char* shown;
         Rect box;
         float smallest;
-        bool shrinks, broken;
+        bool wraps, shrinks, broken;
     };
     // clang-format off
     const Case cases[] = {
-        {"fits as it is", "Hint", {100, 400, 200, 60}, 20, false, false},
-        {"one word, shrunk", "Подсказка", {100, 400, 120, 60}, 14, true, false},
-        {"two words, shrunk onto one line", "Ласточкин хвост", {100, 400, 240, 120}, 12, true,
-         false},
-        {"two words that fit one line only below the smallest size: on two", "Ласточкин хвост",
-         {100, 400, 240, 120}, 36, false, true},
-        {"a paragraph, on lines at its size", "Перетащите каждую часть на её место",
-         {100, 300, 300, 300}, 20, false, true},
+        {"a label that fits", "Hint", {100, 400, 200, 60}, 20, false, false, false},
+        {"a label of one word, shrunk", "Подсказка", {100, 400, 120, 60}, 14, false, true, false},
+        {"a label of two words, shrunk onto its line, in a box of room for two",
+         "Ласточкин хвост", {100, 400, 240, 120}, 12, false, true, false},
+        {"a label that fits its line at no size allowed: broken at the smallest",
+         "Ласточкин хвост", {100, 400, 240, 120}, 36, false, true, true},
+        {"a paragraph, broken at its size", "Перетащите каждую часть на её место",
+         {100, 300, 300, 300}, 20, true, false, true},
         {"a paragraph too large for its box: shrunk and broken", "Политика конфиденциальности",
-         {100, 400, 340, 200}, 30, true, true},
+         {100, 400, 340, 200}, 30, true, true, true},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const DrawItem item = text(c.shown, c.box, 40, c.smallest);
+        const DrawItem item = text(c.shown, c.box, 40, c.smallest, c.wraps);
         const sdl::TextRenderer::Layout shown = renderer.texts().layout(item);
         EXPECT_EQ(shown.pixels < 40, c.shrinks);
         EXPECT_GE(shown.pixels, int(c.smallest));
-        EXPECT_EQ(shown.wrapWidth > 0 && shown.height > shown.pixels * 2, c.broken);
+        EXPECT_EQ(shown.lines > 1, c.broken);
         const Rect lit = ink(*drawn(item));
         ASSERT_GT(lit.width, 0);
         EXPECT_GE(lit.x, c.box.x - 2); // a glyph may reach a pixel or two past its advance
@@ -101,9 +103,9 @@ TEST_F(TextRendererTest, ATextTooLargeForItsBoxShrinksThenBreaksIntoLines) {
     // Too large even at the smallest size and broken into lines, it is drawn at that size.
     const DrawItem huge = text("Политика конфиденциальности", {100, 400, 150, 200}, 40, 30);
     EXPECT_EQ(renderer.texts().layout(huge).pixels, 30);
-    EXPECT_GT(renderer.texts().layout(huge).wrapWidth, 0);
+    EXPECT_GT(renderer.texts().layout(huge).lines, 1);
     // A text that may not shrink keeps its size and runs past its box.
-    const DrawItem fixed = text("Подсказка", {100, 400, 120, 60}, 40);
+    const DrawItem fixed = text("Подсказка", {100, 400, 120, 60}, 40, 0, false);
     EXPECT_EQ(renderer.texts().layout(fixed).pixels, 40);
     EXPECT_GT(ink(*drawn(fixed)).width, 120);
 }

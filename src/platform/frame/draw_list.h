@@ -52,8 +52,8 @@ struct DrawItem {
     // box of no size at its anchor point.
     std::string text;
     float fontPixels = 0;
-    // Above 0: a text too large for its box shrinks, down to this size, or breaks into lines
-    // (when it wraps), as Text::minFontSize says.
+    // Above 0: a text too large for its box is fitted down to this size, as Text::minFontSize
+    // says.
     float minFontPixels = 0;
     // The interface language's tag: the glyph forms and line breaks it calls for.
     std::string language;

@@ -131,9 +131,9 @@ TextRenderer::Shaped TextRenderer::shape(const DrawItem& item, int pixels, int w
     return out;
 }
 
-// A label shrinks, down to the smallest size the item allows, to stay on its lines; a text that
-// fits on them at no size allowed (a paragraph) breaks at the box's width instead, at the largest
-// size whose lines fit the box, and at the smallest size however many lines it takes.
+// A text that wraps (a paragraph) breaks at its box's width, at the largest size down to the
+// smallest the item allows whose lines fit the box. One that does not (a label) shrinks, down to
+// that size, to stay on its lines, and breaks at its box's width only when it fits at no size.
 TextRenderer::Layout TextRenderer::fit(const DrawItem& item) {
     const int full = pixelsOf(item.fontPixels), wrap = wrapOf(item);
     const int smallest = std::min(full, pixelsOf(item.minFontPixels));
@@ -157,10 +157,12 @@ TextRenderer::Layout TextRenderer::fit(const DrawItem& item) {
         }
         return best;
     };
+    if (wrap > 0) {
+        if (auto broken = largest(wrap)) return *broken;
+        return laidOut(smallest, wrap);
+    }
     if (auto whole = largest(0)) return *whole;
-    if (wrap == 0) return laidOut(smallest, 0);
-    if (auto broken = largest(wrap)) return *broken;
-    return laidOut(smallest, wrap);
+    return laidOut(smallest, std::max(1, static_cast<int>(std::lround(item.box.width))));
 }
 
 TextRenderer::Layout TextRenderer::layout(const DrawItem& item) {

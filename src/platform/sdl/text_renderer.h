@@ -2,9 +2,9 @@
 // Texts drawn with SDL_ttf through a FontChain, so every letter comes from a
 // font that has it, in the glyph forms of the text's language. Interface texts
 // are laid out in reading order (broken into lines, right-to-left runs turned
-// round) and, where they may, shrunk until they fit their box, or broken into
-// lines where they fit at no size allowed; 3D text labels are drawn left to
-// right as they stand. Rendered
+// round) and, where they may, fitted to their box: paragraphs broken into
+// lines at the largest size that fits, labels shrunk to stay on their lines;
+// 3D text labels are drawn left to right as they stand. Rendered
 // strings are kept as textures while they keep being drawn, and how a text
 // fits its box while it keeps being asked for.
 #include <memory>

@@ -117,10 +117,10 @@ class Text : public Graphic {
   public:
     std::string text;
     int fontSize = 40; // canvas units
-    // A text too large for its box at fontSize shrinks, down to this size, until it fits on its
-    // lines; one that fits on them at no such size (a paragraph) is broken into lines at the
-    // box's width when it wraps, at the largest size whose lines fit the box. 0: it is drawn at
-    // fontSize whatever its box.
+    // A text too large for its box at fontSize is fitted down to this size: one that wraps (a
+    // paragraph) breaks into lines at the box's width at the largest size whose lines fit the
+    // box; one that does not (a label) shrinks to stay on its lines, and breaks at the box's
+    // width only when it fits at no such size. 0: it is drawn at fontSize whatever its box.
     int minFontSize = 0;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;

@@ -39,7 +39,7 @@ constexpr const char* shipped[] = {
     "nlohmann/json: MIT licence",
     "stb_image_resize: public domain or MIT",
     "DejaVu fonts: Bitstream Vera and public domain",
-    "Noto Sans, Noto Sans Arabic, Devanagari and CJK: SIL Open Font Licence 1.1",
+    "Noto Sans fonts: SIL Open Font Licence 1.1",
 };
 
 eng::Text& paragraph(eng::SceneObject& card, const char* name, std::string shown, float y,
@@ -47,6 +47,7 @@ eng::Text& paragraph(eng::SceneObject& card, const char* name, std::string shown
     eng::Text& t = kit::text(kit::node(card, name, {0, y}, {textWidth, height}), std::move(shown),
                              size, colour);
     t.alignment = eng::TextAnchor::UpperLeft;
+    t.wrap = true;
     return t;
 }
 

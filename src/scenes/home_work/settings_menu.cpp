@@ -124,8 +124,12 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
          kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenPrivacyPolicy)},
     };
     const kit::ButtonLook linkLook{linkSize, kit::cardFill, kit::textColour, 38, false, true};
+    // The privacy policy has its row to itself, and the longest name.
+    const kit::ButtonLook wideLook{
+        {rowSize.x, linkSize.y}, kit::cardFill, kit::textColour, 38, false, true};
     for (const auto& l : links)
-        kit::labelledButton(main, l.name, l.key, l.at, linkLook, control, l.action);
+        kit::labelledButton(main, l.name, l.key, l.at, l.at.x == 0 ? wideLook : linkLook, control,
+                            l.action);
 
     eng::SceneObject& page = kit::fill(card, "helpSettings");
     control.settings.helpSettings = &page;
@@ -134,6 +138,7 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     float y = 390;
     for (const char* key : paragraphs) {
         eng::Text& t = kit::label(page, key, key, {0, y}, {740, 210}, 40, kit::textColour);
+        t.wrap = true;
         t.alignment = eng::TextAnchor::MiddleLeft;
         y -= 230;
     }

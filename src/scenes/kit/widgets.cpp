@@ -83,6 +83,7 @@ eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color
     t.text = std::move(shown);
     t.fontSize = fontSize;
     t.minFontSize = std::min(fontSize, std::max(smallestType, fontSize * 11 / 20));
+    t.wrap = false;
     t.color = colour;
     t.bold = bold;
     return t;

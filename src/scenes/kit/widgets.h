@@ -45,7 +45,8 @@ eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool
 // The smallest type a text shrinks to so that it fits its box, in canvas units: still easy to
 // read on the smallest window.
 inline constexpr int smallestType = 24;
-// A text that shrinks to fit its box, to a little over half its size at most.
+// A text that shrinks to fit its box, to a little over half its size at most: a label, on one
+// line; set `wrap` for a paragraph, which breaks into lines at the box's width instead.
 eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color colour,
                 bool bold = false);
 // A text of the loaded language under `parent`, looked up again whenever the language changes.
