@@ -1,5 +1,7 @@
 #include "scenes/kit/controls.h"
 
+#include <algorithm>
+
 #include "platform/ui/keyboard_focus.h"
 #include "scenes/kit/menu_art.h"
 
@@ -61,8 +63,9 @@ eng::SceneObject& labelledButton(eng::SceneObject& parent, std::string name, con
                         : panelSprite(look.size, radius, look.fill),
           true);
     button(o, control, std::move(action));
-    // The caption keeps clear of the rounded ends and the border.
-    const Vec2 captionSize{look.size.x - look.size.y * 0.6f, look.size.y - 16};
+    // The caption keeps clear of the rounded ends and the border (a narrow button's less).
+    const float ends = std::min(look.size.y * 0.6f, look.size.x * 0.12f);
+    const Vec2 captionSize{look.size.x - ends, look.size.y - 16};
     label(o, "Label", key, {0, 0}, captionSize, look.fontSize, look.labelColour, look.bold);
     if (look.focusFirst) o.addComponent<eng::DefaultFocus>();
     return o;
