@@ -33,7 +33,8 @@ std::set<std::string> linkedLibraries() {
 
 TEST(MadeWith, TheInformationTabNamesEveryLibraryTheGameUses) {
     if (!eng::programExists("readelf")) GTEST_SKIP() << "readelf (binutils) is not installed";
-    // How the list names each library, and the system's own, which it leaves out.
+    // How the list names each library, and the system's own and a sanitized build's runtimes,
+    // which it leaves out.
     const std::map<std::string, std::string> shownAs{{"libsqlite3", "SQLite"},
                                                      {"libpugixml", "pugixml"},
                                                      {"libpng16", "libpng"},
@@ -49,7 +50,9 @@ TEST(MadeWith, TheInformationTabNamesEveryLibraryTheGameUses) {
                                                      {"libstdc++", ""},
                                                      {"libm", ""},
                                                      {"libgcc_s", ""},
-                                                     {"libc", ""}};
+                                                     {"libc", ""},
+                                                     {"libasan", ""},
+                                                     {"libubsan", ""}};
     // Opened by name when needed, so not among the linked ones; and what they and SDL2_ttf bring.
     const char* opened[] = {"SDL2_mixer", "libcurl", "libvorbis", "FreeType", "HarfBuzz"};
 
@@ -73,7 +76,9 @@ TEST(MadeWith, TheInformationTabNamesEveryLibraryTheGameUses) {
         SCOPED_TRACE(library);
         const auto name = shownAs.find(library);
         ASSERT_TRUE(name != shownAs.end()) << "a library the list does not know";
-        if (!name->second.empty()) EXPECT_NE(list.find(name->second), std::string::npos);
+        if (!name->second.empty()) {
+            EXPECT_NE(list.find(name->second), std::string::npos);
+        }
     }
     for (const char* name : opened)
         EXPECT_NE(list.find(name), std::string::npos) << name;

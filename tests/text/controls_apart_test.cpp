@@ -19,7 +19,7 @@ class ControlsApart : public EveryPanel {
 
 TEST_F(ControlsApart, OnEveryPanel) {
     std::ostringstream over;
-    for (const auto [width, height] : {std::pair{540, 960}, std::pair{720, 1280}}) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{720, 1280}}) {
         open(width, height);
         for (const std::string& panel : panels()) {
             visit(panel);

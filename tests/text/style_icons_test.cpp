@@ -50,7 +50,7 @@ class StyleIcons : public EveryPanel {
 TEST_F(StyleIcons, TheirLinesHoldTogetherAtEveryWindowSize) {
     for (const char* icon : {"MenuCanvas/dificultPanel/PuzzleLeft/Icon/Pattern",
                              "MenuCanvas/dificultPanel/PuzzleRight/Icon/Pattern"})
-        for (const auto [width, height] :
+        for (const auto& [width, height] :
              {std::pair{720, 1280}, std::pair{540, 960}, std::pair{400, 711}}) {
             SCOPED_TRACE(testing::Message() << icon << " at " << width << "x" << height);
             open(width, height);
