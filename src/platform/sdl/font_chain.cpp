@@ -34,6 +34,12 @@ std::optional<FontChain::FontFile> asFontFile(const std::optional<InstalledFace>
 
 std::optional<FontChain::FontFile> knownFile(const std::string& path, int index) {
     if (!exists(path)) return std::nullopt;
+    // A file under a collection's name may hold its first face alone (the browser's cut ones).
+    if (index > 0) {
+        TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), warmUpPixels, index);
+        if (!probe) return std::nullopt;
+        TTF_CloseFont(probe);
+    }
     return FontChain::FontFile{path, index};
 }
 
