@@ -44,7 +44,15 @@ TEST_F(LabelsKeepTheirInk, EveryLabelOfEveryPanelInEveryLanguageOverALongRun) {
     const std::vector<std::string> shown = panels();
     std::ostringstream blank;
     int checked = 0, turn = 0;
-    for (const Language& language : languages) {
+    // The second round goes back through the languages the other way, each one's texts laid
+    // out again after their textures were given back and their fonts closed.
+    std::vector<const Language*> order;
+    for (const Language& language : languages)
+        order.push_back(&language);
+    for (auto it = languages.rbegin(); it != languages.rend(); ++it)
+        order.push_back(&*it);
+    for (const Language* each : order) {
+        const Language& language = *each;
         speak(language.index);
         for (const std::string& panel : shown) {
             const Size size = sizes[turn++ % 3];
@@ -66,7 +74,7 @@ TEST_F(LabelsKeepTheirInk, EveryLabelOfEveryPanelInEveryLanguageOverALongRun) {
         }
     }
     EXPECT_EQ(blank.str(), "");
-    EXPECT_GT(checked, 2000);
+    EXPECT_GT(checked, 4000);
 }
 
 } // namespace
