@@ -1,7 +1,7 @@
 // In Arabic the interface reads from the right: captions stand at the right of their rows, check
-// boxes and switches change sides, paragraphs are aligned to the right, rows of buttons run the
-// other way and the count slider fills from the right. Read from the drawn picture, against
-// English.
+// boxes and switches change sides (a switch that is on has its knob at the left), paragraphs are
+// aligned to the right, rows of buttons run the other way and the count slider fills from the
+// right. Read from the drawn picture, against English.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +24,19 @@ class RightToLeft : public EveryPanel {
         return {};
     }
     static float centre(const eng::Rect& r) { return r.x + r.width / 2; }
+    // Where across the rectangle the light knob of a switch is drawn: the middle of its pixels.
+    static float knobCentre(const Frame& frame, const eng::Rect& r) {
+        const int offset = frame.without->height() - frame.list.height;
+        float sum = 0;
+        int count = 0;
+        for (int y = int(r.y); y < int(r.yMax()); ++y)
+            for (int x = int(r.x); x < int(r.xMax()); ++x)
+                if (frame.without->pixel(x, y + offset).b > 0.8f) {
+                    sum += float(x);
+                    ++count;
+                }
+        return count ? sum / float(count) : -1;
+    }
 };
 
 TEST_F(RightToLeft, TheInterfaceIsMirroredInArabic) {
@@ -46,6 +59,11 @@ TEST_F(RightToLeft, TheInterfaceIsMirroredInArabic) {
              const eng::Rect caption = inkOf(f, object(settings + "SoundSwitch/Label"));
              return caption.width > 0 && centre(caption) < centre(row) &&
                     centre(rectOf(settings + "SoundSwitch/Switch")) > centre(row);
+         }},
+        {"the switch that is on with its knob at the right", "MenuCanvas/settingsMenu",
+         [&](const Frame& f) {
+             const eng::Rect track = rectOf(settings + "EffectsSwitch/Switch");
+             return knobCentre(f, track) > centre(track);
          }},
         {"the filter's check box at the left of its caption", filters,
          [&](const Frame& f) {

@@ -318,8 +318,11 @@ void imageItem(DrawList& list, const SceneObject& o, const Image& image) {
     if (r.xMax() <= 0 || r.yMax() <= 0 || r.xMin() >= float(list.width) ||
         r.yMin() >= float(list.height))
         return;
+    // The picture's left edge on the right for an image that mirrors with its canvas.
+    const bool mirror = image.mirrorsWithCanvas && onMirroredCanvas(o);
+    const float left = mirror ? r.xMax() : r.xMin(), right = mirror ? r.xMin() : r.xMax();
     const Vec2 corners[4] = {
-        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        {left, r.yMin()}, {right, r.yMin()}, {right, r.yMax()}, {left, r.yMax()}};
     list.items.push_back(quadItem(o, corners, uv, color, std::move(texture)));
 }
 

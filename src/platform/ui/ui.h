@@ -95,6 +95,9 @@ class Image : public Graphic {
     // For Filled images: the share shown, from the left.
     float fillAmount = 1;
     bool preserveAspect = false;
+    // Drawn as in a mirror on a mirrored canvas: a picture whose left and right mean start and
+    // end, as a switch's knob lies at the end of its track when it is on.
+    bool mirrorsWithCanvas = false;
     std::string_view typeName() const override { return "Image"; }
 };
 

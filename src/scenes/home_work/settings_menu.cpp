@@ -50,7 +50,9 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
                                   kit::call(control, &MainMenuControl::settings, s.toggle));
         eng::SceneObject& knob =
             kit::node(o, "Switch", {rowSize.x / 2 - switchSize.x / 2 - 30, 0}, switchSize);
-        control.settings.*s.image = &kit::image(knob, off, false);
+        eng::Image& image = kit::image(knob, off, false);
+        image.mirrorsWithCanvas = true;
+        control.settings.*s.image = &image;
     }
     control.settings.followFullscreen();
 }
