@@ -24,15 +24,17 @@ namespace {
 
 using eng::Vec2;
 
+// The pages' row stands apart from the languages, and the close button clear of both and of the
+// card's edge.
 constexpr Vec2 cardSize{1000, 1800};
-constexpr Vec2 languageSize{450, 96};
+constexpr Vec2 languageSize{450, 88};
 constexpr float columnX = 235;
-constexpr float titleY = 800;
-constexpr float firstRowY = 650;
-constexpr float rowStep = 104;
-constexpr float pagesY = -735;
+constexpr float titleY = 780;
+constexpr float firstRowY = 634;
+constexpr float rowStep = 98;
+constexpr float pagesY = -660;
 constexpr Vec2 closeSize{450, 96};
-constexpr float closeY = -845;
+constexpr float closeY = -792;
 constexpr Vec2 openerSize{downMenuLanguageWidth, 104};
 constexpr float openerX = downMenuLanguageX;
 
