@@ -112,6 +112,51 @@ TEST_F(TextRendererTest, ATextTooLargeForItsBoxShrinksOrBreaksIntoLines) {
 
 // 直 is drawn one way in Chinese and another in Japanese; a text of another language draws the
 // Japanese one.
+// A row of buttons keeps one size of type: its captions shrink by the share of the one that
+// shrinks most, a larger one of the group to the same share of its size.
+TEST_F(TextRendererTest, TheTextsOfAGroupShrinkTogether) {
+    DrawItem longest = text("Einstellungen", {20, 400, 200, 60}, 40, 16, false);
+    DrawItem shorter = text("Teilen", {300, 400, 200, 60}, 40, 16, false);
+    DrawItem larger = text("Titel", {20, 600, 400, 80}, 60, 30, false);
+    auto inkHeight = [&](const DrawList& list, const Rect& box) {
+        renderer.draw(list);
+        const auto picture = renderer.readPixels();
+        int low = int(box.yMax()), high = int(box.y) - 1;
+        for (int y = int(box.y); y < int(box.yMax()); ++y)
+            for (int x = int(box.x); x < int(box.xMax()); ++x)
+                if (picture->pixel(x, y).r > 0.1f) {
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+        return high - low + 1;
+    };
+    DrawList list;
+    list.width = 540;
+    list.height = 960;
+    DrawItem clear;
+    clear.kind = DrawKind::Clear;
+    clear.color = Color{0, 0, 0, 1};
+    list.items = {clear, shorter};
+    const int alone = inkHeight(list, shorter.box);
+    EXPECT_EQ(renderer.texts().layout(shorter).pixels, 40);
+
+    for (DrawItem* t : {&longest, &shorter, &larger})
+        t->fitGroup = "row";
+    list.items = {clear, longest, shorter, larger};
+    const int together = inkHeight(list, shorter.box);
+    sdl::TextRenderer& texts = renderer.texts();
+    const int shrunk = texts.layout(longest).pixels;
+    EXPECT_LT(shrunk, 40);
+    EXPECT_EQ(texts.layout(shorter).pixels, shrunk);
+    EXPECT_NEAR(texts.layout(larger).pixels, 60.0 * shrunk / 40, 1);
+    EXPECT_LT(together, alone);
+    // Another group, or none, is not held back by it.
+    larger.fitGroup = "title";
+    list.items = {clear, longest, shorter, larger};
+    renderer.draw(list);
+    EXPECT_EQ(texts.layout(larger).pixels, 60);
+}
+
 TEST_F(TextRendererTest, ChineseTextsTakeTheSimplifiedChineseForms) {
     auto picture = [&](const char* language) {
         DrawItem item = text("\u76f4\u9aa8", {170, 380, 200, 200}, 120);

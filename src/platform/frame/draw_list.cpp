@@ -341,6 +341,7 @@ void textItem(DrawList& list, const SceneObject& o, const Text& text, const Canv
     item.box = rt->screenRect();
     item.fontPixels = static_cast<float>(text.fontSize) * scale;
     item.minFontPixels = static_cast<float>(text.minFontSize) * scale;
+    item.fitGroup = text.fitGroup;
     item.language = text.language.empty() ? interfaceLanguage().tag : text.language;
     item.wrapWidth = text.wrap ? item.box.width : 0;
     item.bold = text.bold;
@@ -408,6 +409,7 @@ void addItem(Hasher& h, const DrawItem& item) {
     h.add(item.text.data(), item.text.size());
     h.add(item.fontPixels);
     h.add(item.minFontPixels);
+    h.add(item.fitGroup.data(), item.fitGroup.size());
     h.add(item.language.data(), item.language.size());
     h.add(item.alignment);
     h.add(item.box);

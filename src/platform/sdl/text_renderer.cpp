@@ -166,6 +166,43 @@ TextRenderer::Layout TextRenderer::fit(const DrawItem& item) {
 }
 
 TextRenderer::Layout TextRenderer::layout(const DrawItem& item) {
+    const Layout own = ownLayout(item);
+    if (item.fitGroup.empty()) return own;
+    const auto group = groupShares.find(item.fitGroup);
+    if (group == groupShares.end()) return own;
+    const int full = pixelsOf(item.fontPixels);
+    const int shared = std::max(std::min(full, pixelsOf(item.minFontPixels)),
+                                static_cast<int>(std::floor(group->second * float(full))));
+    if (shared >= own.pixels) return own;
+    return layoutAt(item, shared, own.wrapWidth);
+}
+
+void TextRenderer::beginFrame(const DrawList& list) {
+    groupShares.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawKind::Text || item.fitGroup.empty() || item.text.empty()) continue;
+        const float share = static_cast<float>(ownLayout(item).pixels) /
+                            static_cast<float>(pixelsOf(item.fontPixels));
+        const auto [at, added] = groupShares.emplace(item.fitGroup, share);
+        if (!added) at->second = std::min(at->second, share);
+    }
+}
+
+TextRenderer::Layout TextRenderer::layoutAt(const DrawItem& item, int pixels, int wrapWidth) {
+    const std::string key = std::to_string(pixels) + '@' + std::to_string(wrapWidth) + '|' +
+                            (item.bold ? 'b' : 'r') + '|' + item.language + '|' + item.text;
+    if (auto it = layouts.find(key); it != layouts.end()) {
+        it->second.lastUsed = frame;
+        return it->second.layout;
+    }
+    const Shaped shaped = shape(item, pixels, wrapWidth);
+    const Layout at{pixels, wrapWidth, static_cast<int>(shaped.lines.size()), shaped.width,
+                    shaped.height};
+    layouts[key] = {at, frame};
+    return at;
+}
+
+TextRenderer::Layout TextRenderer::ownLayout(const DrawItem& item) {
     const bool fits =
         item.minFontPixels > 0 && !item.asWritten && item.box.width > 0 && item.box.height > 0;
     if (!fits) {

@@ -20,7 +20,8 @@ struct SDL_Texture;
 
 namespace eng {
 struct DrawItem;
-}
+struct DrawList;
+} // namespace eng
 
 namespace eng::sdl {
 
@@ -58,6 +59,9 @@ class TextRenderer {
         bool fits(const Rect& box) const;
     };
     Layout layout(const DrawItem& item);
+    // The shares the fit groups of the list's texts shrink by (DrawItem::fitGroup), for the
+    // layouts asked for until the next list.
+    void beginFrame(const DrawList& list);
 
   private:
     struct Rendered {
@@ -85,6 +89,9 @@ class TextRenderer {
     // The item's text at that size, broken at that width, as lines of runs with their sizes.
     Shaped shape(const DrawItem& item, int pixels, int wrapWidth);
     Layout fit(const DrawItem& item);
+    // The item fitted by itself, and laid out at a size it shrinks to with its group.
+    Layout ownLayout(const DrawItem& item);
+    Layout layoutAt(const DrawItem& item, int pixels, int wrapWidth);
     std::vector<std::u32string> lines(const DrawItem& item, int pixels, int wrapWidth);
     std::vector<Run> runs(const std::u32string& line, const DrawItem& item, int pixels);
     int lineWidth(const std::u32string& line, const DrawItem& item, int pixels);
@@ -96,6 +103,7 @@ class TextRenderer {
     FontChain* fonts;
     std::unordered_map<std::string, Rendered> cache;
     std::unordered_map<std::string, KeptLayout> layouts;
+    std::unordered_map<std::string, float> groupShares;
     long long frame = 0;
 };
 

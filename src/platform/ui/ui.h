@@ -125,6 +125,9 @@ class Text : public Graphic {
     // box; one that does not (a label) shrinks to stay on its lines, and breaks at the box's
     // width only when it fits at no such size. 0: it is drawn at fontSize whatever its box.
     int minFontSize = 0;
+    // Texts of one group on the screen together (a row of buttons, a page's paragraphs) shrink
+    // by one share: that of the one that shrank most to fit. Empty: none.
+    std::string fitGroup;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;

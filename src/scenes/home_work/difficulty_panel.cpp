@@ -208,7 +208,8 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
         kit::image(pattern, patterns.at(stylePattern), false);
         // Its thin lines shown at a fraction of the picture's size, whatever the window's.
         pattern.addComponent<SharpPicture>().picture = patterns.at(stylePattern);
-        kit::label(o, "Label", s.key, {0, -70}, {290, 50}, 34, kit::textColour);
+        kit::label(o, "Label", s.key, {0, -70}, {290, 50}, 34, kit::textColour).fitGroup =
+            "PieceStyles";
         (s.quad ? control.choice.puzzleLeft : control.choice.puzzleRight) = &o;
     }
 }

@@ -100,6 +100,7 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
     opener.addComponent<kit::ChooserAfterPage>();
     choice.chosenName = &kit::text(kit::node(opener, "Label", {0, 0}, openerSize - Vec2{16, 0}), "",
                                    40, kit::textColour);
+    choice.chosenName->fitGroup = downMenuCaptions;
 
     // The settings menu opens it too, from its row between the sound switches and help.
     if (control.settings.settingsMain) {

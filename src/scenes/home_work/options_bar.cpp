@@ -73,6 +73,9 @@ void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control, Pie
         kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
     kit::text(kit::node(options, "Glyph", {buttonSize.x / 2 - 50, 2}, {60, 60}), "\u2630", 44,
               kit::mutedText);
+    // The two captions keep one size of type.
+    for (eng::SceneObject* button : {&filters, &options})
+        kit::shrinkTogether(*button, "OptionsBar");
 
     buildMoveButtons(bar, {-moveButtonsX, 0}, {moveButtonsX, 0}, control, finder);
 }

@@ -52,6 +52,8 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // The language chooser's place on downMenu, between the settings and the code entry.
 inline constexpr float downMenuLanguageX = -155;
 inline constexpr float downMenuLanguageWidth = 230;
+// The captions of downMenu's buttons, the language's name too, shrink together.
+inline constexpr const char* downMenuCaptions = "downMenu";
 // codeEntryPanel: a puzzle's code typed or pasted, what it names, and Start. Before
 // watchVideoPanel, which opens over it for a locked picture.
 void buildCodeEntryPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);

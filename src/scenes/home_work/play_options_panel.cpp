@@ -53,6 +53,7 @@ void buildPlayOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
     control.options.previewToggle =
         &row(panel, "PreviewToggle", "SHOW PICTURE", top - 380, playscreen::previewLight, control,
              kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePreview));
+    kit::shrinkTogether(panel, "playOptionsPanel");
     control.options.edgesToggle->setActive(false);
     control.options.cornerToggle->setActive(false);
     panel.setActive(false);

@@ -130,8 +130,10 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     const kit::ButtonLook wideLook{
         {rowSize.x, linkSize.y}, kit::cardFill, kit::textColour, 38, false, true};
     for (const auto& l : links)
-        kit::labelledButton(main, l.name, l.key, l.at, l.at.x == 0 ? wideLook : linkLook, control,
-                            l.action);
+        kit::shrinkTogether(kit::labelledButton(main, l.name, l.key, l.at,
+                                                l.at.x == 0 ? wideLook : linkLook, control,
+                                                l.action),
+                            "SettingsLinks");
 
     eng::SceneObject& page = kit::fill(card, "helpSettings");
     control.settings.helpSettings = &page;
@@ -142,6 +144,7 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
         eng::Text& t = kit::label(page, key, key, {0, y}, {740, 210}, 40, kit::textColour);
         t.wrap = true;
         t.alignment = eng::TextAnchor::MiddleLeft;
+        t.fitGroup = "Help";
         y -= 230;
     }
     kit::labelledButton(page, "CloseHelpButton", "BACK", {0, -530}, kit::primaryLook, control,
@@ -157,6 +160,7 @@ eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const ch
     eng::Text& caption =
         kit::label(o, "Label", key, {-60, 0}, {rowSize.x - 180, rowSize.y}, 46, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
+    caption.fitGroup = "SettingsRows";
     return o;
 }
 

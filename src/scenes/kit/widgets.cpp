@@ -89,6 +89,13 @@ eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color
     return t;
 }
 
+void shrinkTogether(eng::SceneObject& o, const std::string& group) {
+    if (o.name == "Label")
+        if (eng::Text* caption = o.getComponent<eng::Text>()) caption->fitGroup = group;
+    for (int i = 0; i < o.childCount(); ++i)
+        shrinkTogether(*o.child(i), group);
+}
+
 eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, Vec2 position,
                  Vec2 size, int fontSize, eng::Color colour, bool bold) {
     eng::SceneObject& o = node(parent, std::move(name), position, size);
