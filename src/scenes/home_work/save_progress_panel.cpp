@@ -16,8 +16,7 @@ void buildDiscardQuestion(eng::SceneObject& gameCanvas, MainMenuControl& control
     eng::SceneObject& card = *panel.card;
     kit::label(card, "Title", "DISCARD THIS PUZZLE?", {0, 250}, {700, 90}, 56, kit::textColour,
                true);
-    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 140}, {700, 110}, 36,
-               kit::mutedText)
+    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 140}, {700, 110}, 36, kit::mutedText)
         .wrap = true;
     kit::closeButton(card, control,
                      kit::call(control, &MainMenuControl::play, &Play::CloseDiscardQuestion));
