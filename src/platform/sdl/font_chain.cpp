@@ -51,6 +51,8 @@ struct Family {
     std::string language, fontconfigLanguage;
     std::string regular, bold; // the known files
     int index = 0;             // the face in a collection
+    // Files of that face alone, where the collection is not there whole (the browser's cut ones).
+    std::string regularAlone = {}, boldAlone = {};
 };
 
 const std::vector<Family>& families() {
@@ -69,7 +71,9 @@ const std::vector<Family>& families() {
          std::string(noto) + "NotoSansDevanagari-Bold.ttf"},
         // The collection's Japanese face first: it draws the CJK letters of every other text.
         {cjk, "Noto Sans CJK JP", "ja", "ja", cjkRegular, cjkBold, 0},
-        {cjk, "Noto Sans CJK SC", "zh", "zh-cn", cjkRegular, cjkBold, 2},
+        {cjk, "Noto Sans CJK SC", "zh", "zh-cn", cjkRegular, cjkBold, 2,
+         std::string(notoCjk) + "NotoSansCJKsc-Regular.otf",
+         std::string(notoCjk) + "NotoSansCJKsc-Bold.otf"},
         {cjk, "Noto Sans CJK KR", "ko", "ko", cjkRegular, cjkBold, 1},
     };
     return list;
@@ -122,10 +126,12 @@ void FontChain::find() {
         std::optional<FontFile> regular =
             asFontFile(installed.find(w.name, w.fontconfigLanguage, false));
         if (!regular) regular = knownFile(w.regular, w.index);
+        if (!regular && !w.regularAlone.empty()) regular = knownFile(w.regularAlone, 0);
         if (!regular) continue;
         std::optional<FontFile> bold =
             asFontFile(installed.find(w.name, w.fontconfigLanguage, true));
         if (!bold) bold = knownFile(w.bold, w.index);
+        if (!bold && !w.boldAlone.empty()) bold = knownFile(w.boldAlone, 0);
         faces.push_back(
             {static_cast<Script>(w.script), w.name, w.language, *regular, bold.value_or(*regular)});
     }
