@@ -37,8 +37,9 @@ eng::SceneObject& barButton(eng::SceneObject& bar, std::string name, float ancho
         o, kit::panelSprite(buttonSize, int(buttonSize.y / 2), kit::cardFill, 3, kit::cardBorder),
         true);
     kit::button(o, control, std::move(action));
+    // Clear of the rounded end and of the lights or the glyph at the other end.
     eng::Text& caption =
-        kit::label(o, "Label", key, {-50, 0}, {180, buttonSize.y}, 36, kit::textColour);
+        kit::label(o, "Label", key, {-46, 0}, {158, buttonSize.y}, 36, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
     return o;
 }
