@@ -29,6 +29,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/sdl/clipboard.h"
+#include "platform/sdl/font_chain.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
@@ -36,6 +37,7 @@
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
 #include "platform/system/clipboard.h"
+#include "platform/ui/font_loader.h"
 #include "platform/ui/pointer_input.h"
 #include "scenes/code_start.h"
 #include "scenes/quick_start.h"
@@ -245,6 +247,14 @@ eng::ScriptRunner scriptRunner(eng::Script script, eng::PointerInput& input,
                                    [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
 }
 
+// The engine finds the run's fonts for as long as they live.
+struct FontLoaderInUse {
+    explicit FontLoaderInUse(eng::FontLoader& fonts) { eng::setFontLoader(&fonts); }
+    ~FontLoaderInUse() { eng::setFontLoader(nullptr); }
+    FontLoaderInUse(const FontLoaderInUse&) = delete;
+    FontLoaderInUse& operator=(const FontLoaderInUse&) = delete;
+};
+
 int play(const Options& o) {
     useDataFolder(o);
     SdlRun sdlRun;
@@ -255,6 +265,9 @@ int play(const Options& o) {
     if (!o.script.empty()) script = eng::Script::load(o.script);
     eng::Screen::setSize(o.width, o.height);
     std::optional<eng::sdl::Window> window;
+    // The fonts are found and opened by the main scene's load steps, before the renderer draws.
+    eng::sdl::FontChain fonts;
+    const FontLoaderInUse fontLoading(fonts);
     std::optional<eng::sdl::Renderer> renderer;
     SoundRun sound(o.headless);
 
@@ -272,7 +285,7 @@ int play(const Options& o) {
                                                .headless = o.headless,
                                                .fitScreen = !o.sizeGiven});
         if (!o.headless) showIcon(*window);
-        renderer.emplace(window->renderer());
+        renderer.emplace(window->renderer(), &fonts);
         sound.windowIsUp();
         ClipboardRun clipboardRun;
         bool started = !first || first->join();

@@ -10,6 +10,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/interface_language.h"
 
 namespace eng {
 
@@ -232,6 +233,7 @@ DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camer
     item.asWritten = true;
     item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
                       pixelsPerUnit(camera);
+    item.language = interfaceLanguage().tag;
     return item;
 }
 
@@ -286,6 +288,11 @@ void shapeImage(const Image& image, Rect& r, Rect& uv) {
     }
     if (image.type == Image::Type::Filled) {
         float t = clamp(image.fillAmount, 0, 1);
+        // A mirrored canvas fills from the right.
+        if (onMirroredCanvas(image.gameObject())) {
+            r.x += r.width * (1 - t);
+            uv.x += uv.width * (1 - t);
+        }
         r.width *= t;
         uv.width *= t;
     }
@@ -311,8 +318,11 @@ void imageItem(DrawList& list, const SceneObject& o, const Image& image) {
     if (r.xMax() <= 0 || r.yMax() <= 0 || r.xMin() >= float(list.width) ||
         r.yMin() >= float(list.height))
         return;
+    // The picture's left edge on the right for an image that mirrors with its canvas.
+    const bool mirror = image.mirrorsWithCanvas && onMirroredCanvas(o);
+    const float left = mirror ? r.xMax() : r.xMin(), right = mirror ? r.xMin() : r.xMax();
     const Vec2 corners[4] = {
-        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        {left, r.yMin()}, {right, r.yMin()}, {right, r.yMax()}, {left, r.yMax()}};
     list.items.push_back(quadItem(o, corners, uv, color, std::move(texture)));
 }
 
@@ -327,9 +337,12 @@ void textItem(DrawList& list, const SceneObject& o, const Text& text, const Canv
     item.source = &o;
     item.text = text.text;
     item.color = text.color;
-    item.alignment = text.alignment;
+    item.alignment = text.shownAlignment();
     item.box = rt->screenRect();
     item.fontPixels = static_cast<float>(text.fontSize) * scale;
+    item.minFontPixels = static_cast<float>(text.minFontSize) * scale;
+    item.fitGroup = text.fitGroup;
+    item.language = text.language.empty() ? interfaceLanguage().tag : text.language;
     item.wrapWidth = text.wrap ? item.box.width : 0;
     item.bold = text.bold;
     if (item.fontPixels > 0) list.items.push_back(std::move(item));
@@ -395,6 +408,9 @@ void addItem(Hasher& h, const DrawItem& item) {
     h.add(item.color);
     h.add(item.text.data(), item.text.size());
     h.add(item.fontPixels);
+    h.add(item.minFontPixels);
+    h.add(item.fitGroup.data(), item.fitGroup.size());
+    h.add(item.language.data(), item.language.size());
     h.add(item.alignment);
     h.add(item.box);
     h.add(item.wrapWidth);

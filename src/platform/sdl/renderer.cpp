@@ -24,7 +24,8 @@ SDL_Color sdlColor(Color c) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, FontChain* fonts)
+    : sdl(renderer), text(renderer, fonts) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl, &info) == 0)
         maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);
@@ -175,9 +176,15 @@ size_t Renderer::keptPrefix(const DrawList& list, const std::vector<uint64_t>& p
 
 void Renderer::draw(const DrawList& list) {
     screenHeight = list.height;
+    text.beginFrame(list);
     std::vector<uint64_t> prints(list.items.size());
-    for (size_t k = 0; k < prints.size(); ++k)
+    for (size_t k = 0; k < prints.size(); ++k) {
         prints[k] = fingerprint(list.items[k]);
+        // A text of a group is drawn at a size the others' texts decide too.
+        if (const DrawItem& item = list.items[k];
+            item.kind == DrawKind::Text && !item.fitGroup.empty())
+            prints[k] = prints[k] * 1000003u + static_cast<uint64_t>(text.layout(item).pixels);
+    }
     keptUsed = keptPrefix(list, prints);
     if (keptUsed > 0) {
         SDL_RenderCopyEx(sdl, kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
