@@ -47,6 +47,8 @@ TEST(MadeWith, TheInformationTabNamesEveryLibraryTheGameUses) {
                                                      {"libSDL2_ttf", "SDL2_ttf"},
                                                      {"libfontconfig", "fontconfig"},
                                                      {"libicuuc", "ICU"},
+                                                     {"libfreetype", "FreeType"},
+                                                     {"libharfbuzz", "HarfBuzz"},
                                                      {"libstdc++", ""},
                                                      {"libm", ""},
                                                      {"libgcc_s", ""},
