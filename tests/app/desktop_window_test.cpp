@@ -85,7 +85,7 @@ std::optional<int> field(const std::string& text, const std::string& name) {
 class DesktopWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo"})
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
             if (!eng::programExists(tool))
                 GTEST_SKIP() << tool
                              << " is not installed: the window test needs a display "
@@ -109,6 +109,22 @@ class DesktopWindow : public ::testing::Test {
         display.emplace("DISPLAY", (":" + number).c_str());
         windowManager.emplace(std::vector<std::string>{"openbox"});
         ASSERT_TRUE(windowManager->started());
+        // A window mapped while the window manager is still starting may never be managed (and
+        // SDL waits for its map for ever), as no desktop session starts a game that early.
+        ASSERT_TRUE(windowManagerReady()) << "openbox did not start";
+    }
+
+    // The window manager announces itself on the root window once it manages windows.
+    static bool windowManagerReady() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const eng::ProgramResult found =
+                eng::runProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, toolTimeout);
+            if (found.exitCode == 0 && found.output.find("window id #") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
     }
 
     void TearDown() override {
