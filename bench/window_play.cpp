@@ -44,6 +44,7 @@
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
+#include "platform/sdl/window_show.h"
 #include "platform/temp_folder.h"
 #include "platform/ui/pointer_input.h"
 #include "scenes/quick_start.h"
@@ -104,9 +105,9 @@ class PlayScreen {
         registerScenes(engine);
         const fs::path picture = assets() / "Pictures" / "Set00" / "picture_00.jpg";
         ok = quickStartBoard(engine, {picture.string(), 256, true, false, false});
+        show.emplace(*window, *renderer);
         loop.emplace(engine, *windowFrames, [this](const eng::DrawList& list) {
-            renderer->draw(list);
-            window->present();
+            (*show)(list);
             ++presented;
         });
         engine.setWakeHook(&eng::sdl::Window::wake);
@@ -119,6 +120,7 @@ class PlayScreen {
         SDL_DelEventWatch(&countMotions, &motions);
         engine.setWakeHook(nullptr);
         loop.reset();
+        show.reset();
         windowFrames.reset();
         renderer.reset();
         window.reset();
@@ -129,6 +131,9 @@ class PlayScreen {
     PlayScreen& operator=(const PlayScreen&) = delete;
 
     bool ready() const { return ok && board && !board->pieces().empty(); }
+    std::string label() const {
+        return window->rendererName() + (window->keepsPicture() ? ", partial presents" : "");
+    }
 
     // A new board of side x side pieces in place of the one shown; wall seconds until its
     // first frame is on the screen.
@@ -207,6 +212,7 @@ class PlayScreen {
     eng::PointerInput input;
     eng::sdl::PacedWindow paced{eng::FrameLimits{}};
     std::optional<eng::sdl::WindowFrames> windowFrames;
+    std::optional<eng::sdl::WindowShow> show;
     std::optional<eng::FrameLoop> loop;
     JigsawBoard* board = nullptr;
     bool ok = false;
@@ -269,7 +275,7 @@ void DragInWindow(benchmark::State& state) {
     state.counters["frames_per_s"] = frames / wall;
     state.counters["motions_per_s"] = double(motions) / wall;
     state.counters["peak_MiB"] = peakMiB();
-    state.SetLabel(play.window->rendererName());
+    state.SetLabel(play.label());
 }
 BENCHMARK(DragInWindow)->Arg(16)->Arg(32)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -312,7 +318,7 @@ void ZoomAndPanWindow(benchmark::State& state) {
     state.counters["cpu_per_frame_ms"] = frames ? cpu * 1000 / double(frames) : 0;
     state.counters["frames_per_s"] = frames / wall;
     state.counters["peak_MiB"] = peakMiB();
-    state.SetLabel(play.window->rendererName());
+    state.SetLabel(play.label());
 }
 BENCHMARK(ZoomAndPanWindow)->Arg(16)->Arg(32)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -335,7 +341,7 @@ void IdleClockWindow(benchmark::State& state) {
     state.counters["core_percent"] = cpu * 100 / wall;
     state.counters["frames_per_s"] = frames / wall;
     state.counters["peak_MiB"] = peakMiB();
-    state.SetLabel(play.window->rendererName());
+    state.SetLabel(play.label());
 }
 BENCHMARK(IdleClockWindow)->Arg(16)->Arg(32)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -349,7 +355,7 @@ void CutInWindow(benchmark::State& state) {
         seconds += play.cut(int(state.range(0)));
     state.counters["cut_and_first_frame_ms"] = seconds * 1000 / double(state.iterations());
     state.counters["peak_MiB"] = peakMiB();
-    state.SetLabel(play.window->rendererName());
+    state.SetLabel(play.label());
 }
 BENCHMARK(CutInWindow)->Arg(16)->Arg(32)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -34,6 +34,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
+#include "platform/sdl/window_show.h"
 #include "platform/ui/pointer_input.h"
 #include "scenes/quick_start.h"
 #include "scenes/scenes.h"
@@ -261,10 +262,8 @@ int play(const Options& o) {
                              o.headless && !o.frames && !o.seconds);
         eng::sdl::WindowFrames windowFrames(
             *window, input, scripted ? static_cast<eng::FramePolicy&>(*scripted) : *frames);
-        eng::FrameLoop loop(engine, windowFrames, [&](const eng::DrawList& list) {
-            renderer->draw(list);
-            window->present();
-        });
+        eng::sdl::WindowShow show(*window, *renderer);
+        eng::FrameLoop loop(engine, windowFrames, [&](const eng::DrawList& list) { show(list); });
         // A paced window sleeps between frames: a message from the host wakes it.
         if (pacedWindow(o)) engine.setWakeHook(&eng::sdl::Window::wake);
         if (!first) started = start();

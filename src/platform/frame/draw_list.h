@@ -67,7 +67,10 @@ struct DrawList {
     std::vector<DrawItem> items;
 };
 
-// From the live scenes of the current engine, at the current screen size.
+// From the live scenes of the current engine, at the current screen size. The first form
+// reuses the items `list` holds, their vertices and texts, so a frame allocates nothing for
+// them once the list has held a frame as large (the frame loop keeps one list for that).
+void buildDrawList(DrawList& list);
 DrawList buildDrawList();
 
 // Equal for lists that draw the same pixels: every field of every item,

@@ -22,6 +22,33 @@ SDL_Color sdlColor(Color c) {
     return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }
 
+// A part of a screen `height` pixels high, rows counted from the top as SDL counts them.
+SDL_Rect sdlRect(const PixelRect& r, int height) {
+    return {r.x, height - r.yMax(), r.width, r.height};
+}
+
+// The whole pixels a shape between two corners (origin bottom-left) may touch, with a pixel
+// to spare for filtering and rounding.
+PixelRect outward(float left, float bottom, float right, float top) {
+    const int x = static_cast<int>(std::floor(left)) - 1;
+    const int y = static_cast<int>(std::floor(bottom)) - 1;
+    return {x, y, static_cast<int>(std::ceil(right)) + 1 - x,
+            static_cast<int>(std::ceil(top)) + 1 - y};
+}
+
+PixelRect vertexBounds(const DrawItem& item) {
+    if (item.vertices.empty() || item.indices.empty()) return {};
+    Vec2 lo = item.vertices.front().position, hi = lo;
+    for (const DrawVertex& v : item.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    // Far off the screen (a piece flung away): kept within int range, clipped later anyway.
+    constexpr float far = 1e7f;
+    return outward(std::clamp(lo.x, -far, far), std::clamp(lo.y, -far, far),
+                   std::clamp(hi.x, -far, far), std::clamp(hi.y, -far, far));
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
@@ -33,7 +60,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
 Renderer::~Renderer() {
     for (auto& [key, u] : cache)
         SDL_DestroyTexture(u.texture);
-    if (kept) SDL_DestroyTexture(kept);
+    dropKeptPicture();
 }
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
@@ -99,45 +126,100 @@ void Renderer::flushBatch() {
     batchIndices.clear();
 }
 
-void Renderer::drawItems(const DrawList& list, size_t from, size_t to, bool upsideDown) {
+void Renderer::drawItem(const DrawList& list, const DrawItem& item, bool upsideDown,
+                        const PixelRect* inside) {
     const float h = static_cast<float>(list.height);
-    for (size_t k = from; k < to; ++k) {
-        const DrawItem& item = list.items[k];
-        switch (item.kind) {
-        case DrawKind::Clear: {
-            flushBatch();
-            SDL_Color c = sdlColor(item.color);
-            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+    switch (item.kind) {
+    case DrawKind::Clear: {
+        flushBatch();
+        SDL_Color c = sdlColor(item.color);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+        if (inside) {
+            // A clear ignores the clip: fill the part instead.
+            const SDL_Rect part = sdlRect(*inside, list.height);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(sdl, &part);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        } else {
             SDL_RenderClear(sdl);
-            break;
         }
-        case DrawKind::Triangles: {
-            SDL_Texture* tex = textureFor(item.texture);
-            if (tex != batchTexture) flushBatch();
-            batchTexture = tex;
-            int base = static_cast<int>(batchVertices.size());
-            for (const DrawVertex& v : item.vertices)
-                batchVertices.push_back(
-                    {{v.position.x, upsideDown ? v.position.y : h - v.position.y},
-                     sdlColor(v.color),
-                     {v.uv.x, v.uv.y}});
-            for (int i : item.indices)
-                batchIndices.push_back(base + i);
+        break;
+    }
+    case DrawKind::Triangles: {
+        SDL_Texture* tex = textureFor(item.texture);
+        if (tex != batchTexture) flushBatch();
+        batchTexture = tex;
+        int base = static_cast<int>(batchVertices.size());
+        for (const DrawVertex& v : item.vertices)
+            batchVertices.push_back({{v.position.x, upsideDown ? v.position.y : h - v.position.y},
+                                     sdlColor(v.color),
+                                     {v.uv.x, v.uv.y}});
+        for (int i : item.indices)
+            batchIndices.push_back(base + i);
+        break;
+    }
+    case DrawKind::Text:
+        flushBatch();
+        text.draw(item, list.height, upsideDown);
+        break;
+    }
+}
+
+void Renderer::drawItems(const DrawList& list, size_t from, size_t to, bool upsideDown,
+                         const PixelRect* inside) {
+    for (size_t k = from; k < to; ++k)
+        if (!inside || now[k].bounds.overlaps(*inside))
+            drawItem(list, list.items[k], upsideDown, inside);
+    flushBatch();
+}
+
+void Renderer::drawRegion(const DrawList& list, const PixelRect& r) {
+    const SDL_Rect part = sdlRect(r, list.height);
+    SDL_RenderSetClipRect(sdl, &part);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl, &part);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    drawItems(list, 0, list.items.size(), false, &r);
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+PixelRect Renderer::textBounds(const DrawItem& item, int height) {
+    const std::optional<SDL_FRect> to = text.placement(item, height);
+    if (!to) return {};
+    return outward(to->x, static_cast<float>(height) - to->y - to->h, to->x + to->w,
+                   static_cast<float>(height) - to->y);
+}
+
+void Renderer::measure(const DrawList& list) {
+    now.resize(list.items.size());
+    const Texture* marked = nullptr;
+    for (size_t k = 0; k < list.items.size(); ++k) {
+        const DrawItem& item = list.items[k];
+        DrawnItem& d = now[k];
+        d.print = fingerprint(item);
+        switch (item.kind) {
+        case DrawKind::Clear:
+            d.bounds = {0, 0, list.width, list.height};
             break;
-        }
+        case DrawKind::Triangles:
+            d.bounds = vertexBounds(item);
+            // Its texture is on show, whether or not this frame draws the item.
+            if (item.texture && item.texture.get() != marked) {
+                marked = item.texture.get();
+                if (auto it = cache.find(marked); it != cache.end()) it->second.lastDrawn = frame;
+            }
+            break;
         case DrawKind::Text:
-            flushBatch();
-            text.draw(item, list.height, upsideDown);
+            d.bounds = textBounds(item, list.height);
             break;
         }
     }
-    flushBatch();
 }
 
 bool Renderer::keepPictureOfSize(int width, int height) {
     if (kept && keptWidth == width && keptHeight == height) return true;
-    if (kept) SDL_DestroyTexture(kept);
-    keptPrints.clear();
+    dropKeptPicture();
     kept = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!kept) return false;
     keptWidth = width;
@@ -148,19 +230,26 @@ bool Renderer::keepPictureOfSize(int width, int height) {
     return true;
 }
 
-size_t Renderer::keptPrefix(const DrawList& list, const std::vector<uint64_t>& prints) {
+void Renderer::dropKeptPicture() {
+    if (kept) SDL_DestroyTexture(kept);
+    kept = nullptr;
+    keptPrints.clear();
+}
+
+size_t Renderer::keptPrefix(const DrawList& list) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w != list.width || h != list.height)
         return 0;
     if (kept && keptWidth == w && keptHeight == h && !keptPrints.empty() &&
-        keptPrints.size() <= prints.size() &&
-        std::equal(keptPrints.begin(), keptPrints.end(), prints.begin()))
+        keptPrints.size() <= now.size() &&
+        std::equal(keptPrints.begin(), keptPrints.end(), now.begin(),
+                   [](uint64_t print, const DrawnItem& d) { return print == d.print; }))
         return keptPrints.size();
     // What stayed as it was since the last frame is likely to stay: keep that.
-    const size_t same = static_cast<size_t>(
-        std::mismatch(prints.begin(), prints.end(), lastPrints.begin(), lastPrints.end()).first -
-        prints.begin());
-    if (same < minKeptItems || same * 2 < prints.size() || !keepPictureOfSize(w, h)) {
+    size_t same = 0;
+    while (same < now.size() && same < last.size() && now[same].print == last[same].print)
+        ++same;
+    if (same < minKeptItems || same * 2 < now.size() || !keepPictureOfSize(w, h)) {
         keptPrints.clear();
         return 0;
     }
@@ -169,28 +258,51 @@ size_t Renderer::keptPrefix(const DrawList& list, const std::vector<uint64_t>& p
     SDL_RenderClear(sdl);
     drawItems(list, 0, same, true);
     SDL_SetRenderTarget(sdl, nullptr);
-    keptPrints.assign(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(same));
+    keptPrints.resize(same);
+    for (size_t k = 0; k < same; ++k)
+        keptPrints[k] = now[k].print;
     return same;
 }
 
-void Renderer::draw(const DrawList& list) {
-    screenHeight = list.height;
-    std::vector<uint64_t> prints(list.items.size());
-    for (size_t k = 0; k < prints.size(); ++k)
-        prints[k] = fingerprint(list.items[k]);
-    keptUsed = keptPrefix(list, prints);
+void Renderer::drawWhole(const DrawList& list) {
+    keptUsed = keepsScreen ? 0 : keptPrefix(list);
     if (keptUsed > 0) {
         SDL_RenderCopyEx(sdl, kept, nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-        // Their textures are still on show.
-        for (size_t k = 0; k < keptUsed; ++k)
-            if (const auto& t = list.items[k].texture)
-                if (auto it = cache.find(t.get()); it != cache.end()) it->second.lastDrawn = frame;
     } else {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
     }
     drawItems(list, keptUsed, list.items.size());
-    lastPrints = std::move(prints);
+}
+
+void Renderer::keepScreen(bool keeps) {
+    keepsScreen = keeps;
+    if (keeps) dropKeptPicture();
+    invalidate();
+}
+
+void Renderer::draw(const DrawList& list) {
+    screenHeight = list.height;
+    measure(list);
+    changedRects.clear();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    const bool sameScreen =
+        w == list.width && h == list.height && w == lastWidth && h == lastHeight && drewBefore;
+    if (keepsScreen && sameScreen) {
+        keptUsed = 0;
+        for (const PixelRect& r : changedRegion(last, now, w, h)) {
+            drawRegion(list, r);
+            changedRects.push_back(sdlRect(r, h));
+        }
+    } else {
+        drawWhole(list);
+        changedRects.push_back({0, 0, w, h});
+    }
+    std::swap(last, now);
+    lastWidth = w;
+    lastHeight = h;
+    drewBefore = true;
     text.endFrame();
     dropIdleTextures();
 }

@@ -5,9 +5,12 @@
 // to right as they stand. Rendered strings are kept as textures while they
 // keep being drawn.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -33,6 +36,9 @@ class TextRenderer {
     // Draws a DrawKind::Text item on a screen `screenHeight` pixels high;
     // `upsideDown` draws it turned over top to bottom, screen and all.
     void draw(const DrawItem& item, int screenHeight, bool upsideDown = false);
+    // Where draw puts the item on a screen `screenHeight` pixels high, in SDL's pixels (origin
+    // top-left); nothing when it draws nothing. The string is rendered and kept, as by draw.
+    std::optional<SDL_FRect> placement(const DrawItem& item, int screenHeight);
     // Drops the strings not drawn for a while.
     void endFrame();
     size_t cachedStrings() const { return cache.size(); }
@@ -49,7 +55,12 @@ class TextRenderer {
         int face;
         std::u32string text;
     };
+    struct Placed {
+        const Rendered* rendered;
+        SDL_FRect to;
+    };
     const Rendered* render(const DrawItem& item, int pixels);
+    std::optional<Placed> place(const DrawItem& item, int screenHeight);
     std::vector<std::u32string> lines(const DrawItem& item, int pixels, bool bold);
     std::vector<Run> runs(const std::u32string& line, bool bold, int pixels);
     int lineWidth(const std::u32string& line, bool bold, int pixels);

@@ -19,9 +19,12 @@ namespace eng::sdl {
 namespace {
 
 // The OpenGL renderer where there is one: the software one is about three
-// times slower and refuses texture coordinates outside [0, 1].
+// times slower and refuses texture coordinates outside [0, 1]. SDL_RENDER_DRIVER, SDL's own
+// setting, picks another.
 SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengl")
@@ -92,16 +95,21 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
         throw std::runtime_error("cannot make a renderer: " + why);
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    // Headless frames are read back whole (screenshots) and never shown: no partial presents.
+    presenter.emplace(window, sdlRenderer, !headless);
     Screen::setSize(opening.width, opening.height);
     rememberWindowed();
     followSize();
     Screen::setRequestHook(&Window::wake);
     log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) +
-        ", renderer " + rendererName());
+        ", renderer " + rendererName() +
+        (presenter->driver().empty() ? "" : " (" + presenter->driver() + ")") +
+        (presenter->keepsPicture() ? ", presenting only what changed" : ""));
 }
 
 Window::~Window() {
     Screen::setRequestHook(nullptr);
+    presenter.reset();
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
     // Ends a timer still set, too.
@@ -172,7 +180,7 @@ void Window::followRequests() {
             Screen::setFullscreen(now);
         }
         followSize();
-        lost = true;
+        loseScreen();
     }
     followScreensaver();
 }
@@ -220,7 +228,7 @@ bool Window::pumpEvents(PointerInput& input) {
                 rememberWindowed();
                 // The desktop may end fullscreen on its own (its own key for it).
                 Screen::setFullscreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
-                lost = true;
+                loseScreen();
             } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                 rememberWindowed();
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
@@ -230,7 +238,7 @@ bool Window::pumpEvents(PointerInput& input) {
                        e.window.event == SDL_WINDOWEVENT_SHOWN ||
                        e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 minimised = false;
-                lost = true;
+                loseScreen();
             } else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
                        e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.leave();
@@ -274,6 +282,20 @@ bool Window::pictureLost() {
     return std::exchange(lost, false);
 }
 
+void Window::loseScreen() {
+    lost = true;
+    redrawWhole = true;
+    presentWhole = true;
+}
+
+bool Window::screenLost() {
+    return std::exchange(redrawWhole, false);
+}
+
+bool Window::keepsPicture() const {
+    return presenter->keepsPicture();
+}
+
 void Window::waitForEvent(double seconds) {
     int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
@@ -296,9 +318,18 @@ void Window::setIcon(const Texture& picture) {
 }
 
 void Window::present() {
+    show({}, true);
+}
+
+void Window::present(const std::vector<SDL_Rect>& changed) {
+    show(changed, std::exchange(presentWhole, false));
+}
+
+void Window::show(const std::vector<SDL_Rect>& changed, bool whole) {
     if (!shown && !headless) SDL_ShowWindow(window);
+    whole = whole || !shown;
     shown = true;
-    SDL_RenderPresent(sdlRenderer);
+    presenter->present(changed, whole);
     // Off screen nothing is ever shown, so nothing makes the GL driver finish
     // its queued frames, and they pile up: finish each one here.
     if (headless) {
