@@ -42,6 +42,7 @@
 #include "platform/scene/engine.h"
 #include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
 #include "platform/sdl/window_show.h"
@@ -91,6 +92,7 @@ int countMotions(void* counter, SDL_Event* e) {
 class PlayScreen {
   public:
     explicit PlayScreen(int side) {
+        eng::sdl::limitSoftwareRasteriserThreads();
         SDL_SetMainReady();
         SDL_Init(SDL_INIT_EVENTS);
         eng::setDataFolder(folder.path);

@@ -32,6 +32,7 @@
 #include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
 #include "platform/sdl/window_show.h"
@@ -226,6 +227,8 @@ eng::ScriptRunner scriptRunner(eng::Script script, eng::PointerInput& input,
 }
 
 int play(const Options& o) {
+    // Before the first frame's thread starts.
+    eng::sdl::limitSoftwareRasteriserThreads();
     useDataFolder(o);
     SdlRun sdlRun;
     if (o.seed) eng::Random::seed(*o.seed);

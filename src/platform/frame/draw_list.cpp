@@ -70,7 +70,16 @@ struct WorldItem {
     float nearZ; // nearest depth it reaches, for cameras it lies behind
     int sortingOrder;
     uint64_t sequence; // the scene's place in the drawing order, then the walk's
+    // A mesh's, and where it is in the world.
+    std::shared_ptr<Mesh> mesh;
+    Mat4 place;
 };
+
+const MeshFilter* meshFilterOf(const SceneObject& o) {
+    for (const auto& part : o.components())
+        if (typeid(*part) == typeid(MeshFilter)) return static_cast<const MeshFilter*>(part.get());
+    return nullptr;
+}
 
 bool insideCanvas(const SceneObject& o) {
     for (const SceneObject* at = o.parent(); at; at = at->parent())
@@ -80,7 +89,8 @@ bool insideCanvas(const SceneObject& o) {
 
 // What one walk of the live scenes finds, kept from frame to frame, so a frame's walk
 // allocates nothing once it has seen a frame as large. The drawing classes are told apart by
-// their exact class, which is much cheaper than a cast for every part of every object.
+// their exact class, which is much cheaper than a cast for every part of every object: the
+// renderers and the camera are final, and no class derives from TextMesh or Canvas.
 struct Found {
     std::vector<WorldItem> world;
     std::vector<Camera*> cameras;  // in the scenes' order, as findObjectsOfType has them
@@ -110,24 +120,24 @@ struct Found {
             const std::type_info& type = typeid(*c);
             if (type == typeid(MeshRenderer)) {
                 auto* mr = static_cast<MeshRenderer*>(c);
-                auto* filter = o.getComponent<MeshFilter>();
+                const MeshFilter* filter = meshFilterOf(o);
                 if (!mr->enabled || !filter || !filter->mesh || filter->mesh->triangles.empty())
                     continue;
-                Bounds b =
-                    transformed(atlas().bounds(filter->mesh), o.transform().localToWorldMatrix());
+                const Mat4 place = o.transform().localToWorldMatrix();
+                Bounds b = transformed(atlas().bounds(filter->mesh), place);
                 world.push_back({WorldItem::Kind::Mesh, &o, c, b.center.z, b.max().z,
-                                 mr->sortingOrder, sequence++});
+                                 mr->sortingOrder, sequence++, filter->mesh, place});
             } else if (type == typeid(SpriteRenderer)) {
                 auto* sr = static_cast<SpriteRenderer*>(c);
                 if (!sr->enabled || !sr->sprite || sr->color.a <= 0) continue;
                 Bounds b = sr->bounds();
                 world.push_back({WorldItem::Kind::Sprite, &o, c, b.center.z, b.max().z,
-                                 sr->sortingOrder, sequence++});
+                                 sr->sortingOrder, sequence++, {}, {}});
             } else if (type == typeid(TextMesh)) {
                 auto* tm = static_cast<TextMesh*>(c);
                 if (tm->text.empty() || tm->color.a <= 0) continue;
                 float z = o.transform().position().z;
-                world.push_back({WorldItem::Kind::Label, &o, c, z, z, 0, sequence++});
+                world.push_back({WorldItem::Kind::Label, &o, c, z, z, 0, sequence++, {}, {}});
             } else if (type == typeid(Camera)) {
                 cameras.push_back(static_cast<Camera*>(c));
             } else if (type == typeid(Canvas)) {
@@ -238,15 +248,17 @@ void triangleItem(DrawItem& item, const Mesh& mesh, std::shared_ptr<const Textur
     item.indices.resize(item.indices.size() / 3 * 3);
 }
 
-void meshItem(Slots& slots, const SceneObject& o, const MeshRenderer& mr, const Mat4& view) {
-    const auto& mesh = o.getComponent<MeshFilter>()->mesh;
+void meshItem(Slots& slots, const WorldItem& w, const Mat4& view) {
+    const SceneObject& o = *w.object;
+    const MeshRenderer& mr = static_cast<const MeshRenderer&>(*w.part);
+    const std::shared_ptr<const Mesh> mesh = w.mesh;
     std::shared_ptr<const Texture> texture;
     Color tint = Color::white();
     if (mr.sharedMaterial) {
         texture = mr.sharedMaterial->mainTexture;
         tint = mr.sharedMaterial->color;
     }
-    Mat4 m = view * o.transform().localToWorldMatrix();
+    Mat4 m = view * w.place;
     if (atlasItem(slots, o, mesh, texture, tint, m)) return;
     triangleItem(slots.next(DrawKind::Triangles, &o), *mesh, std::move(texture), tint, m);
 }
@@ -298,7 +310,7 @@ void drawCameras(Slots& slots, const Found& scene) {
             if (w.nearZ < cameraZ) continue; // behind the camera
             switch (w.kind) {
             case WorldItem::Kind::Mesh:
-                meshItem(slots, *w.object, static_cast<const MeshRenderer&>(*w.part), view);
+                meshItem(slots, w, view);
                 break;
             case WorldItem::Kind::Sprite:
                 spriteItem(slots, *w.object, static_cast<const SpriteRenderer&>(*w.part), view);
@@ -440,8 +452,9 @@ uint64_t fingerprint(const DrawList& list) {
     Hasher h;
     h.add(list.width);
     h.add(list.height);
-    for (const DrawItem& item : list.items)
-        addItem(h, item);
+    const bool printed = list.prints.size() == list.items.size();
+    for (size_t k = 0; k < list.items.size(); ++k)
+        h.add(printed ? list.prints[k] : fingerprint(list.items[k]));
     return h.value();
 }
 
@@ -481,6 +494,9 @@ void buildDrawList(DrawList& list) {
             item.vertices[size_t(i)].uv = uvs[i];
     }
     atlas().endFrame();
+    list.prints.resize(list.items.size());
+    for (size_t k = 0; k < list.items.size(); ++k)
+        list.prints[k] = fingerprint(list.items[k]);
 }
 
 DrawList buildDrawList() {

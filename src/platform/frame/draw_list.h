@@ -65,6 +65,9 @@ struct DrawItem {
 struct DrawList {
     int width = 0, height = 0; // the screen the list was built for
     std::vector<DrawItem> items;
+    // Each item's fingerprint, worked out once by buildDrawList for the frame pacer and the
+    // backend; a list made item by item may leave it empty.
+    std::vector<uint64_t> prints;
 };
 
 // From the live scenes of the current engine, at the current screen size. The first form

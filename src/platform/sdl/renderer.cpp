@@ -194,10 +194,11 @@ PixelRect Renderer::textBounds(const DrawItem& item, int height) {
 void Renderer::measure(const DrawList& list) {
     now.resize(list.items.size());
     const Texture* marked = nullptr;
+    const bool printed = list.prints.size() == list.items.size();
     for (size_t k = 0; k < list.items.size(); ++k) {
         const DrawItem& item = list.items[k];
         DrawnItem& d = now[k];
-        d.print = fingerprint(item);
+        d.print = printed ? list.prints[k] : fingerprint(item);
         switch (item.kind) {
         case DrawKind::Clear:
             d.bounds = {0, 0, list.width, list.height};
