@@ -106,7 +106,9 @@ class PlayScreen {
         engine.setLoadBudget(0.008);
         registerScenes(engine);
         const fs::path picture = assets() / "Pictures" / "Set00" / "picture_00.jpg";
-        ok = quickStartBoard(engine, {picture.string(), 256, true, false, false});
+        // A board the game offers, or the smallest to be cut anew at the size asked for.
+        const int offered = side == 16 ? 256 : 9;
+        ok = quickStartBoard(engine, {picture.string(), offered, true, false, false});
         show.emplace(*window, *renderer);
         loop.emplace(engine, *windowFrames, [this](const eng::DrawList& list) {
             (*show)(list);
@@ -115,7 +117,7 @@ class PlayScreen {
         engine.setWakeHook(&eng::sdl::Window::wake);
         runFor(1.0);
         board = engine.findObjectOfType<JigsawBoard>();
-        if (ok && board && side != 16) cut(side);
+        if (ok && board && side * side != offered) cut(side);
         SDL_AddEventWatch(&countMotions, &motions);
     }
     ~PlayScreen() {
@@ -146,6 +148,8 @@ class PlayScreen {
         spec.side = side;
         spec.rotate = true;
         board->startNew(spec, board->pictureShown());
+        // As a button's press would, the change wakes a loop at rest.
+        eng::sdl::Window::wake();
         while (presented == before && loop->frame()) {
         }
         const double seconds = secondsSince(start);

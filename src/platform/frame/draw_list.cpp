@@ -131,8 +131,15 @@ struct Found {
                 auto* sr = static_cast<SpriteRenderer*>(c);
                 if (!sr->enabled || !sr->sprite || sr->color.a <= 0) continue;
                 Bounds b = sr->bounds();
-                world.push_back({WorldItem::Kind::Sprite, &o, c, b.center.z, b.max().z,
-                                 sr->sortingOrder, sequence++, {}, {}});
+                world.push_back({WorldItem::Kind::Sprite,
+                                 &o,
+                                 c,
+                                 b.center.z,
+                                 b.max().z,
+                                 sr->sortingOrder,
+                                 sequence++,
+                                 {},
+                                 {}});
             } else if (type == typeid(TextMesh)) {
                 auto* tm = static_cast<TextMesh*>(c);
                 if (tm->text.empty() || tm->color.a <= 0) continue;

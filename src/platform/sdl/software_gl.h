@@ -2,8 +2,8 @@
 // Mesa's software rasteriser (llvmpipe) starts a thread for every core and wakes them all for
 // each frame it draws. The window draws only what changed (presenter.h), most often one piece's
 // pixels, and handing so little out to fifteen threads costs more than drawing it: on a
-// 15-core machine without a GPU it was half the CPU of a dragged frame. Four threads still
-// draw a whole 1,024-piece frame in a few milliseconds.
+// 15-core machine without a GPU it was half the CPU of a dragged frame. One thread beside the
+// caller draws a whole 1,024-piece frame within a display refresh, and with less CPU than two.
 //
 // Where the machine has no GPU device (no DRM card or render node, no NVIDIA device), Mesa can
 // only rasterise in software: there, unless LP_NUM_THREADS already says otherwise, llvmpipe is
@@ -11,7 +11,7 @@
 // other thread starts and before the GL driver loads.
 namespace eng::sdl {
 
-constexpr int softwareRasteriserThreads = 4;
+constexpr int softwareRasteriserThreads = 1;
 
 void limitSoftwareRasteriserThreads();
 

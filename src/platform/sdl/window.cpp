@@ -252,9 +252,16 @@ bool Window::pumpEvents(PointerInput& input) {
             if (e.button.button == SDL_BUTTON_LEFT)
                 input.release(toScreen(float(e.button.x), float(e.button.y)));
             break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
+            // Of motions waiting one after another only the last is passed on: the frame
+            // shows where the pointer is, and a drag's steps add up to the same.
+            SDL_Event next;
+            if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                next.type == SDL_MOUSEMOTION)
+                break;
             input.move(toScreen(float(e.motion.x), float(e.motion.y)));
             break;
+        }
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
