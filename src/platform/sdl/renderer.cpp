@@ -5,12 +5,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <optional>
+#include <string_view>
 
 #include "platform/base/log.h"
+#include "platform/sdl/quad_copy.h"
 
 namespace eng::sdl {
 
 namespace {
+
+// SDL's software triangles work out texture coordinates in 32 bits: twice a triangle's area in
+// its fixed-point pixels (halves) times its largest texel coordinate must stay below 2^31.
+// Larger ones are cut in four at their sides' middles, at most this deep.
+constexpr double softwareTriangleLimit = 1.5e9;
+constexpr int maxTriangleSplits = 8;
 
 // Frames a texture may go undrawn before it leaves the GPU (when it can come back).
 constexpr long long keepFrames = 120;
@@ -53,8 +63,10 @@ PixelRect vertexBounds(const DrawItem& item) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdl, &info) == 0)
+    if (SDL_GetRendererInfo(sdl, &info) == 0) {
         maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);
+        copyQuads = std::string_view(info.name) == "software";
+    }
 }
 
 Renderer::~Renderer() {
@@ -117,6 +129,49 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     return u.texture;
 }
 
+bool Renderer::copyQuad(const DrawItem& item, SDL_Texture* texture, int height) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    const std::optional<QuadCopy> copy = quadCopy(item, w, h, height);
+    if (!copy) return false;
+    flushBatch();
+    SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
+    SDL_SetTextureAlphaMod(texture, copy->color.a);
+    SDL_RenderCopyExF(sdl, texture, &copy->source, &copy->target, copy->angle, nullptr,
+                      copy->flip);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void Renderer::addSoftwareTriangle(int a, int b, int c, float side, int depth) {
+    const SDL_Vertex &p = batchVertices[size_t(a)], &q = batchVertices[size_t(b)],
+                     &r = batchVertices[size_t(c)];
+    // Twice the area in SDL's half pixels, times the largest texel coordinate.
+    const double cross = std::fabs(double(q.position.x - p.position.x) * (r.position.y - p.position.y) -
+                                   double(q.position.y - p.position.y) * (r.position.x - p.position.x));
+    const double texel = side * std::max({p.tex_coord.x, p.tex_coord.y, q.tex_coord.x,
+                                          q.tex_coord.y, r.tex_coord.x, r.tex_coord.y, 0.f});
+    if (cross * 4 * texel < softwareTriangleLimit || depth >= maxTriangleSplits) {
+        batchIndices.insert(batchIndices.end(), {a, b, c});
+        return;
+    }
+    auto middle = [&](int i, int k) {
+        const SDL_Vertex &u = batchVertices[size_t(i)], &v = batchVertices[size_t(k)];
+        const auto mean = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+        batchVertices.push_back({{(u.position.x + v.position.x) / 2, (u.position.y + v.position.y) / 2},
+                                 {mean(u.color.r, v.color.r), mean(u.color.g, v.color.g),
+                                  mean(u.color.b, v.color.b), mean(u.color.a, v.color.a)},
+                                 {(u.tex_coord.x + v.tex_coord.x) / 2,
+                                  (u.tex_coord.y + v.tex_coord.y) / 2}});
+        return int(batchVertices.size() - 1);
+    };
+    const int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+    for (const auto& [x, y, z] : {std::tuple{a, ab, ca}, std::tuple{ab, b, bc},
+                                  std::tuple{ca, bc, c}, std::tuple{ab, bc, ca}})
+        addSoftwareTriangle(x, y, z, side, depth + 1);
+}
+
 void Renderer::flushBatch() {
     if (!batchIndices.empty())
         SDL_RenderGeometry(sdl, batchTexture, batchVertices.data(),
@@ -147,6 +202,7 @@ void Renderer::drawItem(const DrawList& list, const DrawItem& item, bool upsideD
     }
     case DrawKind::Triangles: {
         SDL_Texture* tex = textureFor(item.texture);
+        if (copyQuads && tex && !upsideDown && copyQuad(item, tex, list.height)) break;
         if (tex != batchTexture) flushBatch();
         batchTexture = tex;
         int base = static_cast<int>(batchVertices.size());
@@ -154,6 +210,14 @@ void Renderer::drawItem(const DrawList& list, const DrawItem& item, bool upsideD
             batchVertices.push_back({{v.position.x, upsideDown ? v.position.y : h - v.position.y},
                                      sdlColor(v.color),
                                      {v.uv.x, v.uv.y}});
+        if (copyQuads && tex) {
+            int w = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &w, &th);
+            for (size_t i = 0; i + 2 < item.indices.size(); i += 3)
+                addSoftwareTriangle(base + item.indices[i], base + item.indices[i + 1],
+                                    base + item.indices[i + 2], float(std::max(w, th)), 0);
+            break;
+        }
         for (int i : item.indices)
             batchIndices.push_back(base + i);
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // The SDL_Renderer backend: textured triangles through SDL_RenderGeometry
 // (runs of items with the same texture go in one call), texts through
-// TextRenderer. Textures are uploaded once and again only when their
+// TextRenderer. On SDL's software renderer a textured rectangle goes as a copy (quad_copy.h). Textures are uploaded once and again only when their
 // revision moves; a texture changed in patches gets only the patches. One not drawn for a while
 // goes from the GPU when its pixels can be had again (kept, or painted on demand), so pictures
 // scrolled out of sight take no memory there.
@@ -78,11 +78,18 @@ class Renderer : public DrawBackend {
     void dropKeptPicture();
     bool keepPictureOfSize(int width, int height);
     void flushBatch();
+    // Draws a rectangle of the item's texture as a copy (quad_copy.h); false when it is not one.
+    bool copyQuad(const DrawItem& item, SDL_Texture* texture, int height);
+    // The batch's triangle a b c for SDL's software renderer, cut smaller where it is too large
+    // for it; `side` is the texture's longer side.
+    void addSoftwareTriangle(int a, int b, int c, float side, int depth);
     void dropIdleTextures();
 
     SDL_Renderer* sdl;
     TextRenderer text;
     int maxTextureSide = 0;
+    // SDL's software renderer: rectangles go as copies.
+    bool copyQuads = false;
     std::unordered_map<const Texture*, Uploaded> cache;
     long long frame = 0;
     // The run of triangles waiting to go out in one call.

@@ -7,8 +7,6 @@
 
 namespace eng::sdl {
 
-namespace {
-
 bool hasGpuDevice() {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -19,8 +17,6 @@ bool hasGpuDevice() {
     }
     return false;
 }
-
-} // namespace
 
 void limitSoftwareRasteriserThreads() {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)

@@ -15,4 +15,7 @@ constexpr int softwareRasteriserThreads = 1;
 
 void limitSoftwareRasteriserThreads();
 
+// A DRM card or render node, or an NVIDIA device: OpenGL may have hardware to draw with.
+bool hasGpuDevice();
+
 } // namespace eng::sdl

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/pointer_input.h"
@@ -18,13 +19,21 @@ namespace eng::sdl {
 
 namespace {
 
-// The OpenGL renderer where there is one: the software one is about three
-// times slower and refuses texture coordinates outside [0, 1]. SDL_RENDER_DRIVER, SDL's own
-// setting, picks another.
-SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync) {
+// The OpenGL renderer where there is a GPU, or headless (the pictures a run saves come from
+// it). A window on a machine without one gets SDL's software renderer on the window's own
+// surface: drawing only what changed (presenter.h), it costs less CPU than OpenGL's software
+// rasteriser, and it leaves that driver unloaded, a third of the game's memory. The software
+// renderer is about three times slower for a whole frame of many triangles and refuses texture
+// coordinates outside [0, 1]. SDL_RENDER_DRIVER, SDL's own setting, picks another.
+SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync, bool software) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
+    if (software) {
+        // Straight into the window's surface, not through an OpenGL texture SDL would make.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengl")
@@ -86,7 +95,7 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    sdlRenderer = makeRenderer(window, !headless);
+    sdlRenderer = makeRenderer(window, !headless, !headless && !hasGpuDevice());
     if (!sdlRenderer) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window);
