@@ -21,9 +21,9 @@ struct DrawItem;
 namespace eng::sdl {
 
 struct QuadCopy {
-    SDL_Rect source;      // texels, rows as SDL counts them
-    SDL_FRect target;     // before the turn, SDL's pixels (origin top-left)
-    double angle = 0;     // clockwise, about the target's centre: 0 or 90
+    SDL_Rect source;  // texels, rows as SDL counts them
+    SDL_FRect target; // before the turn, SDL's pixels (origin top-left)
+    double angle = 0; // clockwise, about the target's centre: 0 or 90
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{255, 255, 255, 255};
 };

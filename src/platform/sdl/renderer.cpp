@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <tuple>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "platform/base/log.h"
 #include "platform/sdl/quad_copy.h"
@@ -66,6 +66,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
     if (SDL_GetRendererInfo(sdl, &info) == 0) {
         maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);
         copyQuads = std::string_view(info.name) == "software";
+        // The software renderer blends a texture of the screen's channel order fastest.
+        if (copyQuads) textureFormat = SDL_PIXELFORMAT_ARGB8888;
     }
 }
 
@@ -86,7 +88,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
         u.height == t->height()) {
         for (const Texture::Patch& p : t->patches()) {
             const SDL_Rect part{p.x, p.y, p.w, p.h}; // our rows as SDL's, as below
-            SDL_UpdateTexture(u.texture, &part, p.rgba.data(), p.w * 4);
+            upload(u.texture, &part, p.rgba.data());
         }
         u.revision = t->revision();
         t->takePatches();
@@ -106,8 +108,8 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     }
     if (!u.texture || u.width != pixels->width() || u.height != pixels->height()) {
         if (u.texture) SDL_DestroyTexture(u.texture);
-        u.texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      pixels->width(), pixels->height());
+        u.texture = SDL_CreateTexture(sdl, textureFormat, SDL_TEXTUREACCESS_STATIC, pixels->width(),
+                                      pixels->height());
         if (!u.texture) {
             logWarning("Cannot make a texture of " + std::to_string(pixels->width()) + "x" +
                        std::to_string(pixels->height()) + ": " + SDL_GetError());
@@ -121,12 +123,27 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
     }
     // Our rows go bottom row first and SDL's top row first, so the picture
     // lands upside down in SDL and v = 0 stays at our bottom row: no flip needed.
-    SDL_UpdateTexture(u.texture, nullptr, pixels->pixels().data(), pixels->width() * 4);
+    const SDL_Rect whole{0, 0, pixels->width(), pixels->height()};
+    upload(u.texture, &whole, pixels->pixels().data());
     u.revision = t->revision();
     u.source = t;
     t->takePatches();
     t->releasePixels(); // kept only where they may be read again
     return u.texture;
+}
+
+void Renderer::upload(SDL_Texture* texture, const SDL_Rect* part, const uint8_t* rgba) {
+    const int pitch = part->w * 4;
+    if (textureFormat == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, part, rgba, pitch);
+        return;
+    }
+    converted.resize(static_cast<size_t>(pitch) * static_cast<size_t>(part->h));
+    SDL_ConvertPixels(part->w, part->h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat,
+                      converted.data(), pitch);
+    SDL_UpdateTexture(texture, part, converted.data(), pitch);
+    converted.clear();
+    converted.shrink_to_fit();
 }
 
 bool Renderer::copyQuad(const DrawItem& item, SDL_Texture* texture, int height) {
@@ -137,8 +154,7 @@ bool Renderer::copyQuad(const DrawItem& item, SDL_Texture* texture, int height) 
     flushBatch();
     SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
     SDL_SetTextureAlphaMod(texture, copy->color.a);
-    SDL_RenderCopyExF(sdl, texture, &copy->source, &copy->target, copy->angle, nullptr,
-                      copy->flip);
+    SDL_RenderCopyExF(sdl, texture, &copy->source, &copy->target, copy->angle, nullptr, copy->flip);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
@@ -148,8 +164,9 @@ void Renderer::addSoftwareTriangle(int a, int b, int c, float side, int depth) {
     const SDL_Vertex &p = batchVertices[size_t(a)], &q = batchVertices[size_t(b)],
                      &r = batchVertices[size_t(c)];
     // Twice the area in SDL's half pixels, times the largest texel coordinate.
-    const double cross = std::fabs(double(q.position.x - p.position.x) * (r.position.y - p.position.y) -
-                                   double(q.position.y - p.position.y) * (r.position.x - p.position.x));
+    const double cross =
+        std::fabs(double(q.position.x - p.position.x) * (r.position.y - p.position.y) -
+                  double(q.position.y - p.position.y) * (r.position.x - p.position.x));
     const double texel = side * std::max({p.tex_coord.x, p.tex_coord.y, q.tex_coord.x,
                                           q.tex_coord.y, r.tex_coord.x, r.tex_coord.y, 0.f});
     if (cross * 4 * texel < softwareTriangleLimit || depth >= maxTriangleSplits) {
@@ -159,11 +176,11 @@ void Renderer::addSoftwareTriangle(int a, int b, int c, float side, int depth) {
     auto middle = [&](int i, int k) {
         const SDL_Vertex &u = batchVertices[size_t(i)], &v = batchVertices[size_t(k)];
         const auto mean = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
-        batchVertices.push_back({{(u.position.x + v.position.x) / 2, (u.position.y + v.position.y) / 2},
-                                 {mean(u.color.r, v.color.r), mean(u.color.g, v.color.g),
-                                  mean(u.color.b, v.color.b), mean(u.color.a, v.color.a)},
-                                 {(u.tex_coord.x + v.tex_coord.x) / 2,
-                                  (u.tex_coord.y + v.tex_coord.y) / 2}});
+        batchVertices.push_back(
+            {{(u.position.x + v.position.x) / 2, (u.position.y + v.position.y) / 2},
+             {mean(u.color.r, v.color.r), mean(u.color.g, v.color.g), mean(u.color.b, v.color.b),
+              mean(u.color.a, v.color.a)},
+             {(u.tex_coord.x + v.tex_coord.x) / 2, (u.tex_coord.y + v.tex_coord.y) / 2}});
         return int(batchVertices.size() - 1);
     };
     const int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);

@@ -1,10 +1,10 @@
 #pragma once
 // The SDL_Renderer backend: textured triangles through SDL_RenderGeometry
 // (runs of items with the same texture go in one call), texts through
-// TextRenderer. On SDL's software renderer a textured rectangle goes as a copy (quad_copy.h). Textures are uploaded once and again only when their
-// revision moves; a texture changed in patches gets only the patches. One not drawn for a while
-// goes from the GPU when its pixels can be had again (kept, or painted on demand), so pictures
-// scrolled out of sight take no memory there.
+// TextRenderer. On SDL's software renderer a textured rectangle goes as a copy (quad_copy.h).
+// Textures are uploaded once and again only when their revision moves; a texture changed in patches
+// gets only the patches. One not drawn for a while goes from the GPU when its pixels can be had
+// again (kept, or painted on demand), so pictures scrolled out of sight take no memory there.
 //
 // What a frame draws depends on the screen. One that keeps its pixels from one present to the
 // next (keepScreen: a partial present) gets only the part that changed since the frame before
@@ -78,6 +78,8 @@ class Renderer : public DrawBackend {
     void dropKeptPicture();
     bool keepPictureOfSize(int width, int height);
     void flushBatch();
+    // Our RGBA rows into `part` of the texture.
+    void upload(SDL_Texture* texture, const SDL_Rect* part, const uint8_t* rgba);
     // Draws a rectangle of the item's texture as a copy (quad_copy.h); false when it is not one.
     bool copyQuad(const DrawItem& item, SDL_Texture* texture, int height);
     // The batch's triangle a b c for SDL's software renderer, cut smaller where it is too large
@@ -90,6 +92,9 @@ class Renderer : public DrawBackend {
     int maxTextureSide = 0;
     // SDL's software renderer: rectangles go as copies.
     bool copyQuads = false;
+    Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32;
+    // Pixels of our RGBA bytes in textureFormat, while they are uploaded.
+    std::vector<uint8_t> converted;
     std::unordered_map<const Texture*, Uploaded> cache;
     long long frame = 0;
     // The run of triangles waiting to go out in one call.

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/sdl/software_gl.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/ui/pointer_input.h"
 
 namespace eng::sdl {
