@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "board/draggable_piece.h"
+#include "board/board_spec.h"
 #include "board/jigsaw/jigsaw_board.h"
-#include "flow/main_menu_control.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
@@ -32,10 +31,10 @@ inline std::shared_ptr<eng::Texture> patternPicture() {
 inline GameView generateBoard(eng::Engine& engine, int n) {
     GameView view;
     engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-    PieceGenerator::puzzleQuad = false;
-    MainMenuControl::useRot = true;
-    PeiceScript::totalPieces = n * n;
-    view.generator->GeneratePuzzle(n, eng::Sprite::whole(patternPicture()), false);
+    BoardSpec spec;
+    spec.side = n;
+    spec.rotate = true;
+    view.board->startNew(spec, eng::Sprite::whole(patternPicture()));
     return view;
 }
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "board/board_spec.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
-#include "flow/main_menu_control.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -21,25 +21,26 @@ std::shared_ptr<eng::Sprite> picture() {
     return eng::Sprite::whole(texture);
 }
 
-struct Board {
+struct BenchBoard {
     eng::Engine engine;
     GameView view;
     std::shared_ptr<eng::Sprite> sprite = picture();
+    BoardSpec spec;
 
-    explicit Board(bool quad) {
+    explicit BenchBoard(bool round) {
         eng::Screen::setSize(540, 960);
         engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-        PieceGenerator::puzzleQuad = quad;
-        MainMenuControl::useRot = true;
+        spec.style = round ? PieceStyle::Round : PieceStyle::Dovetail;
+        spec.rotate = true;
     }
     void generate(int n) {
-        PeiceScript::totalPieces = n * n;
-        view.generator->GeneratePuzzle(n, sprite, false);
+        spec.side = n;
+        view.board->startNew(spec, sprite);
     }
 };
 
 void GeneratePuzzle(benchmark::State& state) {
-    Board board(state.range(1) != 0);
+    BenchBoard board(state.range(1) != 0);
     const int n = int(state.range(0));
     for (auto _ : state) {
         board.generate(n);
@@ -56,13 +57,13 @@ BENCHMARK(GeneratePuzzle)
     ->Unit(benchmark::kMicrosecond);
 
 void DragFrame(benchmark::State& state) {
-    Board board(false);
+    BenchBoard board(false);
     board.generate(16);
     eng::PointerInput input;
     input.install(board.engine);
-    PeiceScript& piece = *PieceGenerator::pieces[100];
+    DraggablePiece& piece = *board.view.board->pieces()[100];
     piece.transform().setPosition({0, 0, -1});
-    const eng::Vec2 at = PieceGenerator::GetGameCam()->worldToScreenPoint({0, 0, -1}).xy();
+    const eng::Vec2 at = board.view.board->camera().worldToScreenPoint({0, 0, -1}).xy();
     input.press(at);
     board.engine.step(1.0 / 60);
     float dx = 20;
@@ -71,7 +72,7 @@ void DragFrame(benchmark::State& state) {
         input.move(at + eng::Vec2{dx, 12});
         board.engine.step(1.0 / 60);
     }
-    if (board.engine.findObjectsOfType<PeiceScript>().size() != 256 || !input.dragging())
+    if (board.engine.findObjectsOfType<DraggablePiece>().size() != 256 || !input.dragging())
         state.SkipWithError("the drag did not take place");
 }
 BENCHMARK(DragFrame)->Unit(benchmark::kMicrosecond);

@@ -32,7 +32,7 @@ void finish(SDL_Renderer* r) {
 // A board of n x n pieces drawn by the OpenGL renderer at every step, counting the vertices.
 struct DrawnBoard {
     explicit DrawnBoard(int n) {
-        bench::generateBoard(engine, n);
+        view = bench::generateBoard(engine, n);
         engine.setDrawStage([this] {
             eng::DrawList list = eng::buildDrawList();
             vertices = 0;
@@ -45,6 +45,7 @@ struct DrawnBoard {
     eng::sdl::Window window{{540, 960, true}};
     eng::sdl::Renderer renderer{window.renderer()};
     eng::Engine engine;
+    GameView view;
     size_t vertices = 0;
 };
 
@@ -55,9 +56,9 @@ void DraggedBoardFrame(benchmark::State& state) {
         DrawnBoard board(n);
         eng::PointerInput input;
         input.install(board.engine);
-        PeiceScript& piece = *PieceGenerator::pieces[0];
+        DraggablePiece& piece = *board.view.board->pieces()[0];
         piece.transform().setPosition({0, 0, -1});
-        const eng::Vec2 at = PieceGenerator::GetGameCam()->worldToScreenPoint({0, 0, -1}).xy();
+        const eng::Vec2 at = board.view.board->camera().worldToScreenPoint({0, 0, -1}).xy();
         input.press(at);
         board.engine.step(1.0 / 60);
         float dx = 20;
@@ -87,7 +88,7 @@ void HintFlightFrame(benchmark::State& state) {
     SDL_Init(0);
     {
         DrawnBoard board(16);
-        eng::Transform& flying = PieceGenerator::pieces[0]->transform();
+        eng::Transform& flying = board.view.board->pieces()[0]->transform();
         const eng::Vec3 scale = flying.localScale();
         board.engine.step(1.0 / 60);
         int frame = 0;

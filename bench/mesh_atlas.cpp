@@ -28,17 +28,18 @@ struct PieceCell {
 void RasterizeBoardPieces(benchmark::State& state) {
     const int n = int(state.range(0));
     eng::Engine engine;
-    bench::generateBoard(engine, n);
+    const GameView view = bench::generateBoard(engine, n);
 
-    const eng::Camera& camera = *PieceGenerator::GetGameCam();
+    const eng::Camera& camera = view.board->camera();
     const float cameraScale = float(eng::Screen::height()) / (2 * camera.orthographicSize);
     std::vector<PieceCell> cells;
-    for (const auto& piece : PieceGenerator::pieces) {
+    for (const auto& piece : view.board->pieces()) {
         const eng::SceneObject& o = piece->gameObject();
         const eng::Mat4 m = o.transform().localToWorldMatrix();
         const float scale = std::hypot(m.at(0, 0), m.at(1, 0)) * cameraScale;
         const auto* renderer = o.getComponent<eng::MeshRenderer>();
-        cells.push_back({piece->mFilter->mesh, renderer->sharedMaterial->mainTexture, scale});
+        cells.push_back({o.getComponent<eng::MeshFilter>()->mesh,
+                         renderer->sharedMaterial->mainTexture, scale});
     }
 
     long long pixels = 0;

@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "board/board_spec.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
-#include "flow/main_menu_control.h"
+#include "flow/play_session.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/files/settings_store.h"
@@ -22,7 +24,9 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/temp_folder.h"
+#include "progress/flush_together.h"
 #include "progress/saved_record.h"
+#include "progress/stored_keys.h"
 #include "scenes/shared/game_view.h"
 
 namespace {
@@ -30,34 +34,44 @@ namespace {
 constexpr int side = 16;
 constexpr int picture = 7;
 
-// A live board, 16 x 16 unless told, with a game controller, saving into a settings file.
+BoardSpec specOf(int side) {
+    BoardSpec spec;
+    spec.side = side;
+    spec.rotate = true;
+    spec.picture = picture;
+    return spec;
+}
+
+// A live board, 16 x 16 unless told, played in a session, saving into a settings file.
 struct LiveBoard {
     TempFolder folder;
     eng::Engine engine;
     GameView view;
-    MainMenuControl* control = nullptr;
+    std::optional<PlaySession> session;
 
     explicit LiveBoard(int side = ::side) {
         eng::Screen::setSize(540, 960);
         eng::Random::seed(1);
         engine.setSettings(eng::SettingsStore::open(folder.path / "settings.db"));
-        engine.openScene("Board", [&](eng::Scene& scene) {
-            view = buildGameView(scene);
-            control = &scene.create("MainMenuControl").addComponent<MainMenuControl>();
-        });
-        MainMenuControl::selectedImage = picture;
-        MainMenuControl::useRot = true;
-        PeiceScript::totalPieces = side * side;
-        view.generator->GeneratePuzzle(
-            side, eng::Sprite::whole(std::make_shared<eng::Texture>(64, 64)), false);
+        engine.openScene("Board", [&](eng::Scene& scene) { view = buildGameView(scene); });
+        auto sprite = eng::Sprite::whole(std::make_shared<eng::Texture>(64, 64));
+        view.board->startNew(specOf(side), sprite);
+        session.emplace(*view.board, specOf(side), sprite);
         engine.step(1.0 / 60);
+    }
+
+    // The piece list of the live board and the writer mark, then the flush.
+    void writeRecord() const {
+        StoredValue(keys::lastDificult, picture).setString(view.board->record());
+        StoredValue(keys::player, picture).setInt(1);
+        flushSettings();
     }
 
     // A store write of an unchanged value is no change: move one piece so
     // every save has a new record to commit.
     void nudge(int64_t i) {
-        PieceGenerator::pieces.front()->transform().setPosition({float(i % 2), 0.5f, -1.0f});
-        control->timer = std::chrono::duration<double>(double(i));
+        view.board->pieces().front()->transform().setPosition({float(i % 2), 0.5f, -1.0f});
+        session->clock = std::chrono::duration<double>(double(i));
     }
 };
 
@@ -67,7 +81,7 @@ void BM_WriteAndFlushRecord(benchmark::State& state) {
     int64_t i = 0;
     for (auto _ : state) {
         board.nudge(i++);
-        PieceGenerator::SavePicess();
+        board.writeRecord();
     }
     const auto bytes = eng::settings().getString("lastDificult7").size();
     state.counters["record_bytes"] = double(bytes);
@@ -89,7 +103,7 @@ void BM_Autosave(benchmark::State& state) {
     int64_t i = 0;
     for (auto _ : state) {
         board.nudge(i++);
-        board.control->SaveProgres();
+        board.session->writeRecord(false, true);
     }
 }
 BENCHMARK(BM_Autosave)->Unit(benchmark::kMicrosecond);
@@ -97,7 +111,7 @@ BENCHMARK(BM_Autosave)->Unit(benchmark::kMicrosecond);
 void BM_ReadPieceList(benchmark::State& state) {
     eng::LogCapture quiet;
     LiveBoard board;
-    PieceGenerator::SavePicess();
+    board.writeRecord();
     const std::string record = eng::settings().getString("lastDificult7");
     for (auto _ : state)
         benchmark::DoNotOptimize(readPieceList(record));
@@ -109,7 +123,7 @@ BENCHMARK(BM_ReadPieceList)->Unit(benchmark::kMicrosecond);
 void BM_ReadClassicRecord(benchmark::State& state) {
     eng::LogCapture quiet;
     LiveBoard board;
-    PieceGenerator::SavePicess();
+    board.writeRecord();
     for (auto _ : state)
         benchmark::DoNotOptimize(readClassicRecord(picture));
 }

@@ -82,4 +82,27 @@ void flushUnderAHeldLock(benchmark::State& state) {
 }
 BENCHMARK(flushUnderAHeldLock)->Unit(benchmark::kMillisecond);
 
+// Another program keeps the file locked (locking_mode=EXCLUSIVE) as the game starts: the
+// opening waits its short while, then reads what the file held without the lock.
+void openWhileAnotherProgramHoldsTheFile(benchmark::State& state) {
+    TempStore temp;
+    for (int k = 0; k < 30; ++k)
+        temp.store->setInt("key" + std::to_string(k), k);
+    temp.store.reset();
+    sqlite3* other = nullptr;
+    sqlite3_open((temp.folder / "settings.db").c_str(), &other);
+    for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN IMMEDIATE", "COMMIT"})
+        sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+    eng::LogCapture quiet;
+    for (auto _ : state) {
+        auto store = eng::SettingsStore::open(temp.folder / "settings.db");
+        benchmark::DoNotOptimize(store->keys().size());
+        state.PauseTiming();
+        store.reset(); // its last try at the file, as a quit makes it, is not the start's
+        state.ResumeTiming();
+    }
+    sqlite3_close(other);
+}
+BENCHMARK(openWhileAnotherProgramHoldsTheFile)->Unit(benchmark::kMillisecond);
+
 } // namespace

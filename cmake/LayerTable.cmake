@@ -40,5 +40,5 @@ set(JIGSAW_LAYER_TABLE
   "scenes/pages: engine localisation scenes/kit scenes/shared"
   "scenes/home_work: engine progress localisation host shell catalogue board flow scenes/kit scenes/shared"
   "scenes: engine progress shell catalogue board flow scenes/home_work scenes/loading scenes/pages"
-  "app: engine platform/frame platform/sdl host scenes"
+  "app: engine platform/frame platform/sdl progress host scenes"
 )

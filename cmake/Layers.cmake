@@ -7,6 +7,9 @@ function(jigsaw_strict target)
     $<$<CXX_COMPILER_ID:GNU>:-Wshadow=compatible-local -Wduplicated-cond -Wduplicated-branches
       -Wlogical-op>
     $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
+  # Float sums and products are worked out as written, never fused into one multiply-add where
+  # the processor has one: a board cut from a puzzle's code lies the same on every machine.
+  target_compile_options(${target} PRIVATE -ffp-contract=off)
 endfunction()
 
 # A layer is one static library made of every .cpp in its folders; adding a
@@ -40,9 +43,11 @@ set(JIGSAW_TEST_HOME_ENVIRONMENT HOME=${JIGSAW_TEST_HOME}/home
   JIGSAW_PICTURES=${JIGSAW_TEST_HOME}/pictures)
 
 # One test executable per folder under tests/, linking only the layers it tests; CTest runs
-# every test case in a process of its own, so a case that crashes ends only itself.
+# every test case in a process of its own, so a case that crashes ends only itself. With
+# ONE_PROCESS the whole executable also runs as one test, case after case in one process: the
+# game's state lives in objects, not statics, and a case that leaves state behind breaks it.
 function(jigsaw_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "ONE_PROCESS" "" "DIRS;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS T_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -67,4 +72,9 @@ function(jigsaw_tests name)
     "    FIXTURES_REQUIRED test_home)\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
+  if(T_ONE_PROCESS)
+    add_test(NAME ${name}.EveryCaseInOneProcess COMMAND ${name})
+    set_tests_properties(${name}.EveryCaseInOneProcess PROPERTIES
+      ENVIRONMENT "${environment}" FIXTURES_REQUIRED test_home)
+  endif()
 endfunction()

@@ -1,12 +1,13 @@
 // Any text as a saved puzzle record: reading never crashes, what it keeps
 // obeys the record's rules, and a record small enough to fuzz quickly is
-// continued on a live board, as the game continues a saved puzzle, where every
-// loose piece must be left where the player can reach it.
+// continued on a live board of each kind, as the game continues a saved
+// puzzle, where every loose piece must be left where the player can reach it.
 #include "progress/saved_record.h"
 
-#include "board/board_host.h"
+#include "board/board_spec.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
+#include "board/square/square_board.h"
 #include "platform/base/log.h"
 #include "platform/files/settings_store.h"
 #include "platform/render/screen.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/engine.h"
 #include "progress/stored_keys.h"
 #include "scenes/shared/game_view.h"
+#include "scenes/shared/square_view.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,25 +41,52 @@ constexpr int picture = 3;
 struct LiveBoard {
     eng::Engine engine;
     GameView view;
+    SquareBoard* square = nullptr;
     std::shared_ptr<eng::Sprite> sprite;
 
     LiveBoard() {
         eng::Screen::setSize(540, 960);
-        engine.openScene("Board", [&](eng::Scene& scene) { view = buildGameView(scene); });
+        engine.openScene("Board", [&](eng::Scene& scene) {
+            view = buildGameView(scene);
+            square = &buildSquareBoard(view);
+        });
         auto texture = std::make_shared<eng::Texture>(32, 32, eng::Color::white());
         sprite = eng::Sprite::whole(texture);
-        BoardHost::selectedImage = picture;
     }
 
+    // Placed, or where a press can reach it.
+    void checkReachable(Board& board, const std::vector<eng::Handle<DraggablePiece>>& pieces) {
+        const eng::Camera& camera = view.board->camera();
+        for (const auto& piece : pieces) {
+            check(bool(piece));
+            const eng::Vec2 at = camera.worldToScreenPoint(piece->transform().position()).xy();
+            check(piece->inPlace || (at.x >= 0 && at.x <= float(eng::Screen::width()) &&
+                                     at.y >= 0 && at.y <= float(eng::Screen::height())));
+        }
+        check(board.piecesPlaced() <= board.pieceCount());
+    }
+
+    // As the play flow continues a saved puzzle: the record read as the jigsaw board's, of the
+    // side its count gives; a record set aside gives a new board.
     void continueFrom(std::string_view record) {
         StoredValue(keys::lastDificult, picture).setString(std::string(record));
-        view.generator->GeneratePuzzle(3, sprite, true);
-        for (const auto& piece : PieceGenerator::pieces) {
-            check(bool(piece));
-            const eng::Vec3 at = piece->transform().position();
-            check(piece->isInPlace || PeiceScript::InView(at.xy()));
-        }
-        check(PeiceScript::piecesInPlace <= int(PieceGenerator::pieces.size()));
+        BoardSpec spec;
+        spec.picture = picture;
+        const std::optional<std::vector<SavedPiece>> saved = readClassicRecord(picture);
+        if (saved && !saved->empty()) spec.side = boardSide(saved->size());
+        if (saved)
+            view.board->restore(spec, sprite, *saved);
+        else
+            view.board->startNew(spec, sprite);
+        checkReachable(*view.board, view.board->pieces());
+        engine.step(1.0 / 60);
+
+        // The square board reads any list: the cells it lacks start loose.
+        spec.side = 3;
+        square->restore(spec, sprite, readPieceList(record));
+        checkReachable(*square, square->pieces());
+        check(square->pieces().size() == 9);
+        square->end();
         engine.step(1.0 / 60);
     }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/quit_signals.h"
 #include "app/run.h"
 #include "platform/files/resources.h"
 
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
                      places.c_str());
         return 1;
     }
+    quitOnHangUp();
     return runGame(options);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/base/format.h"
+#include "scenes/code_start.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -111,6 +112,13 @@ const std::vector<OptionLine>& optionTable() {
          [](Options& o, const std::string&) { o.quad = true; }},
         {"--square", nullptr, "the --board as a board of plain square pieces",
          [](Options& o, const std::string&) { o.square = true; }},
+        {"--code", "CODE",
+         "play the puzzle a code names (12 letters and digits, as XXXX-XXXX-XXXX)",
+         [](Options& o, const std::string& v) {
+             if (const std::optional<std::string> why = whyNoCode(v))
+                 throw OptionError("--code \"" + v + "\": " + *why);
+             o.code = v;
+         }},
         {"--scene", "NAME",
          "open this scene first: HomeWork (no loading screen), SplashScreen, LoadingScreen, "
          "GamePage or GalleryPage",
@@ -150,6 +158,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.board.empty() && (o.pieces || o.rotate || o.quad || o.square))
         throw OptionError("--pieces, --rotate, --quad and --square go with --board PICTURE");
     if (o.square && o.quad) throw OptionError("--quad is a jigsaw piece style: not with --square");
+    if (!o.code.empty() && (!o.board.empty() || !o.scene.empty()))
+        throw OptionError(
+            "--code plays a puzzle of the game's pictures: not with --board or --scene");
     return o;
 }
 

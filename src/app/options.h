@@ -35,6 +35,8 @@ struct Options {
     bool verbose = false;
     // The --board as a square board: plain square pieces, no tabs.
     bool square = false;
+    // A puzzle's code to play at once (already read as a code).
+    std::string code;
     // The scene the run opens instead of the main scene.
     std::string scene;
     bool help = false;

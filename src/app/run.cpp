@@ -28,6 +28,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
+#include "platform/sdl/clipboard.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
@@ -36,7 +37,9 @@
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
 #include "platform/sdl/window_show.h"
+#include "platform/system/clipboard.h"
 #include "platform/ui/pointer_input.h"
+#include "scenes/code_start.h"
 #include "scenes/quick_start.h"
 #include "scenes/scenes.h"
 
@@ -69,7 +72,7 @@ struct SdlRun {
 // return or a throw too). A window opens the device beside its first frames,
 // where finding out that there is no sound server alone takes longer than
 // drawing the first screen; headless runs go straight to SDL's dummy device,
-// so they and their scripts run exactly as before. The device waits for
+// so their scripts never wait on a sound server. The device waits for
 // windowIsUp(): SDL counts its started parts unguarded, so sound must not
 // start on another thread while video does.
 class SoundRun {
@@ -103,6 +106,14 @@ class SoundRun {
     }
     std::promise<bool> windowUp;
     bool answered = false;
+};
+
+// SDL's clipboard while the window is open; the run's own before and after.
+struct ClipboardRun {
+    ClipboardRun() { eng::setClipboard(eng::sdl::desktopClipboard()); }
+    ~ClipboardRun() { eng::setClipboard(nullptr); }
+    ClipboardRun(const ClipboardRun&) = delete;
+    ClipboardRun& operator=(const ClipboardRun&) = delete;
 };
 
 // The icon the desktop shows for the window, drawn with the game's other assets.
@@ -164,6 +175,10 @@ bool startGame(eng::Engine& engine, eng::PointerInput& input, const Options& o) 
     registerScenes(engine);
     if (!o.board.empty())
         return quickStartBoard(engine, {o.board, o.pieces, o.rotate, o.quad, o.square});
+    if (!o.code.empty()) {
+        startFromCode(engine, o.code);
+        return true;
+    }
     engine.loadScene(
         o.scene.empty() ? firstScene(o.countingScreen ? FirstScreen::Counting : FirstScreen::Splash)
                         : o.scene);
@@ -257,6 +272,7 @@ int play(const Options& o) {
         if (!o.headless) showIcon(*window);
         renderer.emplace(window->renderer());
         sound.windowIsUp();
+        ClipboardRun clipboardRun;
         bool started = !first || first->join();
 
         std::optional<eng::ScriptedRun> scripted;

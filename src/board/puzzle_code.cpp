@@ -83,6 +83,47 @@ int valueOf(char c) {
 
 } // namespace
 
+bool isOfferedCount(int pieces) {
+    return std::find(std::begin(offeredPieceCounts), std::end(offeredPieceCounts), pieces) !=
+           std::end(offeredPieceCounts);
+}
+
+std::string CodeRefusal::text() const {
+    switch (reason) {
+    case Reason::Length:
+        return "a code has " + std::to_string(letters) + " letters and digits";
+    case Reason::Character:
+        return "a code has only letters and digits (not \"" + character + "\")";
+    case Reason::Checksum:
+        return "the code is mistyped (its check does not add up)";
+    case Reason::Version:
+        return "the code is from another version of the game";
+    case Reason::Picture:
+        return "the code names no picture of the game";
+    case Reason::Count:
+        return "the code names a piece count the game does not offer";
+    }
+    return "not a code";
+}
+
+const char* CodeRefusal::textKey() const {
+    switch (reason) {
+    case Reason::Length:
+        return "CODE LENGTH";
+    case Reason::Character:
+        return "CODE CHARACTER";
+    case Reason::Checksum:
+        return "CODE MISTYPED";
+    case Reason::Version:
+        return "CODE VERSION";
+    case Reason::Picture:
+        return "CODE PICTURE";
+    case Reason::Count:
+        return "CODE COUNT";
+    }
+    return "CODE MISTYPED";
+}
+
 BoardSpec PuzzleCode::spec() const {
     BoardSpec s;
     s.side = int(std::lround(std::sqrt(double(pieces))));
@@ -114,43 +155,46 @@ std::string encodePuzzleCode(const PuzzleCode& code) {
     return text.substr(0, 4) + "-" + text.substr(4, 4) + "-" + text.substr(8);
 }
 
-std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, std::string& why) {
+std::optional<std::string> codeOfSpec(const BoardSpec& spec) {
+    if (!spec.seed || *spec.seed >= PuzzleCode::seedLimit || spec.picture < 0 ||
+        spec.picture >= PuzzleCode::pictures || indexOfCount(spec.pieceCount()) < 0)
+        return std::nullopt;
+    return encodePuzzleCode(
+        {spec.picture, spec.pieceCount(), spec.style, spec.rotate, uint32_t(*spec.seed)});
+}
+
+std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, CodeRefusal* why) {
+    auto refuse = [why](CodeRefusal::Reason reason, std::string character = {}) {
+        if (why) *why = {reason, std::move(character)};
+        return std::nullopt;
+    };
     uint64_t bits = 0;
     int read = 0;
-    for (char c : text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (c == '-' || c == ' ') continue;
         const int value = valueOf(c);
         if (value < 0) {
-            why = "a code has only letters and digits (not \"" + std::string(1, c) + "\")";
-            return std::nullopt;
+            // The whole character, also when it takes several bytes.
+            size_t length = 1;
+            while (at + length < text.size() && (text[at + length] & 0xC0) == 0x80)
+                ++length;
+            return refuse(CodeRefusal::Reason::Character, std::string(text.substr(at, length)));
         }
         if (++read > letters) break;
         bits = (bits << 5) | uint64_t(value);
     }
-    if (read != letters) {
-        why = "a code has " + std::to_string(letters) + " letters and digits";
-        return std::nullopt;
-    }
+    if (read != letters) return refuse(CodeRefusal::Reason::Length);
     const uint64_t data = unscramble(bits >> checkBits);
-    if ((bits & checkMask) != checksum(data)) {
-        why = "the code is mistyped (its check does not add up)";
-        return std::nullopt;
-    }
-    if (get(data, versionField) != version || get(data, reservedField) != 0) {
-        why = "the code is from another version of the game";
-        return std::nullopt;
-    }
+    if ((bits & checkMask) != checksum(data)) return refuse(CodeRefusal::Reason::Checksum);
+    if (get(data, versionField) != version || get(data, reservedField) != 0)
+        return refuse(CodeRefusal::Reason::Version);
     PuzzleCode code;
     code.picture = int(get(data, pictureField));
     const auto count = get(data, countField);
-    if (code.picture >= PuzzleCode::pictures) {
-        why = "the code names no picture of the game";
-        return std::nullopt;
-    }
-    if (count >= std::size(codedPieceCounts)) {
-        why = "the code names no piece count of the game";
-        return std::nullopt;
-    }
+    if (code.picture >= PuzzleCode::pictures) return refuse(CodeRefusal::Reason::Picture);
+    if (count >= std::size(codedPieceCounts) || !isOfferedCount(codedPieceCounts[count]))
+        return refuse(CodeRefusal::Reason::Count);
     code.pieces = codedPieceCounts[count];
     code.style = get(data, styleField) ? PieceStyle::Round : PieceStyle::Dovetail;
     code.rotate = get(data, rotateField) != 0;

@@ -1,12 +1,14 @@
 #pragma once
 // A short code that names a puzzle exactly, to play the very same cut as a friend: the picture
 // (one of the played set's, by index), the piece count, the piece style, whether pieces start
-// turned, and the seed of the cut and the scatter. Ten letters and digits of Crockford's base 32
-// (no I, L, O or U, so nothing reads as another), written in two groups of five ("7KQ2M-XR4D9").
+// turned, and the seed of the cut and the scatter. Twelve letters and digits of Crockford's base 32
+// (no I, L, O or U, so nothing reads as another), written in three groups of four
+// ("7KQ2-MXR4-D9B0").
 // Reading accepts lower case, leaves out dashes and spaces, and takes O for 0 and I or L for 1.
 //
 // A code carries its own version and a checksum; the same code names the same puzzle in every
-// build of the same version.
+// build of the same version. A change to the cut or the scatter changes the board a code names,
+// so it comes with a new version of the code.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,12 +36,41 @@ struct PuzzleCode {
 // The piece counts a code can name, in the order the code numbers them.
 inline constexpr int codedPieceCounts[] = {9,   16,  25,  49,  81,  121, 144,
                                            196, 256, 324, 400, 576, 784, 1024};
+// The piece counts the game offers; a code of another count is refused.
+inline constexpr int offeredPieceCounts[] = {9, 16, 25, 49, 81, 121, 144, 196, 256};
+bool isOfferedCount(int pieces);
+
+// Why a text is not a code.
+struct CodeRefusal {
+    enum class Reason {
+        // Not twelve letters and digits.
+        Length,
+        // A character that is no letter of a code; `character` holds it.
+        Character,
+        // The check does not add up: a letter mistyped, or made up.
+        Checksum,
+        // Written by another version of the game.
+        Version,
+        // Names no picture of the game.
+        Picture,
+        // Names a piece count the game does not offer.
+        Count,
+    };
+    Reason reason = Reason::Length;
+    std::string character;
+
+    // In English, for the command line and the log.
+    std::string text() const;
+    // The key of its text in the language catalogues.
+    const char* textKey() const;
+};
 
 // The code of a puzzle; throws std::invalid_argument for one no code can name (a picture, count
 // or seed out of range).
 std::string encodePuzzleCode(const PuzzleCode& code);
+// The code of a board spec, or nothing when no code names it (an own photo, a count no code
+// numbers, a board cut without a seed of its own).
+std::optional<std::string> codeOfSpec(const BoardSpec& spec);
 
-// The puzzle a code names, or nothing with `why` saying what is wrong with it (its length, a
-// character that is no letter of the code, its checksum, its version, the picture or count it
-// names).
-std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, std::string& why);
+// The puzzle a code names, or nothing, with `why` (when given) saying what is wrong with it.
+std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, CodeRefusal* why = nullptr);

@@ -12,9 +12,13 @@
 #include "catalogue/set.h"
 
 inline constexpr int picturesPerSet = 40;
-// Place 40 takes the player's own photo; 41 the stand-by picture used where
-// there is no host to pick one.
-inline constexpr int ownPicturePlaces = 2;
+// The places after the set's pictures, each with a saved puzzle and records of its own: the
+// player's own photo (the gallery's last tile, lock number 41), the stand-by picture played
+// where there is no host to pick a photo, and the picture of a quick start (--board).
+inline constexpr int ownPicturePlace = picturesPerSet;
+inline constexpr int standByPlace = picturesPerSet + 1;
+inline constexpr int quickStartPlace = picturesPerSet + 2;
+inline constexpr int ownPicturePlaces = 3;
 inline constexpr int fullPictureSize = 1024;
 
 struct SetEntry {

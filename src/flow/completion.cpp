@@ -86,6 +86,7 @@ void Completion::ShowPuzzleDoneMenu() {
     stack.opened(puzzleDoneMenu.get(), [this] { ClosePuzzleDoneMenu(); });
     wired(puzzleDoneImgPreview, "puzzleDoneImgPreview").sprite = picked.sprite();
     showTimes(t, newBest);
+    if (puzzleDone) puzzleDone(*session, t);
 
     StoredValue(keys::checkCheckMark, index).setInt(1);
     flushSettings();

@@ -33,6 +33,8 @@ class Completion {
 
     // "Next" past the set's last picture asks for a new photo. Set by the controller.
     std::function<void()> askForPhoto;
+    // The menu shows a completed puzzle and its time in whole seconds. Set by the controller.
+    std::function<void(PlaySession&, int)> puzzleDone;
 
     void ShowPuzzleDoneEffect();
     void DeactivatePuzzleDoneEffect();

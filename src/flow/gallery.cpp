@@ -45,15 +45,15 @@ bool isLocked(int picture) {
 void Gallery::CheckLocked() {
     owner.invoke("proveraLockGo", lockRefreshAfterGallery);
     counter = 0;
-    for (size_t i = 0; i < lockGO.size(); ++i) {
-        if (!lockGO[i]) missing("lock overlay " + std::to_string(i) + " is not set");
-        eng::SceneObject& badge = childOf(lockGO[i]->parent(), badgeChild, "badge");
+    for (size_t i = 0; i < padlocks.size(); ++i) {
+        if (!padlocks[i]) missing("lock overlay " + std::to_string(i) + " is not set");
+        eng::SceneObject& badge = childOf(padlocks[i]->parent(), badgeChild, "badge");
         badge.setActive(false);
         StoredValue best(keys::bestTime, int(i));
-        if (best.exists()) {
+        if (best.exists() && holds(int(i))) {
             badge.setActive(true);
-            if (i < vremena.size() && vremena[i])
-                vremena[i]->text = eng::formatTimeSpan(best.getInt());
+            if (i < bestTimeLabels.size() && bestTimeLabels[i])
+                bestTimeLabels[i]->text = eng::formatTimeSpan(best.getInt());
         }
     }
 
@@ -66,16 +66,16 @@ void Gallery::CheckLocked() {
             if (!tile) missing("no tile " + std::to_string(a) + " under " + slot.name);
             const int n = counter++;
             childOf(tile, checkMarkChild, "check mark")
-                .setActive(StoredValue(keys::checkCheckMark, n).getInt() == 1);
+                .setActive(StoredValue(keys::checkCheckMark, n).getInt() == 1 && holds(n));
         }
     }
 }
 
 void Gallery::proveraLockGo() {
-    for (size_t i = 0; i < lockGO.size(); ++i) {
-        if (!lockGO[i]) continue;
-        lockGO[i]->setActive(false);
-        if (isLockable(int(i))) lockGO[i]->setActive(isLocked(int(i)));
+    for (size_t i = 0; i < padlocks.size(); ++i) {
+        if (!padlocks[i]) continue;
+        padlocks[i]->setActive(false);
+        if (isLockable(int(i))) padlocks[i]->setActive(isLocked(int(i)));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gallery's picture tiles kept current: the best-time badge of each picture, the check mark
 // of each finished one, and the padlocks of the locked ones.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,14 @@ class Gallery {
     // Set in the scene.
     // The padlock overlay and the best-time text of each picture, and the content that holds
     // the tiles.
-    std::vector<eng::Handle<eng::SceneObject>> lockGO;
-    std::vector<eng::Handle<eng::Text>> vremena;
+    std::vector<eng::Handle<eng::SceneObject>> padlocks;
+    std::vector<eng::Handle<eng::Text>> bestTimeLabels;
     eng::Handle<eng::Transform> contentPuzzle;
     // The frame of a tile once its picture is unlocked.
     std::shared_ptr<eng::Sprite> puzzleUnlockedFrame;
+    // Whether a tile's place holds a picture, set by the controller: one that holds none (the
+    // own photo's, before a photo) shows no best time and no check mark.
+    std::function<bool(int)> holdsPicture;
 
     // Badges and check marks now, the padlocks a second later.
     void CheckLocked();
@@ -44,6 +48,8 @@ class Gallery {
     static const PartOperations<Gallery>& operations();
 
   private:
+    bool holds(int picture) const { return !holdsPicture || holdsPicture(picture); }
+
     eng::Behaviour& owner;
     // Running tile number of the refresh.
     int counter = 0;

@@ -1,5 +1,6 @@
 #include "flow/main_menu_control.h"
 
+#include "catalogue/set_files.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
 #include "platform/base/log.h"
@@ -21,19 +22,40 @@ constexpr int firstHintCount = 256;
 
 MainMenuControl::MainMenuControl()
     : gallery(*this), unlock(*this, picked, gallery, stack),
-      choice(*this, screens, picked, choices, stack, unlock, backdrop),
-      options(stack, backdrop),
+      choice(*this, screens, picked, choices, stack, unlock, backdrop), options(stack, backdrop),
       play(*this, screens, picked, choices, stack, gallery, choice, options, backdrop),
-      completion(*this, screens, picked, stack, gallery, choice, play),
-      ownPictures(*this, picked, stack, choice, unlock), settings(screens, stack),
-      prompts(stack) {
-    unlock.pictureUnlocked = [this] { choice.ShowDificultPanel(); };
+      completion(*this, screens, picked, stack, gallery, choice, play), notice(stack),
+      ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
+      settings(screens, stack), prompts(stack), links(notice), codeShare(*this),
+      codeEntry(screens, picked, choices, stack, unlock, choice, play), statistics(stack, picked) {
+    // A picture unlocked for a code goes on to the code's puzzle.
+    unlock.pictureUnlocked = [this] {
+        if (!codeEntry.startAfterUnlock()) choice.ShowDificultPanel();
+    };
     unlock.ownPictureUnlocked = [this] { ownPictures.AddImage(); };
     options.boardInPlay = [this] { return play.boardInPlay(); };
     play.completeNow = [this] { completion.ShowPuzzleDoneMenu(); };
     play.completeInsteadOfLeaving = [this] { return completion.completeInsteadOfLeaving(); };
     play.backKeyPressed = [this] { backKeyDown(); };
     completion.askForPhoto = [this] { ownPictures.AddImage(); };
+    play.sessionStarted = [this](PlaySession& session) {
+        codeShare.showCode(session.code);
+        statistics.puzzleStarted();
+    };
+    completion.puzzleDone = [this](PlaySession& session, int seconds) {
+        codeShare.showCode(session.code);
+        const BoardSpec& spec = session.spec();
+        const bool square = &session.board() == static_cast<Board*>(play.squareBoard.get());
+        statistics.puzzleCompleted({statistics.today(), session.picture(),
+                                    session.board().pieceCount(),
+                                    square                            ? PuzzleKind::Square
+                                    : spec.style == PieceStyle::Round ? PuzzleKind::Round
+                                                                      : PuzzleKind::Dovetail,
+                                    spec.rotate, seconds});
+    };
+    gallery.holdsPicture = [this](int picture) {
+        return picture != ownPicturePlace || ownPictures.holdsPhoto();
+    };
 
     parts.add(*this, ownOperations());
     registerPart(gallery);
@@ -43,10 +65,14 @@ MainMenuControl::MainMenuControl()
     registerPart(options);
     registerPart(play);
     registerPart(completion);
+    registerPart(notice);
     registerPart(ownPictures);
     registerPart(settings);
     registerPart(prompts);
     registerPart(links);
+    registerPart(codeShare);
+    registerPart(codeEntry);
+    registerPart(statistics);
 }
 
 void MainMenuControl::connectParts() {
@@ -54,8 +80,8 @@ void MainMenuControl::connectParts() {
     settings.continuePuzzleMenu = choice.continuePuzzleMenu;
     settings.puzzleDoneMenu = completion.puzzleDoneMenu;
     play.settingsMenu = settings.settingsMenu;
-    play.closedAtHome = {choice.dificultPanel,   unlock.watchVideoPanel, choice.continuePuzzleMenu,
-                         prompts.rateMenu,       prompts.exitMenu,       play.saveProgressPanel,
+    play.closedAtHome = {choice.dificultPanel, unlock.watchVideoPanel, choice.continuePuzzleMenu,
+                         prompts.rateMenu,     prompts.exitMenu,       play.saveProgressPanel,
                          settings.settingsMenu};
     picked.previews = {choice.dificultyImagePreview, choice.continuePuzzlePreview,
                        completion.puzzleDoneImgPreview};
@@ -94,10 +120,10 @@ void MainMenuControl::onStart() {
 void MainMenuControl::DoStart() {
     eng::log("DoStart");
     choices.puzzleOpt = false;
-    for (const auto* panel : {&settings.settingsMenu, &choice.dificultPanel,
-                              &completion.puzzleDoneMenu, &choice.continuePuzzleMenu,
-                              &play.saveProgressPanel, &unlock.watchVideoPanel, &prompts.rateMenu,
-                              &prompts.exitMenu})
+    for (const auto* panel :
+         {&settings.settingsMenu, &choice.dificultPanel, &completion.puzzleDoneMenu,
+          &choice.continuePuzzleMenu, &play.saveProgressPanel, &unlock.watchVideoPanel,
+          &prompts.rateMenu, &prompts.exitMenu})
         show(*panel, false);
     choices.style = PieceStyle::Dovetail;
 }
@@ -138,4 +164,3 @@ void MainMenuControl::BackButton() {
     AdManager::HideBanner();
     eng::log("BackButton Escape");
 }
-

@@ -8,20 +8,27 @@
 //   options     the play screen's options: filters, preview, restart
 //   play        the play screen: starting, continuing, the clock, saving, leaving
 //   completion  the end of a puzzle and its records
+//   notice      the message about what the game asked of the desktop, and what is missing
 //   ownPictures the player's own photo, and pictures taken out of the game
 //   settings    the settings menu, help and information, sound
 //   prompts     the rating prompt, the exit question, sharing, quitting
 //   links       the outside links
+//   codeShare   the code of the puzzle in play, shown and copied
+//   codeEntry   playing a puzzle from its code
+//   statistics  the player's statistics: kept, and shown on their panel
 // The controller starts the game's flow, answers the back key through the stack of open panels,
 // and routes every operation name to the part that has it. A new panel is a part: its class,
 // its builder, and one line that registers it (registerPart) — a member here for the game's own
 // parts, so builders bind its operations by member pointer.
 #include <string_view>
 
+#include "flow/code_entry.h"
+#include "flow/code_share.h"
 #include "flow/completion.h"
 #include "flow/gallery.h"
 #include "flow/modal_stack.h"
 #include "flow/outside_links.h"
+#include "flow/outside_notice.h"
 #include "flow/own_pictures.h"
 #include "flow/picked_picture.h"
 #include "flow/play.h"
@@ -32,6 +39,7 @@
 #include "flow/puzzle_choices.h"
 #include "flow/screens.h"
 #include "flow/settings_menu.h"
+#include "flow/statistics_panel.h"
 #include "flow/unlock.h"
 #include "platform/scene/behaviour.h"
 
@@ -53,10 +61,14 @@ class MainMenuControl : public eng::Behaviour {
     PlayOptions options;
     Play play;
     Completion completion;
+    OutsideNotice notice;
     OwnPictures ownPictures;
     SettingsMenu settings;
     Prompts prompts;
     OutsideLinks links;
+    CodeShare codeShare;
+    CodeEntry codeEntry;
+    StatisticsPanel statistics;
 
     void onCreate() override;
     void onStart() override;

@@ -12,11 +12,11 @@ bool onScreen(const eng::Handle<eng::SceneObject>& panel) {
 
 void ModalStack::opened(eng::SceneObject* panel, BackAction onBack) {
     closed(panel);
+    ++openCount;
     entries.push_back({panel, std::move(onBack)});
 }
 
-void ModalStack::openedUnder(eng::SceneObject* panel, eng::SceneObject* above,
-                             BackAction onBack) {
+void ModalStack::openedUnder(eng::SceneObject* panel, eng::SceneObject* above, BackAction onBack) {
     closed(panel);
     auto at = std::find_if(entries.begin(), entries.end(),
                            [above](const Entry& e) { return e.panel.get() == above; });
@@ -24,6 +24,7 @@ void ModalStack::openedUnder(eng::SceneObject* panel, eng::SceneObject* above,
         opened(panel, std::move(onBack));
         return;
     }
+    ++openCount;
     entries.insert(at, {panel, std::move(onBack)});
 }
 

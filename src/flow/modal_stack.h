@@ -16,13 +16,15 @@ class ModalStack {
     // `panel` opened on top of the others (or moves there); the back key then runs `onBack`.
     void opened(eng::SceneObject* panel, BackAction onBack);
     // `panel` opened right under `above`, or on top when `above` is not open.
-    void openedUnder(eng::SceneObject* panel, eng::SceneObject* above,
-                     BackAction onBack);
+    void openedUnder(eng::SceneObject* panel, eng::SceneObject* above, BackAction onBack);
     void closed(eng::SceneObject* panel);
     // Runs the back action of the top-most panel still shown; false when none is.
     bool back();
     // The top-most panel still shown, or nullptr.
     eng::SceneObject* top() const;
+    // How many times a panel has opened: what waits for the player's answer from a screen
+    // (the gallery, for a photo) can tell whether they went elsewhere meanwhile.
+    unsigned long openings() const { return openCount; }
 
   private:
     struct Entry {
@@ -31,4 +33,5 @@ class ModalStack {
     };
     void dropClosed();
     std::vector<Entry> entries;
+    unsigned long openCount = 0;
 };

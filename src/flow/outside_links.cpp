@@ -1,19 +1,24 @@
 #include "flow/outside_links.h"
 
 #include <string>
+#include <string_view>
 
+#include "host/host_contract.h"
 #include "platform/base/log.h"
 #include "platform/system/opener.h"
-#include "progress/stored_keys.h"
 
-namespace {
-
-void openPage(const StoredValue& page) {
+void OutsideLinks::openPage(const StoredValue& page) {
     const std::string address = page.getString();
-    if (!eng::openAddress(address)) eng::log("Cannot open " + address);
+    if (!eng::openableAddress(address)) {
+        notice.OutsideActionFailed(std::string(OutsideMissing::address));
+        return;
+    }
+    const std::string_view opener = OutsideMissing::openerOf(address);
+    if (!eng::openAddress(address, OutsideNotice::reportLater(opener))) {
+        eng::log("Cannot open " + address);
+        notice.OutsideActionFailed(std::string(opener));
+    }
 }
-
-} // namespace
 
 void OutsideLinks::OpenFacebook() {
     openPage(StoredValue(keys::socialPageAddress));

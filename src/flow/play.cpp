@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "board/puzzle_code.h"
+#include "flow/code_share.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/base/math.h"
+#include "platform/base/random.h"
 #include "progress/flush_together.h"
+#include "progress/play_statistics.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
@@ -69,8 +73,8 @@ void Play::enterPlayScreen() {
 PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
                                 std::shared_ptr<eng::Sprite> picture) {
     // A board started ends the one played before, on either board.
-    for (Board* other : {static_cast<Board*>(jigsawBoard.get()),
-                         static_cast<Board*>(squareBoard.get())})
+    for (Board* other :
+         {static_cast<Board*>(jigsawBoard.get()), static_cast<Board*>(squareBoard.get())})
         if (other && other != &board) other->end();
     choices.recordKept = false;
     current.emplace(board, spec, std::move(picture));
@@ -83,8 +87,12 @@ void Play::SelectPuzzle() {
     std::shared_ptr<eng::Sprite> picture = picked.sprite();
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
     choices.rotate = choice.rotationTicked();
-    const BoardSpec spec = specOfChoices(sideOf(choices.pieces));
-    beginSession(board, spec, picture);
+    BoardSpec spec = specOfChoices(sideOf(choices.pieces));
+    // A puzzle of the set's pictures is cut from a seed of its own, which its code names.
+    if (spec.picture < PuzzleCode::pictures)
+        spec.seed = nextSeed.value_or(uint32_t(eng::Random::range(0, int(PuzzleCode::seedLimit))));
+    nextSeed.reset();
+    beginSession(board, spec, picture).code = codeOfSpec(spec);
     enterPlayScreen();
     for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
                                &options.playOptionsPanel})
@@ -94,6 +102,7 @@ void Play::SelectPuzzle() {
     options.showPreviewUnderBoard();
     startAgain = [this] { SelectPuzzle(); };
     startClock(std::chrono::duration<double>::zero());
+    if (sessionStarted) sessionStarted(*current);
 
     flushSettings();
     AdManager::HideBanner();
@@ -120,7 +129,7 @@ void Play::ContinuePuzzle() {
     BoardSpec spec = specOfChoices(std::max(1, sideOf(choices.pieces)));
     const std::optional<std::vector<SavedPiece>> record = readClassicRecord(picked.index);
     if (record && !record->empty()) spec.side = boardSide(record->size());
-    beginSession(board, spec, picture);
+    beginSession(board, spec, picture).code = savedPuzzleCode(spec);
 
     enterPlayScreen();
     owner.invoke("menuCanInvoke", menuCanvasHideDelay);
@@ -137,6 +146,7 @@ void Play::ContinuePuzzle() {
         board.startNew(spec, picture);
     startAgain = [this] { SelectPuzzle(); };
     startClock(std::chrono::duration<double>(StoredValue(keys::savedTime, picked.index).getInt()));
+    if (sessionStarted) sessionStarted(*current);
     // A record saved with every piece placed was finished: it ends here, not on a clock that
     // would run for ever.
     if (board.complete() && completeNow) completeNow();
@@ -171,14 +181,15 @@ void Play::PlaySquareBoard(bool isContinue) {
     startAgain = [this] { PlaySquareBoard(false); };
     startClock(std::chrono::duration<double>(
         isContinue ? StoredValue(keys::savedTimeQuad, picked.index).getInt() : 0));
+    if (sessionStarted) sessionStarted(*current);
     flushSettings();
     AdManager::HideBanner();
     AdManager::FlurryStackedEvent("PuzzleSelected", std::to_string(picked.index));
 }
 
 void Play::endBoards() {
-    for (Board* board : {static_cast<Board*>(jigsawBoard.get()),
-                         static_cast<Board*>(squareBoard.get())})
+    for (Board* board :
+         {static_cast<Board*>(jigsawBoard.get()), static_cast<Board*>(squareBoard.get())})
         if (board) board->end();
     choices.recordKept = false;
     current.reset();
@@ -194,6 +205,7 @@ void Play::startClock(std::chrono::duration<double> from) {
 void Play::TimerTick() {
     if (!current || isActive(saveProgressPanel) || isActive(settingsMenu)) return;
     current->clock += std::chrono::seconds(1);
+    addTimePlayed(1);
     showTimer();
     if (AudioManager* a = audio()) a->PlayTimerTickSound();
 }

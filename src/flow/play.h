@@ -2,6 +2,7 @@
 // The play screen: starting and continuing a puzzle on its board, the game clock, the autosave
 // after every placed piece, and leaving the puzzle with or without saving. It holds the play
 // session while a puzzle is in play, and hears the board's events.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -50,6 +51,11 @@ class Play final : public BoardEvents {
     std::function<bool()> completeInsteadOfLeaving;
     // The back key went down on the play screen.
     std::function<void()> backKeyPressed;
+    // A puzzle was started or continued, its board laid out and its clock set.
+    std::function<void(PlaySession&)> sessionStarted;
+
+    // The seed the next new puzzle is cut from, when a code names it; else a fresh one is drawn.
+    std::optional<uint32_t> nextSeed;
 
     // A new puzzle of the picked picture on the jigsaw board, as chosen on the difficulty panel.
     void SelectPuzzle();

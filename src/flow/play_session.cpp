@@ -21,6 +21,7 @@ void PlaySession::writeRecord(bool leaving, bool puzzleOpt) const {
         StoredValue(*keys.progressText, cut.picture)
             .setString(savedDataText(playedOn.piecesPlaced(), playedOn.pieceCount()));
     StoredValue(keys.clock, cut.picture).setInt(clockSeconds());
+    if (code) StoredValue(keys::puzzleCode, cut.picture).setString(*code);
     flushSettings();
 }
 

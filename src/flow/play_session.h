@@ -4,6 +4,8 @@
 // board; the play screen holds it and hands it to what needs it.
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "board/board.h"
 #include "board/board_spec.h"
@@ -26,11 +28,13 @@ class PlaySession {
 
     // The last piece was placed, and the completion is under way or done.
     bool completed = false;
+    // The code that names this puzzle, if one does; it is saved with the record.
+    std::optional<std::string> code;
 
     // Writes the board's piece list and its companions (the progress text, the clock, the mark
-    // of the board that wrote it) in one commit. `leaving`: the record of a puzzle the player
-    // leaves with saving, whose writer mark follows its own rule. `puzzleOpt` is the picked
-    // picture's writer mark as read when it was picked.
+    // of the board that wrote it, the puzzle's code) in one commit. `leaving`: the record of a
+    // puzzle the player leaves with saving, whose writer mark follows its own rule. `puzzleOpt` is
+    // the picked picture's writer mark as read when it was picked.
     void writeRecord(bool leaving, bool puzzleOpt) const;
 
   private:
@@ -40,6 +44,7 @@ class PlaySession {
 };
 
 // The saved puzzle of `picture` on a board whose record lives under `keys`: whether there is
-// one (a piece list that is not empty), and removing it (with its clock, or keeping the clock as a completion does).
+// one (a piece list that is not empty), and removing it (with its clock, or keeping the clock as a
+// completion does).
 bool hasSavedPuzzle(const BoardRecordKeys& keys, int picture);
 void eraseSavedPuzzle(const BoardRecordKeys& keys, int picture, bool withClock);

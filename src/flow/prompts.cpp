@@ -32,18 +32,19 @@ void callHost(std::string_view method) {
 } // namespace
 
 void Prompts::countLaunch() {
-    StoredValue launches(keys::brUlaza);
-    brUlaza = launches.getInt() + 1;
-    launches.setInt(brUlaza);
+    StoredValue stored(keys::brUlaza);
+    launches = stored.getInt() + 1;
+    stored.setInt(launches);
     flushSettings();
 }
 
 void Prompts::askForRatingIfDue() {
-    brUlaza = StoredValue(keys::brUlaza).getInt();
-    if (brUlaza != rateAtLaunch) return;
+    launches = StoredValue(keys::brUlaza).getInt();
+    if (launches != rateAtLaunch) return;
     eng::log("Asking for a rating");
     show(rateMenu, true);
-    stack.opened(rateMenu.get(), [this] { closeRateMenu(); });
+    // An exit question asked before the prompt came is drawn over it, and closes first.
+    stack.openedUnder(rateMenu.get(), exitMenu.get(), [this] { closeRateMenu(); });
 }
 
 void Prompts::showExitQuestion() {
@@ -70,16 +71,16 @@ void Prompts::RateApp() {
 }
 
 void Prompts::RateLater() {
-    brUlaza = rateLaterCounter;
-    StoredValue(keys::brUlaza).setInt(brUlaza);
+    launches = rateLaterCounter;
+    StoredValue(keys::brUlaza).setInt(launches);
     flushSettings();
-    eng::log("Launch counter: " + std::to_string(brUlaza));
+    eng::log("Launch counter: " + std::to_string(launches));
     closeRateMenu();
 }
 
 void Prompts::DontRateEver() {
-    brUlaza = neverRateCounter;
-    StoredValue(keys::brUlaza).setInt(brUlaza);
+    launches = neverRateCounter;
+    StoredValue(keys::brUlaza).setInt(launches);
     StoredValue(keys::dontRateEver).setInt(1);
     flushSettings();
     closeRateMenu();
@@ -96,10 +97,8 @@ void Prompts::QuitGame() {
 
 const PartOperations<Prompts>& Prompts::operations() {
     static const PartOperations<Prompts> ops{
-        partOp("RateApp", &Prompts::RateApp),
-        partOp("RateLater", &Prompts::RateLater),
-        partOp("DontRateEver", &Prompts::DontRateEver),
-        partOp("ShareApp", &Prompts::ShareApp),
+        partOp("RateApp", &Prompts::RateApp),           partOp("RateLater", &Prompts::RateLater),
+        partOp("DontRateEver", &Prompts::DontRateEver), partOp("ShareApp", &Prompts::ShareApp),
         partOp("QuitGame", &Prompts::QuitGame),
     };
     return ops;

@@ -34,5 +34,5 @@ class Prompts {
 
     ModalStack& stack;
     // The launch counter.
-    int brUlaza = 0;
+    int launches = 0;
 };

@@ -137,7 +137,7 @@ bool PuzzleChoice::rotationTicked() const {
 }
 
 float PuzzleChoice::sliderValue() const {
-    return slider && slider->mySlider ? slider->mySlider->value() : 0;
+    return slider && slider->pieceSlider ? slider->pieceSlider->value() : 0;
 }
 
 const PartOperations<PuzzleChoice>& PuzzleChoice::operations() {

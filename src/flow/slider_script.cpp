@@ -16,7 +16,7 @@ namespace {
 struct CountRow {
     float from; // the row holds values from here up to the next row's start
     int pieces;
-    int lineColour; // entry of bojeLinija, or -1 to keep the current one
+    int lineColour; // entry of lineColours, or -1 to keep the current one
     int pattern;    // entry of the pattern lists
 };
 
@@ -63,16 +63,18 @@ PuzzleChoices& SliderScript::chosen() const {
 }
 
 void SliderScript::OnValueChange() {
-    const float v = wired(mySlider, "mySlider").value();
+    const float v = wired(pieceSlider, "pieceSlider").value();
     PuzzleChoices& c = chosen();
     if (auto row = rowFor(v)) {
         c.pieces = row->pieces;
-        wired(noOfPicecesDisplay, "noOfPicecesDisplay").text = std::to_string(c.pieces);
+        wired(pieceCountLabel, "pieceCountLabel").text = std::to_string(c.pieces);
         if (row->lineColour >= 0)
-            wired(boja, "boja").sprite = entry(bojeLinija, row->lineColour, "bojeLinija");
+            wired(lineColour, "lineColour").sprite =
+                entry(lineColours, row->lineColour, "lineColours");
         wired(puzzleMask, "puzzleMask").sprite =
-            c.style == PieceStyle::Round ? entry(ugloviPuzzle, row->pattern, "ugloviPuzzle")
-                                         : entry(ravnePuzzle, row->pattern, "ravnePuzzle");
+            c.style == PieceStyle::Round
+                ? entry(roundPatterns, row->pattern, "roundPatterns")
+                : entry(dovetailPatterns, row->pattern, "dovetailPatterns");
     }
 
     if (!c.recordKept) {
@@ -84,7 +86,7 @@ void SliderScript::OnValueChange() {
     eng::SceneObject* named = eng::find("boja");
     eng::Image* image = named ? named->getComponent<eng::Image>() : nullptr;
     if (!image) throw std::logic_error("SliderScript: no active object \"boja\" with an image");
-    image->sprite = entry(bojeLinija, 0, "bojeLinija");
+    image->sprite = entry(lineColours, 0, "lineColours");
     StoredValue(keys::BojaLinije).setInt(0);
     StoredValue(keys::SliderValue).setFloat(v);
     flushSettings();
@@ -94,7 +96,7 @@ void SliderScript::OnValueChange() {
 // count just before setting the value, so a slider already at that value
 // must still choose the count it shows.
 void SliderScript::SetSliderValue(int _value) {
-    eng::Slider& slider = wired(mySlider, "mySlider");
+    eng::Slider& slider = wired(pieceSlider, "pieceSlider");
     const float before = slider.value();
     slider.setValue(static_cast<float>(_value));
     if (slider.value() == before) OnValueChange();

@@ -21,14 +21,14 @@ class SliderScript : public eng::Behaviour {
     const PickedPicture* picked = nullptr;
 
     eng::Handle<eng::Image> puzzleMask;
-    eng::Handle<eng::Image> boja;
+    eng::Handle<eng::Image> lineColour;
     // Pattern pictures by row of the count table: A/B/C pieces, then I/R/U pieces.
-    std::vector<std::shared_ptr<eng::Sprite>> ugloviPuzzle;
-    std::vector<std::shared_ptr<eng::Sprite>> ravnePuzzle;
+    std::vector<std::shared_ptr<eng::Sprite>> roundPatterns;
+    std::vector<std::shared_ptr<eng::Sprite>> dovetailPatterns;
     // Line colours; entry 3 is never shown.
-    std::vector<std::shared_ptr<eng::Sprite>> bojeLinija;
-    eng::Handle<eng::Slider> mySlider;
-    eng::Handle<eng::Text> noOfPicecesDisplay;
+    std::vector<std::shared_ptr<eng::Sprite>> lineColours;
+    eng::Handle<eng::Slider> pieceSlider;
+    eng::Handle<eng::Text> pieceCountLabel;
 
     // Bound to the slider's changes; also called after a change of piece style.
     void OnValueChange();

@@ -48,16 +48,17 @@ void Unlock::closePanel() {
 
 void Unlock::lockedPick(int picture) {
     // The panel is this picture's now, not the own picture's place.
-    lastImg = false;
+    forOwnPicture = false;
     if (picture <= lastOfFirstLockGroup) {
-        eng::log(std::string("AdManager.isVideoAvailable ") + boolText(AdManager::videoAvailable()));
-        eng::log(std::string("Internet: ") + boolText(Internet));
+        eng::log(std::string("AdManager.isVideoAvailable ") +
+                 boolText(AdManager::videoAvailable()));
+        eng::log(std::string("Internet: ") + boolText(online));
     } else {
         CheckForVideo();
-        if (Internet) AdManager::CheckIfVideoAvailable();
+        if (online) AdManager::CheckIfVideoAvailable();
     }
     showPanel();
-    if (!Internet) {
+    if (!online) {
         showNoConnection();
         return;
     }
@@ -70,14 +71,14 @@ void Unlock::lockedPick(int picture) {
 }
 
 void Unlock::offerOwnPicture() {
-    if (!Internet)
+    if (!online)
         showNoConnection();
     else if (AdManager::videoAvailable())
         showVideoReady();
     else
         showNoVideo();
     ShowVideoPanel();
-    lastImg = true;
+    forOwnPicture = true;
 }
 
 void Unlock::showVideoReady() {
@@ -115,10 +116,10 @@ void Unlock::colourVideoButtons(eng::Color colour) {
 
 void Unlock::CheckForVideo() {
     if (GetHtmlFromUri(StoredValue(keys::probeAddress).getString()).empty()) {
-        Internet = false;
+        online = false;
         eng::log("internet No connection");
     } else {
-        Internet = true;
+        online = true;
         AdManager::CheckIfVideoAvailable();
         eng::log("internet success");
     }
@@ -161,10 +162,10 @@ void Unlock::UnlockImageAfterVideo() {
     AdManager::forgetWatchedVideo();
     if (!watched) {
         showUnlockFailed();
-    } else if (lastImg) {
+    } else if (forOwnPicture) {
         // The own picture's place is unlocked: its tile is dressed and the player goes on to
         // choose a photo (the picture last picked in the gallery stays as locked as it was).
-        lastImg = false;
+        forOwnPicture = false;
         StoredValue(keys::slika, ownPictureLock).setString(std::string(keys::unlocked));
         flushSettings();
         gallery.dressUnlocked(ownPicture);
@@ -184,7 +185,7 @@ void Unlock::UnlockImageAfterVideo() {
 
 void Unlock::showUnlockFailed() {
     showPanel();
-    if (Internet) {
+    if (online) {
         showNoVideo();
         eng::log("Something went wrong");
     } else {

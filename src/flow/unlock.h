@@ -28,7 +28,7 @@ class Unlock {
     std::function<void()> pictureUnlocked, ownPictureUnlocked;
 
     // Result of the last connectivity check.
-    bool Internet = false;
+    bool online = false;
 
     // The connectivity check.
     void CheckForVideo();
@@ -60,5 +60,5 @@ class Unlock {
     Gallery& gallery;
     ModalStack& stack;
     // The panel was opened for the own picture.
-    bool lastImg = false;
+    bool forOwnPicture = false;
 };

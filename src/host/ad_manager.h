@@ -31,7 +31,7 @@ class AdManager : public eng::Behaviour {
     static void HideBanner();
     static void CheckIfVideoAvailable();
     static void ShowRewardVideo();
-    static void ShowRewardVideo2(std::string videoPozicija);
+    static void ShowRewardVideo2(std::string placement);
     static void ShowInterstitialFirstStart();
     static void ShowInterstitial();
     static void FlurrySingle(std::string _event);

@@ -34,6 +34,23 @@ void answer(std::string_view receiver, std::string_view message, std::string arg
     eng::engine().postMessage(std::string(receiver), std::string(message), std::move(arg));
 }
 
+// The game is told what is missing for an action, from whichever thread finds out. Made on
+// the main thread, where the engine is known to be there.
+eng::OpenerFailed
+reportMissing(std::string_view what,
+              std::shared_ptr<eng::MessagePoster> poster = eng::engine().poster()) {
+    return [poster = std::move(poster), what] {
+        poster->post(std::string(HostReceiver::mainMenuControl),
+                     std::string(HostMessage::OutsideActionFailed), std::string(what));
+    };
+}
+
+// A call that cannot go ahead tells the game what is missing, and fails.
+[[noreturn]] void cannot(std::string_view what, std::string why) {
+    reportMissing(what)();
+    throw eng::HostError(std::move(why));
+}
+
 } // namespace
 
 void DesktopHost::setPickImagePath(fs::path path) {
@@ -93,8 +110,10 @@ void DesktopHost::openConfigured(std::string_view method) {
                            : method == HostMethod::Share ? keys::shareAddress
                                                          : keys::moreGamesAddress;
     const std::string address = StoredValue(key).getString();
-    if (!eng::openAddress(address))
-        throw eng::HostError(std::string(method) + ": cannot open " + address);
+    const std::string why = std::string(method) + ": cannot open " + address;
+    if (!eng::openableAddress(address)) cannot(OutsideMissing::address, why);
+    if (!eng::openAddress(address, reportMissing(OutsideMissing::openerOf(address))))
+        cannot(OutsideMissing::openerOf(address), why);
 }
 
 void DesktopHost::pickImage() {
@@ -105,7 +124,7 @@ void DesktopHost::pickImage() {
         return;
     }
     if (std::string why = chooser.open(eng::engine()); !why.empty())
-        throw eng::HostError("pickImage: " + why);
+        cannot(OutsideMissing::fileChooser, "pickImage: " + why);
 }
 
 void DesktopHost::savePicture(std::span<const eng::HostArg> args) {
@@ -117,7 +136,8 @@ void DesktopHost::savePicture(std::span<const eng::HostArg> args) {
     const std::vector<uint8_t> png = eng::encodePng(**bitmap);
     if (png.empty()) throw eng::HostError("createDirectoryAndSaveFile: the bitmap has no pixels");
     const SavedPictureFile saved = savePictureFile(png, name);
-    if (saved.file.empty()) throw eng::HostError("createDirectoryAndSaveFile: " + saved.error);
+    if (saved.file.empty())
+        cannot(OutsideMissing::pictureFolder, "createDirectoryAndSaveFile: " + saved.error);
     eng::log("Picture saved to " + saved.file.string());
 }
 
@@ -130,12 +150,39 @@ void DesktopHost::showSavedPicture(std::span<const eng::HostArg> args) {
         eng::logWarning("ShareMore: no picture was saved under \"" + name + "\"");
         return;
     }
-    if (!eng::openLocalFile(fs::absolute(file.parent_path())))
-        throw eng::HostError("ShareMore: cannot open " + file.parent_path().string());
+    if (!eng::openLocalFile(fs::absolute(file.parent_path()),
+                            reportMissing(OutsideMissing::fileManager)))
+        cannot(OutsideMissing::fileManager,
+               "ShareMore: cannot open " + file.parent_path().string());
 }
 
+// The game hears how it ended: set, opened in the viewer, declined, or what is missing.
 void DesktopHost::setWallpaper(std::span<const eng::HostArg> args) {
     fs::path picture = stringArg(HostMethod::setImageAsWallpaperPicker, args, 0);
     // gsettings and the opener may take a moment; the game goes on meanwhile.
-    std::thread([picture = std::move(picture)] { applyWallpaper(picture); }).detach();
+    std::thread([picture = std::move(picture), poster = eng::engine().poster()] {
+        const auto applied = [&](std::string_view outcome) {
+            poster->post(std::string(HostReceiver::mainMenuControl),
+                         std::string(HostMessage::WallpaperApplied), std::string(outcome));
+        };
+        const auto missing = [&](std::string_view what) { return reportMissing(what, poster); };
+        switch (applyWallpaper(picture, missing(OutsideMissing::wallpaperTool))) {
+        case WallpaperResult::set:
+            applied(WallpaperOutcome::set);
+            break;
+        case WallpaperResult::inViewer:
+            applied(WallpaperOutcome::inViewer);
+            break;
+        case WallpaperResult::declined:
+            applied(WallpaperOutcome::declined);
+            break;
+        case WallpaperResult::noDesktopSession:
+            missing(OutsideMissing::desktopSession)();
+            break;
+        case WallpaperResult::notAFile:
+        case WallpaperResult::noTool:
+            missing(OutsideMissing::wallpaperTool)();
+            break;
+        }
+    }).detach();
 }

@@ -52,8 +52,10 @@ std::vector<std::string> pictureChooserCommand() {
     return {};
 }
 
-std::optional<std::string> runPictureChooser(const std::vector<std::string>& command) {
-    eng::ProgramResult result = eng::runProgram(command);
+namespace {
+
+// What a chooser program printed: the chosen path, or nothing when it was cancelled.
+std::optional<std::string> pickedPath(eng::ProgramResult& result) {
     // Both choosers end with 0 on a pick and 1 on a cancel.
     if (!result.started || result.exitCode != 0) return std::nullopt;
     std::string path = std::move(result.output);
@@ -62,6 +64,8 @@ std::optional<std::string> runPictureChooser(const std::vector<std::string>& com
     if (path.empty()) return std::nullopt;
     return path;
 }
+
+} // namespace
 
 struct PictureChooser::Shared {
     std::mutex lock;
@@ -85,16 +89,22 @@ namespace {
 
 constexpr std::string_view noneInstalled = "neither zenity nor kdialog is installed";
 
+struct Choice {
+    std::optional<std::string> path;
+    // No chooser could be shown at all.
+    bool noChooser = false;
+};
+
 // The portal's dialog first; the chooser programs where no portal answers.
-std::optional<std::string> choose() {
+Choice choose() {
     const eng::portal::Answer answer =
         eng::portal::choosePicture(std::string(chooserTitle), eng::picturesFolder().string());
     switch (answer.status) {
     case eng::portal::Answer::Status::Done:
-        if (answer.uris.empty()) return std::nullopt;
-        return answer.uris.front();
+        if (answer.uris.empty()) return {};
+        return {answer.uris.front()};
     case eng::portal::Answer::Status::Cancelled:
-        return std::nullopt;
+        return {};
     case eng::portal::Answer::Status::Failed:
     case eng::portal::Answer::Status::Unavailable:
         break;
@@ -103,10 +113,12 @@ std::optional<std::string> choose() {
     if (command.empty()) {
         eng::logWarning("pickImage: no file chooser: " + answer.reason + ", and " +
                         std::string(noneInstalled));
-        return std::nullopt;
+        return {std::nullopt, true};
     }
     eng::log("pickImage: " + answer.reason + "; asking " + command.front());
-    return runPictureChooser(command);
+    eng::ProgramResult ran = eng::runProgram(command);
+    if (!ran.started) return {std::nullopt, true};
+    return {pickedPath(ran)};
 }
 
 } // namespace
@@ -127,12 +139,18 @@ std::string PictureChooser::open(eng::Engine& engine) {
     // Detached: the player may keep the chooser open for as long as they like,
     // even past the end of the game; `shared` outlives both sides.
     std::thread([state = shared] {
-        std::optional<std::string> path = choose();
+        Choice choice = choose();
         std::lock_guard guard(state->lock);
         state->open = false;
-        if (path && state->engine)
+        if (!state->engine) return;
+        if (choice.path)
             state->engine->postMessage(std::string(HostReceiver::mainMenuControl),
-                                       std::string(HostMessage::PostaviSliku), std::move(*path));
+                                       std::string(HostMessage::PostaviSliku),
+                                       std::move(*choice.path));
+        else if (choice.noChooser)
+            state->engine->postMessage(std::string(HostReceiver::mainMenuControl),
+                                       std::string(HostMessage::OutsideActionFailed),
+                                       std::string(OutsideMissing::fileChooser));
     }).detach();
     return {};
 }

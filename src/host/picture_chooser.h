@@ -15,10 +15,6 @@ class Engine;
 // The chooser's command line, or empty when no chooser is installed.
 std::vector<std::string> pictureChooserCommand();
 
-// Runs a chooser and waits for it: the chosen path, or nothing when the
-// player cancelled or the chooser failed.
-std::optional<std::string> runPictureChooser(const std::vector<std::string>& command);
-
 class PictureChooser {
   public:
     PictureChooser();
@@ -32,7 +28,8 @@ class PictureChooser {
     // controller, as a "file://" address from the portal or a path from the others. Empty when
     // it opened, or one is open already; otherwise why no chooser can open (no session bus for
     // a portal, and neither zenity nor kdialog installed). A portal that turns out not to
-    // answer, with no other chooser installed, is logged as a warning.
+    // answer, with no other chooser installed (or one that cannot be started), is logged as a
+    // warning and posted as OutsideActionFailed with OutsideMissing::fileChooser.
     std::string open(eng::Engine& engine);
     bool isOpen() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
@@ -105,6 +106,12 @@ constexpr Setter setters[] = {
     {"X-Cinnamon", setCinnamon},
 };
 
+bool inDesktopSession() {
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(display); value && *value) return true;
+    return !eng::portal::sessionBusAddress().empty();
+}
+
 bool onDesktop(std::string_view desktops, std::string_view name) {
     while (!desktops.empty()) {
         const size_t colon = desktops.find(':');
@@ -133,21 +140,26 @@ bool setWithDesktopsTool(const std::filesystem::path& file) {
 
 } // namespace
 
-bool applyWallpaper(const std::filesystem::path& picture) {
+WallpaperResult applyWallpaper(const std::filesystem::path& picture,
+                               eng::OpenerFailed viewerFailed) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(picture, error)) {
         eng::logWarning("Wallpaper: " + picture.string() + " is not a picture file");
-        return false;
+        return WallpaperResult::notAFile;
+    }
+    if (!inDesktopSession()) {
+        eng::logWarning("Wallpaper: no desktop session (no display, no session bus)");
+        return WallpaperResult::noDesktopSession;
     }
     const std::filesystem::path file = std::filesystem::absolute(picture).lexically_normal();
     const eng::portal::Answer answer = eng::portal::setWallpaper(eng::fileUri(file));
     switch (answer.status) {
     case eng::portal::Answer::Status::Done:
         eng::log("Wallpaper set to " + file.string() + " through the desktop portal");
-        return true;
+        return WallpaperResult::set;
     case eng::portal::Answer::Status::Cancelled:
         eng::log("Wallpaper: the player kept the one they had");
-        return false;
+        return WallpaperResult::declined;
     case eng::portal::Answer::Status::Failed:
     case eng::portal::Answer::Status::Unavailable:
         eng::log("Wallpaper: " + answer.reason + "; the desktop's own tools are tried");
@@ -155,9 +167,10 @@ bool applyWallpaper(const std::filesystem::path& picture) {
     }
     if (setWithDesktopsTool(file)) {
         eng::log("Wallpaper set to " + file.string());
-        return true;
+        return WallpaperResult::set;
     }
     eng::logWarning("Wallpaper: no setter of this desktop took " + file.string() +
                     "; opening it instead");
-    return eng::openLocalFile(file);
+    return eng::openLocalFile(file, std::move(viewerFailed)) ? WallpaperResult::inViewer
+                                                             : WallpaperResult::noTool;
 }

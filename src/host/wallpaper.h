@@ -4,9 +4,21 @@
 // plasma-apply-wallpaperimage for KDE Plasma, xfconf-query for Xfce. Where none of them
 // applies the picture opens in the desktop's viewer, from which the player can set it.
 // Programs are started without a shell and waited for, and the portal is waited for too:
-// call it off the main thread.
+// call it off the main thread. Nothing is tried without a desktop session (a display or a
+// session bus): a setter would then take the picture and no desktop would show it.
 #include <filesystem>
 
-// False when the picture is not a file, the player declined in the portal's dialog, or
-// nothing could be started.
-bool applyWallpaper(const std::filesystem::path& picture);
+#include "platform/system/opener.h"
+
+enum class WallpaperResult {
+    set,
+    inViewer,         // opened in the desktop's viewer, to be set from there
+    declined,         // the player kept theirs, in the portal's dialog
+    notAFile,         // the picture is not a regular file
+    noDesktopSession, // no display and no session bus
+    noTool,           // no setter took it, and no viewer could be started
+};
+
+// `viewerFailed` follows inViewer when the viewer then fails to start.
+WallpaperResult applyWallpaper(const std::filesystem::path& picture,
+                               eng::OpenerFailed viewerFailed = {});

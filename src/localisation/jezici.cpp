@@ -12,7 +12,6 @@
 #include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 
-
 namespace {
 
 constexpr std::string_view emptyPicture = "prevodi/empty";
@@ -34,8 +33,8 @@ std::shared_ptr<eng::Texture> loadPicture(std::string_view resource) {
 } // namespace
 
 void Jezici::showPicture(std::string_view resource) {
-    if (TexturePrevod.empty() || !TexturePrevod.front()) return;
-    auto* board = TexturePrevod.front()->getComponent<eng::MeshRenderer>();
+    if (pictureBoards.empty() || !pictureBoards.front()) return;
+    auto* board = pictureBoards.front()->getComponent<eng::MeshRenderer>();
     if (!board || !board->sharedMaterial) return;
     board->sharedMaterial->mainTexture = loadPicture(resource);
 }
@@ -61,37 +60,37 @@ void Jezici::Lokalizuj(int n) {
     if (!languageAt(n)) return;
     if (n == firstPictureLanguage || n == secondPictureLanguage) {
         LokalizujTexture(n);
-        for (auto& label : Prevod)
+        for (auto& label : boardLabels)
             if (label) label->text.clear();
         return;
     }
     const JeziciRow& row = *jeziciRow(n);
-    for (size_t slot = 0; slot < Prevod.size() && slot < row.size(); ++slot)
-        if (Prevod[slot]) Prevod[slot]->text = row[slot];
+    for (size_t slot = 0; slot < boardLabels.size() && slot < row.size(); ++slot)
+        if (boardLabels[slot]) boardLabels[slot]->text = row[slot];
 }
 
 void Jezici::onCreate() {
     const StoredValue stored(keys::Wjezik);
-    idJezik = RemComInt = stored.exists() ? stored.getInt() : 0;
+    language = languageToApply = stored.exists() ? stored.getInt() : 0;
 }
 
 void Jezici::LokalizujCom() {
-    Lokalizuj(RemComInt);
+    Lokalizuj(languageToApply);
 }
 
 void Jezici::UpdateJezika() {
     const StoredValue stored(keys::Wjezik);
-    idJezik = stored.exists() ? stored.getInt() : 0;
-    RemComInt = idJezik;
+    language = stored.exists() ? stored.getInt() : 0;
+    languageToApply = language;
     LokalizujCom();
 }
 
-void Jezici::SnimiJezik(int idTmp) {
-    StoredValue(keys::Wjezik).setInt(idTmp);
+void Jezici::SnimiJezik(int chosen) {
+    StoredValue(keys::Wjezik).setInt(chosen);
     // The player's choice is kept even if the game ends before the next save.
     eng::settings().flush();
-    idJezik = idTmp;
-    RemComInt = idJezik;
+    language = chosen;
+    languageToApply = language;
     LokalizujCom();
 }
 

@@ -17,13 +17,13 @@ class TextMesh;
 class Jezici : public eng::Behaviour {
   public:
     // The labels, in slot order (see jezici_texts.h).
-    std::vector<eng::Handle<eng::TextMesh>> Prevod;
+    std::vector<eng::Handle<eng::TextMesh>> boardLabels;
     // Picture boards (a MeshRenderer with a material of its own); only the first is used.
-    std::vector<eng::Handle<eng::SceneObject>> TexturePrevod;
+    std::vector<eng::Handle<eng::SceneObject>> pictureBoards;
 
     // The chosen language index, as stored under "Wjezik", and the one the labels show.
-    int idJezik = 0;
-    int RemComInt = 0;
+    int language = 0;
+    int languageToApply = 0;
 
     void onCreate() override;
 
@@ -32,7 +32,7 @@ class Jezici : public eng::Behaviour {
     // Applies the stored choice, English when there is none.
     void UpdateJezika();
     // Stores the choice (flushed at once) and applies it.
-    void SnimiJezik(int idTmp);
+    void SnimiJezik(int chosen);
     void DefaultTexture();
     void LokalizujTexture(int n);
 

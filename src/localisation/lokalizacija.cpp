@@ -14,7 +14,6 @@
 #include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
 
-
 namespace {
 
 constexpr std::string_view folder = "Lokalizacija/";
@@ -50,11 +49,12 @@ std::string formed(std::string_view text, TextForm form, std::string_view caseRu
 
 void Lokalizacija::Lokalizuj() {
     const std::string code = StoredValue(keys::jezik).getString();
-    aset = eng::Resources::loadText(std::string(folder) + code);
-    if (!aset) aset = eng::Resources::loadText(std::string(folder) + std::string(english));
-    if (!aset) throw std::runtime_error("Lokalizacija: no language file, not even English");
+    languageFile = eng::Resources::loadText(std::string(folder) + code);
+    if (!languageFile)
+        languageFile = eng::Resources::loadText(std::string(folder) + std::string(english));
+    if (!languageFile) throw std::runtime_error("Lokalizacija: no language file, not even English");
     std::string error;
-    xmlHolder = eng::firstNode(*aset, &error);
+    xmlHolder = eng::firstNode(*languageFile, &error);
     if (!xmlHolder) throw std::runtime_error("Lokalizacija: " + code + ": " + error);
 
     if (const PageTable* page = pageTable(eng::engine().activeScene().name())) {
@@ -70,10 +70,10 @@ void Lokalizacija::fillSlots(const PageTable& page, const std::string& code) {
     const std::string_view caseRule = language ? language->locale : "";
     const auto& texts = xmlHolder->children;
     // Every slot of the table has its place, so the places stay where they are.
-    if (Tekstovi.size() < static_cast<size_t>(page.slotCount))
-        Tekstovi.resize(static_cast<size_t>(page.slotCount));
+    if (labels.size() < static_cast<size_t>(page.slotCount))
+        labels.resize(static_cast<size_t>(page.slotCount));
     auto slotLabel = [this](int slot) -> eng::Handle<eng::TextMesh>& {
-        return Tekstovi.at(static_cast<size_t>(slot));
+        return labels.at(static_cast<size_t>(slot));
     };
     int missing = 0;
     for (const PageSlot& slot : page.slots) {
@@ -102,7 +102,7 @@ void Lokalizacija::SrediArapski() {
     // Two slots may hold the same label ("facebookText"): it is turned round
     // once, or it would read left to right again.
     std::vector<eng::TextMesh*> done;
-    for (auto& label : Tekstovi) {
+    for (auto& label : labels) {
         if (!label || std::find(done.begin(), done.end(), label.get()) != done.end()) continue;
         label->text = reversedCodePoints(label->text);
         done.push_back(label.get());

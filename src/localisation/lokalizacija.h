@@ -19,11 +19,11 @@ struct PageTable;
 class Lokalizacija : public eng::Behaviour {
   public:
     // The label slots; the tables fill some by object name, the scene the rest.
-    std::vector<eng::Handle<eng::TextMesh>> Tekstovi;
+    std::vector<eng::Handle<eng::TextMesh>> labels;
     // The loaded document's first node, normally its root element.
     std::optional<eng::XmlNode> xmlHolder;
 
-    // Reverses the text of every label in Tekstovi, code point by code point,
+    // Reverses the text of every label in labels, code point by code point,
     // each label once however many slots hold it.
     void SrediArapski();
 
@@ -32,7 +32,7 @@ class Lokalizacija : public eng::Behaviour {
     std::string_view typeName() const override { return "Lokalizacija"; }
 
   private:
-    std::optional<std::string> aset;
+    std::optional<std::string> languageFile;
     void Lokalizuj();
     // The slots of a page's table, in order, from the loaded document.
     void fillSlots(const PageTable& page, const std::string& code);

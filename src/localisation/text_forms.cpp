@@ -45,3 +45,15 @@ std::string reversedCodePoints(std::string_view text) {
         eng::utf8::append(out, *it);
     return out;
 }
+
+std::string filledIn(std::string_view text, std::string_view value) {
+    constexpr std::string_view place = "{0}";
+    std::string out;
+    for (size_t at = 0;;) {
+        const size_t found = text.find(place, at);
+        out.append(text.substr(at, found - at));
+        if (found == std::string_view::npos) return out;
+        out.append(value);
+        at = found + place.size();
+    }
+}

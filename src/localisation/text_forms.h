@@ -16,3 +16,6 @@ std::string upperCase(std::string_view text, std::string_view languageTag = "");
 // The same code points, last first (not the bytes: each letter stays whole).
 // A byte that starts no valid UTF-8 sequence becomes U+FFFD.
 std::string reversedCodePoints(std::string_view text);
+
+// `text` with its place "{0}" taken by `value` (every place, when it has several).
+std::string filledIn(std::string_view text, std::string_view value);

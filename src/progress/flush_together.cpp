@@ -7,7 +7,8 @@
 
 namespace {
 
-// Saves run on the main thread only.
+// The grouping spans every save of the process, whichever object saves; saves run on the main
+// thread only.
 int openSaves = 0;
 bool flushAsked = false;
 

@@ -11,10 +11,21 @@ namespace {
 
 constexpr char entrySeparator = ';', fieldSeparator = '|';
 
-std::string entryOf(const Completion& c) {
+char letterOf(PuzzleKind kind) {
+    return kind == PuzzleKind::Round ? 'R' : kind == PuzzleKind::Square ? 'S' : 'D';
+}
+
+std::optional<PuzzleKind> kindOf(const std::string& letter) {
+    if (letter == "D") return PuzzleKind::Dovetail;
+    if (letter == "R") return PuzzleKind::Round;
+    if (letter == "S") return PuzzleKind::Square;
+    return std::nullopt;
+}
+
+std::string entryOf(const CompletedPuzzle& c) {
     std::ostringstream out;
     out << c.day.number() << fieldSeparator << c.picture << fieldSeparator << c.pieces
-        << fieldSeparator << (c.round ? 'R' : 'D') << fieldSeparator << (c.rotated ? 1 : 0)
+        << fieldSeparator << letterOf(c.kind) << fieldSeparator << (c.rotated ? 1 : 0)
         << fieldSeparator << c.seconds;
     return out.str();
 }
@@ -29,41 +40,51 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 // An entry that does not read is left out: the list is a record of the past, not a save.
-std::optional<Completion> completionOf(const std::string& entry) {
+std::optional<CompletedPuzzle> completionOf(const std::string& entry) {
     const std::vector<std::string> f = split(entry, fieldSeparator);
     if (f.size() != 6) return std::nullopt;
     int day = 0, picture = 0, pieces = 0, rotated = 0, seconds = 0;
     if (!eng::parseInt(f[0], day) || !eng::parseInt(f[1], picture) ||
         !eng::parseInt(f[2], pieces) || !eng::parseInt(f[4], rotated) ||
-        !eng::parseInt(f[5], seconds) || (f[3] != "R" && f[3] != "D"))
+        !eng::parseInt(f[5], seconds))
         return std::nullopt;
-    if (seconds < 0 || pieces <= 0 || picture < 0) return std::nullopt;
-    return Completion{
-        CalendarDay::fromNumber(day), picture, pieces, f[3] == "R", rotated != 0, seconds};
+    const std::optional<CalendarDay> date = CalendarDay::fromNumber(day);
+    const std::optional<PuzzleKind> kind = kindOf(f[3]);
+    if (!date || !kind || seconds < 0 || pieces <= 0 || picture < 0) return std::nullopt;
+    return CompletedPuzzle{*date, picture, pieces, *kind, rotated != 0, seconds};
 }
 
-int daysBetween(CalendarDay from, CalendarDay to) {
+std::chrono::sys_days daysOf(CalendarDay d) {
     using namespace std::chrono;
-    const sys_days a =
-        year_month_day{year{from.year}, month{unsigned(from.month)}, day{unsigned(from.day)}};
-    const sys_days b =
-        year_month_day{year{to.year}, month{unsigned(to.month)}, day{unsigned(to.day)}};
-    return int((b - a).count());
+    return year_month_day{year{d.year}, month{unsigned(d.month)}, day{unsigned(d.day)}};
+}
+
+// The last day played as the store has it; nothing when it names no day.
+std::optional<CalendarDay> lastDay() {
+    const StoredValue last(keys::lastDayPlayed);
+    if (!last.exists()) return std::nullopt;
+    return CalendarDay::fromNumber(last.getInt());
 }
 
 } // namespace
 
-CalendarDay CalendarDay::fromNumber(int number) {
-    return {number / 10000, (number / 100) % 100, number % 100};
+std::optional<CalendarDay> CalendarDay::fromNumber(int number) {
+    const CalendarDay d{number / 10000, (number / 100) % 100, number % 100};
+    if (number <= 0 || !d.valid()) return std::nullopt;
+    return d;
+}
+
+bool CalendarDay::valid() const {
+    using namespace std::chrono;
+    return year >= 1 && year <= 9999 && month >= 1 && day >= 1 &&
+           year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},
+                          std::chrono::day{unsigned(day)}}
+               .ok();
 }
 
 CalendarDay CalendarDay::next() const {
     using namespace std::chrono;
-    const sys_days d =
-        sys_days{year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},
-                                std::chrono::day{unsigned(day)}}} +
-        days{1};
-    const year_month_day ymd{d};
+    const year_month_day ymd{daysOf(*this) + days{1}};
     return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
 }
 
@@ -75,14 +96,12 @@ CalendarDay localToday() {
 }
 
 void notePlayDay(CalendarDay today) {
+    if (!today.valid()) return;
     StoredValue last(keys::lastDayPlayed), run(keys::daysInARow);
-    if (!last.exists()) {
-        run.setInt(1);
-    } else {
-        const int gap = daysBetween(CalendarDay::fromNumber(last.getInt()), today);
-        if (gap == 0) return;
-        run.setInt(gap == 1 ? run.getInt() + 1 : 1);
-    }
+    const std::optional<CalendarDay> before = lastDay();
+    const int gap = before ? int((daysOf(today) - daysOf(*before)).count()) : -1;
+    if (gap == 0) return;
+    run.setInt(gap == 1 ? run.getInt() + 1 : 1);
     last.setInt(today.number());
 }
 
@@ -92,7 +111,7 @@ void addTimePlayed(int seconds) {
     played.setInt(played.getInt() + seconds);
 }
 
-bool recordCompletion(const Completion& done) {
+bool recordCompletion(const CompletedPuzzle& done) {
     StoredValue count(keys::puzzlesCompleted);
     count.setInt(count.getInt() + 1);
 
@@ -124,10 +143,9 @@ PlayStatistics readStatistics(CalendarDay today) {
     for (const std::string& entry :
          split(StoredValue(keys::recentCompletions).getString(), entrySeparator))
         if (auto c = completionOf(entry)) s.recent.push_back(*c);
-    const StoredValue last(keys::lastDayPlayed);
-    if (last.exists()) {
+    if (const std::optional<CalendarDay> last = lastDay(); last && today.valid()) {
         s.daysInARow = StoredValue(keys::daysInARow).getInt();
-        const int gap = daysBetween(CalendarDay::fromNumber(last.getInt()), today);
+        const int gap = int((daysOf(today) - daysOf(*last)).count());
         s.runHoldsToday = gap == 0 || gap == 1;
     }
     return s;

@@ -80,6 +80,9 @@ inline constexpr std::string_view unlocked = "otkljucan";
 // The slider's entries with a picture suffix: never written, only deleted.
 inline constexpr StoredKey SliderValueOfPicture{"SliderValue", KeyType::Float, KeyScope::Picture};
 inline constexpr StoredKey BojaLinijeOfPicture{"BojaLinije", KeyType::Int, KeyScope::Picture};
+// The code of the saved puzzle ("7KQ2-MXR4-D9B0"), written with its piece list: a continued
+// puzzle shows the code it was started from. Absent for a puzzle no code names.
+inline constexpr StoredKey puzzleCode{"puzzleCode", KeyType::String, KeyScope::Picture};
 // A damaged piece list moved aside so the picture offers a new game; kept for
 // a bug report, never read by the game.
 inline constexpr StoredKey unreadableRecord{"unreadableRecord", KeyType::String, KeyScope::Picture};
@@ -152,7 +155,8 @@ inline constexpr StoredKey windowFullscreen{"windowFullscreen", KeyType::Int, Ke
 // The player's statistics: puzzles completed, seconds played in all, the best time of each
 // picture at each piece count, the last completions (newest first, "day|picture|pieces|style|
 // rotated|seconds" joined by ";", at most 20), and the days played in a row up to the last day
-// played (a day as yyyymmdd).
+// played (a day as yyyymmdd). A completion's style is D (dovetail), R (round) or S (the square
+// board).
 inline constexpr StoredKey puzzlesCompleted{"puzzlesCompleted", KeyType::Int, KeyScope::Global};
 inline constexpr StoredKey secondsPlayed{"secondsPlayed", KeyType::Int, KeyScope::Global};
 inline constexpr StoredKey bestTimeAt{"bestTimeAt", KeyType::Int, KeyScope::PictureAndCount};
@@ -188,6 +192,7 @@ inline constexpr std::array all{
     &slika,
     &SliderValueOfPicture,
     &BojaLinijeOfPicture,
+    &puzzleCode,
     &unreadableRecord,
     &socialPageAddress,
     &secondSocialPageAddress,

@@ -22,8 +22,8 @@ namespace {
 
 constexpr std::array pieceCounts{9, 16, 25, 49, 81, 121, 144, 196, 256};
 constexpr int defaultPieces = 49;
-// The own picture's place in the played set.
-constexpr int ownPicture = picturesPerSet;
+// The quick start's own place in the played set, beside the own photo's.
+constexpr int place = quickStartPlace;
 
 // Plays the picture once the controller has started, as a delayed call of the first frame.
 class QuickStartPlay : public eng::Behaviour {
@@ -37,13 +37,13 @@ class QuickStartPlay : public eng::Behaviour {
     void Play() {
         if (!control) return;
         MainMenuControl& c = *control;
-        c.picked.replace(ownPicture, picture);
-        c.picked.index = ownPicture;
+        c.picked.replace(place, picture);
+        c.picked.index = place;
         if (choice.square) {
             playSquare(c);
             return;
         }
-        if (!choice.pieces && hasContinuableRecord(ownPicture)) {
+        if (!choice.pieces && hasContinuableRecord(place)) {
             c.play.ContinuePuzzle();
             return;
         }
@@ -55,8 +55,7 @@ class QuickStartPlay : public eng::Behaviour {
     }
 
     void playSquare(MainMenuControl& c) {
-        const bool isContinue =
-            !choice.pieces && hasSavedPuzzle(SquareBoard::savedRecord, ownPicture);
+        const bool isContinue = !choice.pieces && hasSavedPuzzle(SquareBoard::savedRecord, place);
         c.choices.rotate = choice.rotate || (isContinue && savedBoardIsTurned());
         c.choices.pieces = choice.pieces.value_or(defaultPieces);
         c.play.PlaySquareBoard(isContinue);
@@ -65,7 +64,7 @@ class QuickStartPlay : public eng::Behaviour {
     // A saved square board with a turned piece was cut with rotation on.
     static bool savedBoardIsTurned() {
         for (const SavedPiece& piece :
-             readPieceList(StoredValue(keys::lastDificultQuad, ownPicture).getString()))
+             readPieceList(StoredValue(keys::lastDificultQuad, place).getString()))
             if (piece.readable && piece.rotation != 0) return true;
         return false;
     }

@@ -15,10 +15,10 @@ struct QuickStart {
     bool square = false;
 };
 
-// Opens the main scene with the picture file in the own picture's place (40), cropped to its
-// centre square, and plays it at once, without the lock test, as the gallery plays a picture:
-// its snaps are saved, and a later quick start without a piece count continues it. False, with
-// a log line and the current scene kept, when the picture cannot be read or the piece count is
-// not one of the game's nine. The square board saves apart from the jigsaw board: a quick start
-// of either never touches the other's saved puzzle.
+// Opens the main scene with the picture file in a place of its own (quickStartPlace, 42: never
+// the own photo's), cropped to its centre square, and plays it at once, as the gallery plays a
+// picture: its snaps are saved, and a later quick start without a piece count continues it.
+// False, with a log line and the current scene kept, when the picture cannot be read or the
+// piece count is not one of the game's nine. The square board saves apart from the jigsaw
+// board: a quick start of either never touches the other's saved puzzle.
 bool quickStartBoard(eng::Engine& engine, const QuickStart& start);

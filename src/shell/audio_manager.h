@@ -12,6 +12,8 @@
 
 class AudioManager : public eng::Behaviour {
   public:
+    // The one player of the run's music and sounds, kept across scenes: the first made keeps
+    // it, and a later one (each scene brings one) destroys its own object.
     static eng::Handle<AudioManager> Instance;
 
     // Plays the music clip set on it; looping is the source's own setting.

@@ -14,15 +14,15 @@ constexpr int noticeCanvasOrder = 1000;
 constexpr float bannerHeight = 84;
 constexpr int messageSize = 27;
 constexpr eng::Color bannerColour{0.55f, 0.08f, 0.08f, 0.92f};
+constexpr eng::Color savedAgainColour{0.1f, 0.4f, 0.18f, 0.92f};
 constexpr eng::Color messageColour{1, 0.97f, 0.92f, 1};
 
 } // namespace
 
 void SaveNotice::onUpdate() {
     eng::SettingsStore& store = eng::settings();
-    const std::string& problem = store.saveProblem();
-    if (!problem.empty() && store.isWritable() && store.hasPending()) {
-        const double now = eng::engine().time();
+    const double now = eng::engine().time();
+    if (!store.saveProblem().empty() && store.worthRetrying()) {
         if (nextRetry == 0) nextRetry = now + retrySeconds;
         if (now + 1e-6 >= nextRetry) {
             nextRetry = now + retrySeconds;
@@ -31,10 +31,15 @@ void SaveNotice::onUpdate() {
     } else {
         nextRetry = 0;
     }
-    const bool show = !store.saveProblem().empty();
+    const std::string& problem = store.saveProblem();
+    if (failing && problem.empty()) savedAgainUntil = now + savedAgainSeconds;
+    failing = !problem.empty();
+    const bool savedAgainShown = !failing && now < savedAgainUntil;
+    const bool show = failing || savedAgainShown;
     if (banner && banner->activeSelf() != show) banner->setActive(show);
     if (!show || !banner) return;
-    if (message) message->text = prefix + store.saveProblem();
+    if (message) message->text = failing ? prefix + problem : savedAgain;
+    if (strip) strip->color = failing ? bannerColour : savedAgainColour;
     if (auto* rect = banner->getComponent<eng::RectTransform>()) {
         const bool lifted = bottomBar && bottomBar->activeInHierarchy();
         rect->anchoredPosition = {0, lifted ? bottomBarHeight : 0};
@@ -67,6 +72,7 @@ SaveNotice& addSaveNotice(eng::Scene& scene) {
 
     banner.setActive(false);
     notice.banner = &banner;
+    notice.strip = &strip;
     notice.message = &text;
     return notice;
 }

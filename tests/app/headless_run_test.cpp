@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,25 @@ TEST_F(HeadlessRun, MistakesStopTheRunWithAnErrorCode) {
     EXPECT_EQ(run({"--square"}).exitCode, 2);
     // A square board has no jigsaw piece style.
     EXPECT_EQ(run({"--board", "any.png", "--square", "--quad"}).exitCode, 2);
+}
+
+// A screenshot or a dump goes only to a new or regular file: a FIFO (which a dump once hung on)
+// or a folder at the name is left as it was, and the run fails with the reason.
+TEST_F(HeadlessRun, AScreenshotOrDumpIsNeverWrittenOverWhatIsNotAFile) {
+    const auto fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto shelf = folder / "shelf";
+    std::filesystem::create_directory(shelf);
+    for (const auto& target : {fifo, shelf}) {
+        SCOPED_TRACE(target.filename().string());
+        EXPECT_EQ(run({"--frames", "2", "--screenshot", target.string()}).exitCode, 1);
+        EXPECT_EQ(run({"--script", script("screenshot " + target.string() + "\n")}).exitCode, 1);
+        EXPECT_EQ(run({"--script", script("dump " + target.string() + "\n")}).exitCode, 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_empty(shelf));
+    EXPECT_NE(readFile(folder / "data" / "jigsaw.log").find("it is a FIFO, not a file"),
+              std::string::npos);
 }
 
 TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
@@ -458,9 +478,9 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
     EXPECT_TRUE(std::regex_search(readFile(end), menu));
     auto store = eng::SettingsStore::open(folder / "data" / "settings.db");
     ASSERT_TRUE(store);
-    EXPECT_FALSE(store->hasKey("lastDificultQuad40"));
-    EXPECT_FALSE(store->hasKey("lastDificult40"));
-    EXPECT_EQ(store->getInt("checkCheckMark40"), 1);
+    EXPECT_FALSE(store->hasKey("lastDificultQuad42"));
+    EXPECT_FALSE(store->hasKey("lastDificult42"));
+    EXPECT_EQ(store->getInt("checkCheckMark42"), 1);
 }
 
 // A player solves 9 pieces of a gallery picture by drags and sees the completion menu with the

@@ -68,7 +68,7 @@ TEST(PlayAidsRun, TwentyHintsPlaceTwentyOfTheBiggestBoardAndTheEdgeFilterLeavesS
     EXPECT_EQ(afterFilter.shown, 60);
     EXPECT_EQ(afterFilter.placed, 20);
 
-    // The quick start plays the file in the own picture's place, 40.
+    // The quick start plays the file in a place of its own, 42.
     auto store = eng::SettingsStore::open(data / "settings.db");
-    EXPECT_EQ(store->getString(StoredValue(keys::savedData, 40).name()), "20/256");
+    EXPECT_EQ(store->getString(StoredValue(keys::savedData, 42).name()), "20/256");
 }

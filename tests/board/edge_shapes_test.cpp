@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::array<Side, 4> allSides{Side::Top, Side::Right, Side::Bottom, Side::Left};
 constexpr std::array<EdgeKind, 3> allKinds{EdgeKind::Flat, EdgeKind::Tab, EdgeKind::Blank};
+constexpr std::array<PieceStyle, 2> allStyles{PieceStyle::Dovetail, PieceStyle::Round};
 
 float cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -35,8 +36,8 @@ double shoelace(const std::vector<Vec2>& poly) {
 }
 
 // Area of the knob beyond the side line (the outline closed along y = 0.5).
-double knobArea(bool puzzleQuad) {
-    return shoelace(topOutline(puzzleQuad, EdgeKind::Tab)) / 2;
+double knobArea(PieceStyle style) {
+    return shoelace(topOutline(style, EdgeKind::Tab)) / 2;
 }
 
 float distanceToPolyline(Vec2 p, const std::vector<Vec2>& line) {
@@ -76,10 +77,10 @@ struct Soup {
     }
 };
 
-Soup pieceOf(bool puzzleQuad, const std::array<EdgeKind, 4>& kinds) {
+Soup pieceOf(PieceStyle style, const std::array<EdgeKind, 4>& kinds) {
     Soup soup;
     for (size_t s = 0; s < 4; ++s)
-        soup.add(makeTopEdge(puzzleQuad, kinds[s]), allSides[s]);
+        soup.add(makeTopEdge(style, kinds[s]), allSides[s]);
     return soup;
 }
 
@@ -141,14 +142,14 @@ TEST(EdgeSides, AnglesTurnTheTopMiddleOntoEachSide) {
     }
 }
 
-class EdgeTemplate : public testing::TestWithParam<std::tuple<bool, EdgeKind>> {
+class EdgeTemplate : public testing::TestWithParam<std::tuple<PieceStyle, EdgeKind>> {
   protected:
-    bool puzzleQuad() const { return std::get<0>(GetParam()); }
+    PieceStyle style() const { return std::get<0>(GetParam()); }
     EdgeKind kind() const { return std::get<1>(GetParam()); }
 };
 
 TEST_P(EdgeTemplate, OutlineRunsSmoothlyFromCornerToCorner) {
-    std::vector<Vec2> outline = topOutline(puzzleQuad(), kind());
+    std::vector<Vec2> outline = topOutline(style(), kind());
     ASSERT_GE(outline.size(), 2u);
     EXPECT_EQ(outline.front().x, 0.5f);
     EXPECT_EQ(outline.front().y, 0.5f);
@@ -191,8 +192,8 @@ TEST_P(EdgeTemplate, OutlineRunsSmoothlyFromCornerToCorner) {
 }
 
 TEST_P(EdgeTemplate, MeshIsTheOutlineItsRimAndAWhiteBody) {
-    EdgeShape shape = makeTopEdge(puzzleQuad(), kind());
-    std::vector<Vec2> outline = topOutline(puzzleQuad(), kind());
+    EdgeShape shape = makeTopEdge(style(), kind());
+    std::vector<Vec2> outline = topOutline(style(), kind());
     const size_t n = outline.size();
     ASSERT_EQ(shape.vertices.size(), 2 * n + 1);
     ASSERT_EQ(shape.colors.size(), shape.vertices.size());
@@ -227,7 +228,7 @@ TEST_P(EdgeTemplate, MeshIsTheOutlineItsRimAndAWhiteBody) {
 }
 
 TEST_P(EdgeTemplate, TrianglesAreAnticlockwiseAndFillTheQuarterExactly) {
-    EdgeShape shape = makeTopEdge(puzzleQuad(), kind());
+    EdgeShape shape = makeTopEdge(style(), kind());
     Soup soup;
     soup.add(shape, Side::Top);
     double total = 0;
@@ -236,36 +237,37 @@ TEST_P(EdgeTemplate, TrianglesAreAnticlockwiseAndFillTheQuarterExactly) {
         total += soup.area(t);
     }
     std::vector<Vec2> boundary{{0, 0}};
-    for (Vec2 p : topOutline(puzzleQuad(), kind()))
+    for (Vec2 p : topOutline(style(), kind()))
         boundary.push_back(p);
     EXPECT_NEAR(total, shoelace(boundary) / 2, 1e-5);
-    double expected = 0.25 + (kind() == EdgeKind::Tab     ? knobArea(puzzleQuad())
-                              : kind() == EdgeKind::Blank ? -knobArea(puzzleQuad())
+    double expected = 0.25 + (kind() == EdgeKind::Tab     ? knobArea(style())
+                              : kind() == EdgeKind::Blank ? -knobArea(style())
                                                           : 0);
     EXPECT_NEAR(total, expected, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTemplates, EdgeTemplate,
-                         testing::Combine(testing::Bool(), testing::ValuesIn(allKinds)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Quad" : "Classic") +
-                                    kindName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllTemplates, EdgeTemplate,
+    testing::Combine(testing::ValuesIn(allStyles), testing::ValuesIn(allKinds)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == PieceStyle::Round ? "Round" : "Dovetail") +
+               kindName(std::get<1>(info.param));
+    });
 
-class EdgeFamily : public testing::TestWithParam<bool> {};
+class EdgeFamily : public testing::TestWithParam<PieceStyle> {};
 
 TEST_P(EdgeFamily, TabAndFacingBlankShareEveryOutlinePoint) {
-    const bool quad = GetParam();
-    const size_t n = topOutline(quad, EdgeKind::Tab).size();
-    ASSERT_EQ(topOutline(quad, EdgeKind::Blank).size(), n);
+    const PieceStyle style = GetParam();
+    const size_t n = topOutline(style, EdgeKind::Tab).size();
+    ASSERT_EQ(topOutline(style, EdgeKind::Blank).size(), n);
     // Piece (x, y) against (x, y + 1), and piece (x, y) against (x + 1, y).
     const std::vector<std::tuple<Side, Side, Vec2>> seams = {{Side::Top, Side::Bottom, {0, 1}},
                                                              {Side::Right, Side::Left, {1, 0}}};
     for (auto [tabSide, blankSide, neighbour] : seams) {
         for (bool tabFirst : {true, false}) {
             Soup seam;
-            seam.add(makeTopEdge(quad, tabFirst ? EdgeKind::Tab : EdgeKind::Blank), tabSide);
-            seam.add(makeTopEdge(quad, tabFirst ? EdgeKind::Blank : EdgeKind::Tab), blankSide,
+            seam.add(makeTopEdge(style, tabFirst ? EdgeKind::Tab : EdgeKind::Blank), tabSide);
+            seam.add(makeTopEdge(style, tabFirst ? EdgeKind::Blank : EdgeKind::Tab), blankSide,
                      neighbour);
             const size_t second = 2 * n + 1; // first vertex of the neighbour's template
             for (size_t i = 0; i < n; ++i) {
@@ -279,8 +281,8 @@ TEST_P(EdgeFamily, TabAndFacingBlankShareEveryOutlinePoint) {
 }
 
 TEST_P(EdgeFamily, EveryPieceCoversItsSquarePlusTabsMinusBlanks) {
-    const bool quad = GetParam();
-    const double knob = knobArea(quad);
+    const PieceStyle style = GetParam();
+    const double knob = knobArea(style);
     EXPECT_GT(knob, 0.03);
     EXPECT_LT(knob, 0.09);
     for (EdgeKind top : allKinds)
@@ -288,7 +290,7 @@ TEST_P(EdgeFamily, EveryPieceCoversItsSquarePlusTabsMinusBlanks) {
             for (EdgeKind bottom : allKinds)
                 for (EdgeKind left : allKinds) {
                     std::array<EdgeKind, 4> kinds{top, right, bottom, left};
-                    Soup piece = pieceOf(quad, kinds);
+                    Soup piece = pieceOf(style, kinds);
                     double total = 0;
                     for (size_t t = 0; t < piece.triangleCount(); ++t)
                         total += piece.area(t);
@@ -300,7 +302,7 @@ TEST_P(EdgeFamily, EveryPieceCoversItsSquarePlusTabsMinusBlanks) {
 }
 
 TEST_P(EdgeFamily, PieceIsOneSheetWithoutGapsOrOverlaps) {
-    const bool quad = GetParam();
+    const PieceStyle style = GetParam();
     using K = EdgeKind;
     const std::vector<std::array<K, 4>> pieces = {{K::Tab, K::Tab, K::Tab, K::Tab},
                                                   {K::Blank, K::Blank, K::Blank, K::Blank},
@@ -310,7 +312,7 @@ TEST_P(EdgeFamily, PieceIsOneSheetWithoutGapsOrOverlaps) {
     for (const auto& kinds : pieces) {
         SCOPED_TRACE(kindName(kinds[0]) + kindName(kinds[1]) + kindName(kinds[2]) +
                      kindName(kinds[3]));
-        Soup piece = pieceOf(quad, kinds);
+        Soup piece = pieceOf(style, kinds);
 
         // Weld the templates' vertices by position, then count how often each edge is used:
         // inside the piece twice, on its outline once. A gap or a T-junction between templates
@@ -346,9 +348,9 @@ TEST_P(EdgeFamily, PieceIsOneSheetWithoutGapsOrOverlaps) {
 }
 
 TEST_P(EdgeFamily, KnobHeadIsWiderThanItsNeck) {
-    const bool quad = GetParam();
+    const PieceStyle style = GetParam();
     std::vector<Vec2> right;
-    for (Vec2 p : topOutline(quad, EdgeKind::Tab))
+    for (Vec2 p : topOutline(style, EdgeKind::Tab))
         if (p.x > 0 && p.y > 0.5f + 1e-3f) right.push_back(p);
     ASSERT_FALSE(right.empty());
     Vec2 widest =
@@ -359,16 +361,18 @@ TEST_P(EdgeFamily, KnobHeadIsWiderThanItsNeck) {
     EXPECT_GT(widest.x, 1.3f * neck) << "a knob that does not lock";
 
     // The round knob peaks in one point, the dovetail has a flat top.
-    std::vector<Vec2> whole = topOutline(quad, EdgeKind::Tab);
+    std::vector<Vec2> whole = topOutline(style, EdgeKind::Tab);
     float top =
         std::max_element(whole.begin(), whole.end(), [](Vec2 a, Vec2 b) { return a.y < b.y; })->y;
     long onTop = std::count_if(whole.begin(), whole.end(),
                                [&](Vec2 p) { return std::fabs(p.y - top) < 1e-5f; });
-    if (quad)
+    if (style == PieceStyle::Round)
         EXPECT_EQ(onTop, 1);
     else
         EXPECT_GE(onTop, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStyles, EdgeFamily, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Quad" : "Classic"; });
+INSTANTIATE_TEST_SUITE_P(BothStyles, EdgeFamily, testing::ValuesIn(allStyles),
+                         [](const auto& info) {
+                             return info.param == PieceStyle::Round ? "Round" : "Dovetail";
+                         });

@@ -1,140 +1,188 @@
-// The square board: its cells, names and tags, the filters, the hint, the finish, the backdrop,
-// and its own save and restore.
-#include "square_fixture.h"
+// The square board's own rules: whole-pixel cells under a faint picture, the square placement
+// distances of the board size, placement by a flight home, the finish that flies every piece and
+// counts every landing, the ground of the screen shape, and the board's own controls.
+#include <cmath>
+#include <string>
 
-#include "board/jigsaw/jigsaw_board.h"
+#include "board_scene.h"
 #include "platform/base/log.h"
-#include "progress/saved_record.h"
-#include "progress/stored_keys.h"
+#include "platform/frame/draw_list.h"
 
 namespace {
 
-std::string rectText(const eng::Rect& r) {
-    return std::to_string(int(r.x)) + " " + std::to_string(int(r.y)) + " " +
-           std::to_string(int(r.width)) + " " + std::to_string(int(r.height));
-}
+class SquarePlay : public BothBoards<SquareBoard> {
+  protected:
+    DraggablePiece& named(const std::string& name) const {
+        for (const auto& p : pieces())
+            if (p->gameObject().name == name) return *p;
+        throw std::out_of_range(name);
+    }
+    eng::SpriteRenderer& preview() const {
+        return *object("gameMenu/Board/PuzzleGeneratorQuad/preview")
+                    .getComponent<eng::SpriteRenderer>();
+    }
+    static std::string rectText(const eng::Rect& r) {
+        return std::to_string(int(r.x)) + " " + std::to_string(int(r.y)) + " " +
+               std::to_string(int(r.width)) + " " + std::to_string(int(r.height));
+    }
+};
 
 } // namespace
 
-TEST_F(SquareTest, CellsAreWholePixelsColumnByColumnWithTheBorderTagged) {
-    struct Case {
-        int w, h;
-    };
-    for (const Case c : {Case{600, 450}, Case{601, 451}}) {
-        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        generate(3, false, picture(c.w, c.h));
-        ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 9u);
-        const auto* shown = board->preview->gameObject().getComponent<eng::SpriteRenderer>();
-        EXPECT_EQ(rectText(shown->sprite->rect), "0 0 600 450") << "the rest is not shown";
+TEST_F(SquarePlay, ThePiecesShowWholePixelCellsOfThePictureOverItsFaintWhole) {
+    for (const auto& [w, h] : {std::pair{600, 450}, std::pair{601, 451}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        picture = eng::Sprite::whole(std::make_shared<eng::Texture>(w, h, eng::Color::white()));
+        startNew(3);
+        ASSERT_EQ(pieces().size(), 9u);
+        EXPECT_EQ(rectText(preview().sprite->rect), "0 0 600 450") << "the rest is not shown";
+        EXPECT_LT(preview().color.a, 1);
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 3; ++y) {
-                const PuzzleDragScript& p = piece(size_t(x * 3 + y));
+                const DraggablePiece& p = piece(size_t(x * 3 + y));
                 EXPECT_EQ(p.gameObject().name, std::to_string(x * 3 + y + 1));
-                const auto* sprite = p.getComponent<eng::SpriteRenderer>();
-                EXPECT_EQ(rectText(sprite->sprite->rect),
+                EXPECT_EQ(rectText(p.getComponent<eng::SpriteRenderer>()->sprite->rect),
                           std::to_string(x * 200) + " " + std::to_string(y * 150) + " 200 150");
-                // Cells of 2 x 1.5 units tile the picture centred on the origin.
-                EXPECT_EQ(p.defaultPos, (eng::Vec3{float(x - 1) * 2, float(y - 1) * 1.5f, 99}));
-                const bool centre = x == 1 && y == 1;
-                EXPECT_EQ(p.gameObject().tag == "Edge", !centre) << p.gameObject().name;
+                // Cells of 2 x 1.5 units tile the picture centred on the origin, behind the
+                // loose pieces.
+                EXPECT_EQ(p.home, (eng::Vec3{float(x - 1) * 2, float(y - 1) * 1.5f, 99}));
             }
-        EXPECT_EQ(named("5").defaultPos, (eng::Vec3{0, 0, 99}));
+        EXPECT_EQ(named("5").home, (eng::Vec3{0, 0, 99}));
+        EXPECT_FLOAT_EQ(camera->orthographicSize, 12);
     }
 }
 
-TEST_F(SquareTest, FiltersShowTheCornersTheEdgesOrEveryPiece) {
-    generate(4);
-    auto activeNames = [] {
-        std::string out;
-        for (const auto& p : PuzzleGeneratorQuad::pieces)
-            if (p->gameObject().activeSelf()) out += p->gameObject().name + " ";
-        return out;
-    };
-    PuzzleGeneratorQuad::ShowOnlyCorners();
-    EXPECT_EQ(activeNames(), "1 4 13 16 ");
-    // The edge filter only hides: the hidden edge pieces stay hidden.
-    PuzzleGeneratorQuad::ShowOnlyEdges();
-    EXPECT_EQ(activeNames(), "1 4 13 16 ");
-    PuzzleGeneratorQuad::ShowAllPieces();
-    PuzzleGeneratorQuad::ShowOnlyEdges();
-    EXPECT_EQ(activeNames(), "1 2 3 4 5 8 9 12 13 14 15 16 ");
-    PuzzleGeneratorQuad::turnOffAll();
-    EXPECT_EQ(activeNames(), "");
-    PuzzleGeneratorQuad::ShowAllPieces();
-    EXPECT_EQ(PuzzleGeneratorQuad::pieces.size(), 16u);
-    EXPECT_EQ(activeNames().size(), std::string("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 ").size());
-}
-
-TEST_F(SquareTest, TheHintAlwaysFindsTheOneLoosePiece) {
-    for (uint64_t seed = 0; seed < 40; ++seed) {
-        SCOPED_TRACE(seed);
-        generate(3);
-        const size_t loose = size_t(seed % 9);
-        for (size_t i = 0; i < 9; ++i)
-            if (i != loose) piece(i).ContinueQuadCheck();
-        eng::Random::seed(seed);
-        board->UseHintForPuzzle();
-        EXPECT_TRUE(PuzzleDragScript::usingHint);
-        EXPECT_TRUE(piece(loose).flying());
-        stepSeconds(1.2);
-        EXPECT_EQ(PuzzleDragScript::piecesInPlace, 9);
-        EXPECT_FALSE(PuzzleDragScript::usingHint);
-    }
-    // Every piece in place, or no piece at all: nothing happens.
-    board->UseHintForPuzzle();
-    EXPECT_FALSE(PuzzleDragScript::usingHint);
-    PuzzleGeneratorQuad::DestroyAllPieces();
-    board->UseHintForPuzzle();
-    EXPECT_FALSE(PuzzleDragScript::usingHint);
-}
-
-TEST_F(SquareTest, TheFinishFliesEveryPieceAndCompletesWhenTheLastLooseOneLands) {
+// Within a square round the place, not a circle: from the slider's 132 (144 pieces) it is
+// narrower.
+TEST_F(SquarePlay, ADropPlacesWithinTheSquareOfTheBoardSizeOnlyUnturned) {
     struct Case {
-        int placed;
+        float slider;
+        eng::Vec2 offset;
+        float angle;
+        bool placed;
     };
-    for (const Case c : {Case{0}, Case{3}}) {
-        SCOPED_TRACE(c.placed);
-        generate(3);
-        host->doneEffects = host->doneMenus = 0;
-        for (int i = 0; i < c.placed; ++i)
-            piece(size_t(i)).ContinueQuadCheck();
-        eng::LogCapture log;
-        board->FinishPuzzle();
-        // Every landing counts, the placed pieces' too: the completion comes with the landing of
-        // the last loose piece, the (9 - placed)-th, and only then.
-        for (int frames = 0; PuzzleDragScript::piecesInPlace < 9 && frames < 300; ++frames) {
-            EXPECT_EQ(log.count("puzzleDone"), 0);
+    const Case cases[] = {
+        {100, {0.45f, 0}, 0, true},      {150, {0.45f, 0}, 0, false},
+        {150, {0.35f, 0}, 0, true},      {100, {0.55f, 0}, 0, false},
+        {100, {0, -0.55f}, 0, false},    {100, {0.45f, 0.45f}, 0, true},
+        {150, {0.35f, -0.35f}, 0, true}, {100, {0.2f, 0}, 90, false},
+        {100, {0.2f, 0}, 270, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slider " << c.slider << ", " << c.offset.x << ", "
+                                        << c.offset.y << ", " << c.angle);
+        startNew(3, true);
+        events.difficulty = c.slider;
+        DraggablePiece& p = named("5");
+        alone(p);
+        lay(p, {2, 2}, c.angle);
+        dragTo(p, eng::Vec3{c.offset, 0});
+        EXPECT_EQ(p.inPlace, c.placed);
+        EXPECT_EQ(square->piecesPlaced(), c.placed ? 1 : 0);
+        if (c.placed) {
+            EXPECT_EQ(p.transform().position(), (eng::Vec3{0, 0, 99}));
+            EXPECT_EQ(p.getComponent<eng::SpriteRenderer>()->sortingOrder, 28);
+            EXPECT_FALSE(p.getComponent<eng::BoxCollider2D>()->enabled);
+        }
+    }
+}
+
+// A hint flies its piece home in about its distance less the landing over the distance; the piece
+// counts as in place from its first step, and is counted when it lands. Meanwhile no piece takes
+// the pointer.
+TEST_F(SquarePlay, AHintFliesItsPieceHomeAndHoldsTheBoardMeanwhile) {
+    startNew(3, true);
+    std::vector<SavedPiece> saved = placedBut({4, 8}, {5, 0});
+    saved[4].rotation = 270;
+    saved[8].position = {3, -5, -1};
+    restore(3, saved, true);
+    square->useHint();
+    const bool centreFlies = named("5").flying();
+    DraggablePiece& p = named(centreFlies ? "5" : "9");
+    DraggablePiece& other = named(centreFlies ? "9" : "5");
+    ASSERT_TRUE(p.flying());
+    const float d = eng::distance(saved[centreFlies ? 4 : 8].position.xy(), p.home.xy());
+    EXPECT_TRUE(square->hintInFlight());
+    EXPECT_TRUE(p.inPlace);
+    EXPECT_EQ(square->piecesPlaced(), 7);
+    EXPECT_EQ(events.hints, 1);
+    const eng::Vec3 before = other.transform().position();
+    drag(screenOf(other), screenOf(eng::Vec3{0, -2, 0}), 4);
+    EXPECT_EQ(other.transform().position(), before) << "presses wait for the hint";
+    EXPECT_EQ(events.presses, 0);
+    int frames = 6;
+    while (p.flying() && frames < 120) {
+        step();
+        ++frames;
+    }
+    // The flight's speed is its distance, and it lands within the square root of a half.
+    EXPECT_NEAR(frames * frame, (d - std::sqrt(0.5f)) / d, 2 * frame);
+    EXPECT_FALSE(square->hintInFlight());
+    EXPECT_EQ(p.transform().position(), p.home);
+    EXPECT_FLOAT_EQ(p.transform().eulerAngles().z, 0);
+    EXPECT_EQ(square->piecesPlaced(), 8);
+}
+
+// Every landing counts, the placed pieces' too: the completion comes with the landing of the last
+// loose piece, the (9 - placed)-th, and only then; the finished picture stays on show.
+TEST_F(SquarePlay, TheFinishFliesEveryPieceAndCompletesWhenTheLastLooseOneLands) {
+    for (int placed : {0, 3}) {
+        SCOPED_TRACE(placed);
+        events = {};
+        startNew(3);
+        std::vector<size_t> loose;
+        for (size_t i = size_t(placed); i < 9; ++i)
+            loose.push_back(i);
+        restore(3, placedBut(loose));
+        ASSERT_EQ(square->piecesPlaced(), placed);
+        square->FinishPuzzle();
+        for (int frames = 0; square->piecesPlaced() < 9 && frames < 300; ++frames) {
+            EXPECT_TRUE(events.completions.empty());
             step();
         }
-        EXPECT_EQ(log.count("puzzleDone"), 1);
+        EXPECT_EQ(events.completions.size(), 1u);
         stepSeconds(0.5);
-        EXPECT_EQ(PuzzleDragScript::piecesInPlace, 9 + c.placed) << "placed pieces count again";
-        EXPECT_EQ(log.count("puzzleDone"), 1);
-        // The completion calls come a second later, from the board, after the pieces are gone.
+        EXPECT_EQ(square->piecesPlaced(), 9 + placed) << "placed pieces count again";
+        EXPECT_EQ(events.completions.size(), 1u);
         stepSeconds(1.5);
-        EXPECT_TRUE(PuzzleGeneratorQuad::pieces.empty());
-        EXPECT_TRUE(PuzzleDragScript::isPuzzleDone);
-        EXPECT_EQ(host->doneEffects, 1);
-        EXPECT_EQ(host->doneMenus, 1);
-        EXPECT_EQ(board->preview->gameObject().getComponent<eng::SpriteRenderer>()->color.a, 1)
-            << "the finished picture stays on show";
+        EXPECT_TRUE(square->finished());
+        EXPECT_TRUE(pieces().empty());
+        EXPECT_EQ(preview().color.a, 1);
     }
 }
 
-TEST_F(SquareTest, TheFinishFliesPiecesAFilterHidAndANewBoardShowsTheGuideFaintAgain) {
-    generate(3);
-    const float faint = board->preview->gameObject().getComponent<eng::SpriteRenderer>()->color.a;
-    PuzzleGeneratorQuad::ShowOnlyCorners();
-    board->FinishPuzzle();
+TEST_F(SquarePlay, TheFinishFliesPiecesAFilterHidAndANewBoardShowsTheGuideFaintAgain) {
+    startNew(3);
+    const float faint = preview().color.a;
+    square->showOnlyCorners();
+    square->FinishPuzzle();
     stepSeconds(3.5);
-    EXPECT_EQ(PuzzleDragScript::piecesInPlace, 9);
-    EXPECT_EQ(host->doneMenus, 1);
-    generate(3);
-    EXPECT_EQ(board->preview->gameObject().getComponent<eng::SpriteRenderer>()->color.a, faint);
+    EXPECT_EQ(square->piecesPlaced(), 9);
+    EXPECT_EQ(events.completions.size(), 1u);
+    startNew(3);
+    EXPECT_EQ(preview().color.a, faint);
     EXPECT_LT(faint, 1);
 }
 
-TEST_F(SquareTest, TheBackdropTakesTheScaleOfTheScreenShapeAndOnlyItsOwn) {
+// A piece flying home in the finish takes no press on its way: no second count. The finish shows
+// the pieces hidden first.
+TEST_F(SquarePlay, APieceFlyingInTheFinishTakesNoPress) {
+    startNew(2);
+    DraggablePiece& p = piece(0);
+    alone(p);
+    lay(p, {4, 4});
+    square->FinishPuzzle();
+    step(10);
+    ASSERT_TRUE(p.flying());
+    EXPECT_FALSE(p.getComponent<eng::BoxCollider2D>()->enabled);
+    tap(p);
+    EXPECT_EQ(events.presses, 0);
+    stepSeconds(1.2);
+    EXPECT_EQ(square->piecesPlaced(), 4);
+    EXPECT_EQ(events.completions.size(), 1u);
+}
+
+TEST_F(SquarePlay, TheGroundTakesTheScaleOfTheScreenShapeAndOnlyItsOwn) {
     struct Case {
         int w, h;
         float first, afterPortrait;
@@ -143,79 +191,45 @@ TEST_F(SquareTest, TheBackdropTakesTheScaleOfTheScreenShapeAndOnlyItsOwn) {
     const Case cases[] = {{540, 960, 1.3f, 1.3f}, {800, 1000, 1, 1.3f}, {500, 1000, 1.16f, 1.16f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-        PuzzleGeneratorQuad::pomozi = 0;
+        // A fresh board each time: the scale is the board's own.
+        openBoards();
         eng::Screen::setSize(c.w, c.h);
-        board->gameObject().setActive(false);
-        const eng::Vec3 classicBackdrop = view.backdrop->transform().localScale();
-        generate(2);
-        EXPECT_FLOAT_EQ(board->bgRend->transform().localScale().x, c.first);
-        EXPECT_EQ(view.backdrop->transform().localScale(), classicBackdrop);
+        const eng::Vec3 jigsawGuide = jigsaw->bgRend->transform().localScale();
+        startNew(2);
+        EXPECT_FLOAT_EQ(square->bgRend->transform().localScale().x, c.first);
+        EXPECT_EQ(jigsaw->bgRend->transform().localScale(), jigsawGuide) << "only its own";
+        eng::SceneObject& shown = square->gameObject();
         eng::Screen::setSize(540, 960);
-        board->gameObject().setActive(false);
-        board->gameObject().setActive(true);
+        shown.setActive(false);
+        shown.setActive(true);
         eng::Screen::setSize(c.w, c.h);
-        board->gameObject().setActive(false);
-        board->gameObject().setActive(true);
-        EXPECT_FLOAT_EQ(board->bgRend->transform().localScale().x, c.afterPortrait);
-        eng::Screen::setSize(540, 960);
+        shown.setActive(false);
+        shown.setActive(true);
+        EXPECT_FLOAT_EQ(square->bgRend->transform().localScale().x, c.afterPortrait);
     }
 }
 
-class SquareSaveTest : public SquareTest {
-  protected:
-    static std::string record() { return StoredValue(keys::lastDificultQuad, 40).getString(); }
-};
-
-TEST_F(SquareSaveTest, APlacementSavesTheSquareRecordAndNeverTheClassicOne) {
-    StoredValue(keys::lastDificult, 40).setString("RRUA*(-1.0, -1.0, 0.0)*0/");
-    StoredValue(keys::savedData, 40).setString("0/1");
-    generate(3);
-    host->clock = 75;
-    PuzzleDragScript& p = piece(4);
-    alone(p);
-    p.transform().setPosition({0.2f, 0.1f, -1});
-    tap(p);
-    ASSERT_TRUE(p.isinPlaceQ);
-    const std::vector<SavedPiece> saved = readPieceList(record());
-    ASSERT_EQ(saved.size(), 9u);
-    EXPECT_EQ(saved[4].name, "5");
-    EXPECT_EQ(saved[4].position, (eng::Vec3{0, 0, 99}));
-    EXPECT_EQ(StoredValue(keys::savedTimeQuad, 40).getInt(), 75);
-    EXPECT_EQ(host->autosaves, 0) << "the classic autosave is not called";
-    EXPECT_EQ(StoredValue(keys::lastDificult, 40).getString(), "RRUA*(-1.0, -1.0, 0.0)*0/");
-    EXPECT_EQ(StoredValue(keys::savedData, 40).getString(), "0/1");
-    EXPECT_FALSE(StoredValue(keys::player, 40).exists());
-}
-
-TEST_F(SquareSaveTest, ARestoredBoardHasItsPiecesWhereTheyWereLeftAndThePlacedOnesPlaced) {
-    generate(3, true);
-    for (size_t i : {0u, 8u}) {
-        piece(i).transform().setLocalEulerAngles({0, 0, 0});
-        piece(i).ContinueQuadCheck();
-    }
-    piece(3).transform().setPosition({-1.5f, -4.2f, -1});
-    piece(3).transform().setLocalEulerAngles({0, 0, 90});
-    // Unturned and on its cell but not placed: the restore places it.
-    piece(5).transform().setPosition(piece(5).defaultPos + eng::Vec3{0.1f, 0, -100});
-    piece(5).transform().setLocalEulerAngles({0, 0, 0});
-    PuzzleGeneratorQuad::SavePices();
-    EXPECT_TRUE(PuzzleGeneratorQuad::pieces.empty());
+// The square board's buttons show while it does, and the jigsaw board's hide meanwhile.
+TEST_F(SquarePlay, TheBoardShowsItsOwnControlsWhileItIsShownAndEndingHidesIt) {
+    eng::SceneObject& own = canvas->addChild("FinishButton");
+    eng::SceneObject& others = canvas->addChild("HintButton");
+    square->controls = {&own};
+    square->otherControls = {&others};
+    startNew(3);
+    EXPECT_TRUE(square->gameObject().activeSelf());
+    EXPECT_TRUE(own.activeSelf());
+    EXPECT_FALSE(others.activeSelf());
+    square->end();
+    EXPECT_FALSE(square->gameObject().activeSelf());
+    EXPECT_FALSE(own.activeSelf());
+    EXPECT_TRUE(others.activeSelf());
     step();
-
-    restore(3);
-    ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 9u);
-    EXPECT_EQ(PuzzleDragScript::piecesInPlace, 3);
-    for (size_t i : {0u, 5u, 8u}) {
-        EXPECT_TRUE(piece(i).isinPlaceQ) << i;
-        EXPECT_EQ(piece(i).transform().position(), piece(i).defaultPos);
-    }
-    EXPECT_FALSE(piece(3).isinPlaceQ);
-    EXPECT_EQ(piece(3).transform().position(), (eng::Vec3{-1.5f, -4.2f, -1}));
-    EXPECT_FLOAT_EQ(piece(3).transform().eulerAngles().z, 90);
-    EXPECT_EQ(piece(3).myRotation, 1);
+    EXPECT_TRUE(pieces().empty());
 }
 
-TEST_F(SquareSaveTest, AShortOrDamagedRecordStartsTheMissingPiecesLoose) {
+// A cell the record does not list, or lists unreadably or off the screen, starts loose where it
+// can be reached.
+TEST_F(SquarePlay, AShortOrDamagedRecordStartsTheMissingPiecesLoose) {
     struct Case {
         const char* name;
         std::string record;
@@ -229,11 +243,44 @@ TEST_F(SquareSaveTest, AShortOrDamagedRecordStartsTheMissingPiecesLoose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StoredValue(keys::lastDificultQuad, 40).setString(c.record);
-        restore(3);
-        ASSERT_EQ(PuzzleGeneratorQuad::pieces.size(), 9u);
-        EXPECT_EQ(PuzzleDragScript::piecesInPlace, c.placed);
-        for (const auto& p : PuzzleGeneratorQuad::pieces)
-            EXPECT_TRUE(PuzzleDragScript::InView(p->transform().position().xy()));
+        restore(3, readPieceList(c.record));
+        ASSERT_EQ(pieces().size(), 9u);
+        EXPECT_EQ(square->piecesPlaced(), c.placed);
+        for (const auto& p : pieces()) {
+            const eng::Vec2 at = screenOf(*p);
+            EXPECT_TRUE(at.x >= 0 && at.x <= 540 && at.y >= 0 && at.y <= 960)
+                << p->gameObject().name;
+        }
     }
+}
+
+TEST_F(SquarePlay, ThePressedPieceIsDrawnAndHitOverTheLoosePieces) {
+    startNew(2);
+    DraggablePiece& under = piece(0);
+    DraggablePiece& over = piece(1);
+    for (const auto& p : pieces())
+        if (p.get() != &under && p.get() != &over) p->gameObject().setActive(false);
+    lay(under, {0, -6});
+    lay(over, {0.5f, -6});
+    auto drawnLast = [&] {
+        const eng::SceneObject* last = nullptr;
+        for (const eng::DrawItem& item : eng::buildDrawList().items)
+            if (item.source == &under.gameObject() || item.source == &over.gameObject())
+                last = item.source;
+        return last;
+    };
+    // Press the part of `under` that `over` does not cover, then drag it across.
+    const eng::Vec2 grip = screenOf(eng::Vec3{-0.5f, -6, 0});
+    input.press(grip);
+    step();
+    EXPECT_EQ(drawnLast(), &under.gameObject());
+    input.move(grip + eng::Vec2{30, 0});
+    step();
+    EXPECT_EQ(drawnLast(), &under.gameObject());
+    input.release(grip + eng::Vec2{30, 0});
+    step();
+    // The last pressed piece stays on top, and a press on the overlap takes it.
+    input.press(screenOf(eng::Vec3{0.4f, -6, 0}));
+    step();
+    EXPECT_EQ(input.pressedObject(), &under.gameObject());
 }

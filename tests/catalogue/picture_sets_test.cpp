@@ -13,7 +13,7 @@ TEST(PictureSets, ThePlayedSetShipsItsPicturesAndDecodesOnlyThumbnails) {
     Set set = loadPictureSet(0);
     EXPECT_FALSE(set.setName.empty());
     ASSERT_EQ(set.setIcons.size(), 40u);
-    ASSERT_EQ(set.setImages.size(), 42u);
+    ASSERT_EQ(set.setImages.size(), 43u);
     for (const LazyPicture& picture : set.setImages)
         EXPECT_FALSE(picture.loaded());
 

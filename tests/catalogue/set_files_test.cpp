@@ -75,11 +75,12 @@ TEST_F(SetFilesTest, AShippedSetDecodesThumbnailsNowAndPicturesWhenPlayed) {
     EXPECT_EQ(set.splash->width(), 16);
     ASSERT_EQ(set.setIcons.size(), 40u);
     EXPECT_EQ(set.setIcons[39]->texture->width(), 4);
-    ASSERT_EQ(set.setImages.size(), 42u);
+    // The own photo's place, the stand-by picture's and the quick start's follow, empty.
+    ASSERT_EQ(set.setImages.size(), 43u);
     for (int i = 0; i < 40; ++i)
         EXPECT_FALSE(set.setImages[i].loaded());
-    EXPECT_TRUE(set.setImages[40].empty());
-    EXPECT_TRUE(set.setImages[41].empty());
+    for (int i = 40; i < 43; ++i)
+        EXPECT_TRUE(set.setImages[i].empty());
 
     EXPECT_EQ(set.setImages[7].sprite()->texture->width(), 32);
     EXPECT_EQ(paints, 0);

@@ -1,8 +1,8 @@
 // The end of a puzzle: the effect and the menu after the last snap, the best time and the check
 // mark, the ways on from the menu, and a board left or continued finished.
+#include <chrono>
 #include <optional>
 
-#include "catalogue/assets_holder.h"
 #include "home_work_fixture.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -12,12 +12,26 @@ namespace {
 
 class CompletionTest : public HomeWorkFixture {
   protected:
-    // The completion menu of a picture finished with the clock at `seconds`.
+    // The completion menu of a 3 x 3 puzzle of the picture, finished with the clock at `seconds`.
     void finishAt(int picture, double seconds) {
-        MainMenuControl::selectedImage = picture;
-        control().timer = std::chrono::duration<double>(seconds);
-        control().ShowPuzzleDoneMenu();
+        if (picture == 40) {
+            // The own picture's place, with a photo in it as the host's answer leaves it.
+            control().picked.replace(40, control().picked.spriteOf(0));
+            control().call("CheckIfCanContinue", 40);
+            slideTo(0.001f);
+            tap("MenuCanvas/dificultPanel/StartButton");
+        } else {
+            startNine(picture);
+        }
+        solve();
+        control().play.session()->clock = std::chrono::duration<double>(seconds);
+        control().call("ShowPuzzleDoneMenu");
+        ASSERT_TRUE(shown(completion().puzzleDoneMenu));
     }
+
+    Completion& completion() const { return control().completion; }
+
+    std::string timeOn(const eng::Handle<eng::Text>& text) const { return text->text; }
 };
 
 TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
@@ -39,11 +53,11 @@ TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
             StoredValue(keys::bestTime, 5).erase();
         finishAt(5, c.clock);
         EXPECT_EQ(StoredValue(keys::bestTime, 5).getInt(), c.expected);
-        EXPECT_EQ(control().newBestTime->activeSelf(), c.newBest);
-        EXPECT_EQ(control().puzzleDoneBestTime->text, eng::formatTimeSpan(c.expected));
+        EXPECT_EQ(completion().newBestTime->activeSelf(), c.newBest);
+        EXPECT_EQ(timeOn(completion().puzzleDoneBestTime), eng::formatTimeSpan(c.expected));
         EXPECT_TRUE(onDisk("checkCheckMark5")) << "flushed with the best time";
         EXPECT_TRUE(onDisk("bestTime5"));
-        control().ClosePuzzleDoneMenu();
+        tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
     }
 }
 
@@ -54,97 +68,127 @@ TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt
     startNine(4);
     stepSeconds(5.5); // between two ticks
     solve();
-    MainMenuControl& c = control();
-    const std::string atSnap = c.timerGameDisplay->text;
-    EXPECT_FALSE(c.puzzleDoneEffect->activeSelf());
+    const std::string atSnap = timeOn(control().play.timerGameDisplay);
+    EXPECT_FALSE(completion().puzzleDoneEffect->activeSelf());
     stepSeconds(1.05);
-    EXPECT_TRUE(shown(c.puzzleDoneEffect));
-    EXPECT_FALSE(c.puzzleDoneMenu->activeSelf());
+    EXPECT_TRUE(shown(completion().puzzleDoneEffect));
+    EXPECT_FALSE(completion().puzzleDoneMenu->activeSelf());
     // The whole picture over the placed pieces, the board's size: no seam shows.
     const auto* picture =
         object("gameMenu/Board/FinishedPicture").getComponent<eng::SpriteRenderer>();
-    EXPECT_EQ(picture->sprite, PieceGenerator::tex);
-    EXPECT_NEAR(picture->bounds().size().x, 3 * PieceGenerator::pomozi, 1e-4);
+    EXPECT_EQ(picture->sprite, board().pictureShown());
+    EXPECT_NEAR(picture->bounds().size().x, 3 * board().scale(), 1e-4);
     stepSeconds(1);
-    EXPECT_FALSE(c.puzzleDoneEffect->activeSelf());
-    ASSERT_TRUE(shown(c.puzzleDoneMenu));
-    EXPECT_FALSE(shown(c.gameMenu));
-    EXPECT_FALSE(shown(c.downMenu));
+    EXPECT_FALSE(completion().puzzleDoneEffect->activeSelf());
+    ASSERT_TRUE(shown(completion().puzzleDoneMenu));
+    EXPECT_FALSE(shown(control().screens.gameMenu));
+    EXPECT_FALSE(shown(control().screens.downMenu));
     EXPECT_EQ(StoredValue(keys::bestTime, 4).getInt(), StoredValue(keys::savedTime, 4).getInt() + 2)
         << "the clock ran on for the 2 s, the last autosave was at the snap (" << atSnap << ")";
-    EXPECT_EQ(c.puzzleDoneTime->text, eng::formatTimeSpan(StoredValue(keys::bestTime, 4).getInt()));
-    EXPECT_EQ(c.puzzleDoneImgPreview->sprite,
-              AssetsHolder::Instance->importedSet.setImages[4].sprite());
+    EXPECT_EQ(timeOn(completion().puzzleDoneTime),
+              eng::formatTimeSpan(StoredValue(keys::bestTime, 4).getInt()));
+    EXPECT_EQ(completion().puzzleDoneImgPreview->sprite, control().picked.spriteOf(4));
     EXPECT_FALSE(StoredValue(keys::lastDificult, 4).exists());
     EXPECT_FALSE(StoredValue(keys::savedData, 4).exists());
     EXPECT_TRUE(StoredValue(keys::savedTime, 4).exists());
-    const std::string clockAtMenu = c.timerGameDisplay->text;
+    const std::string clockAtMenu = timeOn(control().play.timerGameDisplay);
     stepSeconds(3);
-    EXPECT_EQ(c.timerGameDisplay->text, clockAtMenu) << "the clock stopped";
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), clockAtMenu) << "the clock stopped";
 
     // The gallery behind still shows the old state; leaving the menu refreshes it.
-    eng::SceneObject& tile = *c.lockGO[4]->parent();
-    EXPECT_FALSE(tile.child(2)->activeSelf());
+    const eng::SceneObject& checkMark = object(tilePath(4) + "/checkMark");
+    const eng::SceneObject& badge = object(tilePath(4) + "/badge");
+    EXPECT_FALSE(checkMark.activeSelf());
     tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
-    EXPECT_FALSE(c.puzzleDoneMenu->activeSelf());
-    EXPECT_TRUE(shown(c.downMenu));
-    EXPECT_TRUE(tile.child(2)->activeSelf()) << "check mark";
-    EXPECT_TRUE(tile.child(3)->activeSelf()) << "badge";
-    EXPECT_EQ(c.vremena[4]->text, c.puzzleDoneTime->text);
+    EXPECT_FALSE(completion().puzzleDoneMenu->activeSelf());
+    EXPECT_TRUE(shown(control().screens.downMenu));
+    EXPECT_TRUE(checkMark.activeInHierarchy());
+    EXPECT_TRUE(badge.activeInHierarchy());
+    EXPECT_EQ(object(tilePath(4) + "/badge/Time").getComponent<eng::Text>()->text,
+              timeOn(completion().puzzleDoneTime));
     step();
-    EXPECT_TRUE(PieceGenerator::pieces.empty() || !PieceGenerator::pieces.front());
+    EXPECT_TRUE(board().pieces().empty());
+    EXPECT_EQ(control().play.session(), nullptr);
     // Finished is not offered again: the next pick starts anew.
     pick(4);
-    EXPECT_TRUE(c.dificultPanel->activeSelf());
-    EXPECT_FALSE(c.continuePuzzleMenu->activeSelf());
+    EXPECT_TRUE(shown("MenuCanvas/dificultPanel"));
+    EXPECT_FALSE(shown("MenuCanvas/continuePuzzleMenu"));
 }
 
-// Leaving the board before the menu came no longer loses the completion: it comes at once,
-// exactly once, and nothing finished is saved to be continued.
-TEST_F(CompletionTest, LeavingAFinishedBoardCompletesItAtOnce) {
+// Once the last piece is counted the puzzle is completed: the autosave that a piece ending its
+// snap or its flight afterwards asks for writes nothing, also while the completion menu shows
+// the finished board.
+TEST_F(CompletionTest, ACompletedPuzzleIsNeverSavedAgain) {
+    open();
+    startNine(5);
+    solve();
+    stepSeconds(2.5);
+    ASSERT_TRUE(shown(completion().puzzleDoneMenu));
+    ASSERT_FALSE(board().pieces().empty()) << "the finished board is still there";
+    const uint64_t atTheMenu = eng::settings().version();
+    control().call("SaveProgres");
+    EXPECT_EQ(eng::settings().version(), atTheMenu);
+    EXPECT_FALSE(StoredValue(keys::lastDificult, 5).exists());
+    EXPECT_FALSE(StoredValue(keys::savedData, 5).exists());
+}
+
+// Leaving within the last piece's snap completes the puzzle at once; the snap cut short by the
+// play screen going must not save the finished puzzle again.
+TEST_F(CompletionTest, LeavingDuringTheLastSnapKeepsTheCompletionAndNoSavedPuzzle) {
     const struct {
         const char* how;
         int picture;
-    } cases[] = {{"back key", 2}, {"back key, last picture", 39}};
+        bool byBackButton;
+    } cases[] = {
+        {"back key", 2, false}, {"back button", 3, true}, {"back key, last picture", 39, false}};
     eng::settings().setString("slika40", "otkljucan");
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
+        const std::string picture = std::to_string(c.picture);
         eng::LogCapture log;
         startNine(c.picture);
         stepSeconds(2);
-        solve();
-        stepSeconds(0.5);
-        input.backKey();
-        step();
-        EXPECT_TRUE(shown(control().puzzleDoneMenu));
-        EXPECT_FALSE(control().saveProgressPanel->activeSelf());
-        EXPECT_FALSE(StoredValue(keys::lastDificult, c.picture).exists());
-        EXPECT_TRUE(StoredValue(keys::bestTime, c.picture).exists());
+        solve(1);
+        DraggablePiece* last = dropHome(lastLoose());
+        ASSERT_NE(last, nullptr);
+        ASSERT_TRUE(last->snapping());
+        if (c.byBackButton)
+            tap(std::string(gameCanvas) + "TopBar/backButton");
+        else
+            backKey();
+        EXPECT_TRUE(shown(completion().puzzleDoneMenu));
+        EXPECT_FALSE(shown(control().play.saveProgressPanel));
         stepSeconds(3);
-        EXPECT_EQ(log.count("Snimiiii: " + std::to_string(c.picture)), 1);
-        EXPECT_TRUE(shown(control().puzzleDoneMenu));
-        control().ClosePuzzleDoneMenu();
-        step();
+        EXPECT_TRUE(shown(completion().puzzleDoneMenu));
+        EXPECT_EQ(log.count("First best time of picture " + picture), 1) << "completed once";
+        for (const char* key : {"bestTime", "checkCheckMark"})
+            EXPECT_TRUE(onDisk(key + picture)) << key;
+        for (const char* key : {"lastDificult", "savedData"})
+            EXPECT_FALSE(onDisk(key + picture)) << key;
+        tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
+        pick(c.picture);
+        EXPECT_TRUE(shown("MenuCanvas/dificultPanel")) << "a new game is offered";
+        EXPECT_FALSE(shown("MenuCanvas/continuePuzzleMenu"));
+        tap("MenuCanvas/dificultPanel/CloseButton");
     }
 }
 
 TEST_F(CompletionTest, AContinuedPuzzleCompletesAndAFinishedRecordEndsWhenContinued) {
     open();
-    MainMenuControl& c = control();
     startNine(3);
     stepSeconds(4);
+    // A record saved finished (by an older game, or a crash within the 2 s): continued, it ends.
     solve();
-    // A record saved finished (by an older game, or a crash in the 2 s): continued, it ends.
-    c.cancelInvoke("ShowPuzzleDoneEffect");
-    c.cancelInvoke("ShowPuzzleDoneMenu");
-    c.SaveProgress();
+    control().cancelInvoke("ShowPuzzleDoneEffect");
+    control().cancelInvoke("ShowPuzzleDoneMenu");
+    control().call("SaveProgress");
     ASSERT_TRUE(StoredValue(keys::lastDificult, 3).exists());
     const int saved = StoredValue(keys::savedTime, 3).getInt();
     pick(3);
-    ASSERT_TRUE(c.continuePuzzleMenu->activeSelf());
+    ASSERT_TRUE(shown("MenuCanvas/continuePuzzleMenu"));
     tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
-    EXPECT_TRUE(shown(c.puzzleDoneMenu));
+    EXPECT_TRUE(shown(completion().puzzleDoneMenu));
     EXPECT_EQ(StoredValue(keys::bestTime, 3).getInt(), saved);
     EXPECT_FALSE(StoredValue(keys::lastDificult, 3).exists());
     EXPECT_FALSE(StoredValue(keys::savedData, 3).exists());
@@ -152,15 +196,15 @@ TEST_F(CompletionTest, AContinuedPuzzleCompletesAndAFinishedRecordEndsWhenContin
 }
 
 TEST_F(CompletionTest, TheNextButtonLeadsOnUpToPicture38) {
+    for (int lock = 38; lock <= 41; ++lock)
+        eng::settings().setString("slika" + std::to_string(lock), "otkljucan");
     open();
-    AssetsHolder::Instance->importedSet.setImages[40] =
-        LazyPicture::of(AssetsHolder::Instance->importedSet.setImages[0].sprite());
     for (const auto& [picture, next] :
          {std::pair{37, true}, {38, true}, {39, false}, {40, false}}) {
         SCOPED_TRACE(picture);
         finishAt(picture, 30);
-        EXPECT_EQ(control().nexstButton->activeSelf(), next);
-        control().ClosePuzzleDoneMenu();
+        EXPECT_EQ(completion().nexstButton->activeSelf(), next);
+        tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
     }
 }
 
@@ -174,23 +218,22 @@ TEST_F(CompletionTest, NextPicksTheFollowingPictureWithItsLockTest) {
         SCOPED_TRACE(c.state);
         TearDown();
         SetUp();
+        eng::settings().deleteAll();
         if (c.unlocked) eng::settings().setString("slika19", "otkljucan");
         open();
         if (c.saved) {
             startNine(18);
-            input.backKey();
-            step();
-            tap("gameMenu/GameCanvas/saveProgressPanel/Card/SaveButton");
+            leaveSaving();
         }
         finishAt(17, 30);
         tap("MenuCanvas/puzzleDoneMenu/Card/nexstButton");
-        MainMenuControl& m = control();
-        EXPECT_EQ(MainMenuControl::selectedImage, 18);
-        EXPECT_FALSE(m.puzzleDoneMenu->activeSelf());
-        EXPECT_EQ(m.watchVideoPanel->activeSelf(), !c.unlocked);
-        EXPECT_EQ(m.continuePuzzleMenu->activeSelf(), c.saved);
-        EXPECT_EQ(m.dificultPanel->activeSelf() && !c.saved, c.unlocked && !c.saved);
-        EXPECT_EQ(m.counter, 41) << "check marks counted from 0 again";
+        EXPECT_EQ(control().picked.index, 18);
+        EXPECT_FALSE(completion().puzzleDoneMenu->activeSelf());
+        EXPECT_EQ(shown("MenuCanvas/watchVideoPanel"), !c.unlocked);
+        EXPECT_EQ(shown("MenuCanvas/continuePuzzleMenu"), c.saved);
+        EXPECT_EQ(shown("MenuCanvas/dificultPanel"), c.unlocked && !c.saved);
+        EXPECT_TRUE(object(tilePath(17) + "/checkMark").activeSelf())
+            << "the gallery behind shows the finished picture's mark";
     }
 }
 
@@ -210,7 +253,7 @@ TEST_F(CompletionTest, TheFinishedPictureIsScaledByTheScreenShapeAndStaysSquare)
         eng::Screen::setSize(c.width, c.height);
         open();
         finishAt(2, 30);
-        eng::Image& preview = *control().puzzleDoneImgPreview;
+        const eng::Image& preview = *completion().puzzleDoneImgPreview;
         EXPECT_EQ(preview.transform().localScale(), c.scale);
         step();
         const eng::Rect r = preview.getComponent<eng::RectTransform>()->screenRect();
@@ -218,18 +261,22 @@ TEST_F(CompletionTest, TheFinishedPictureIsScaledByTheScreenShapeAndStaysSquare)
     }
 }
 
-// Home hides the save question too, so a completion never stacks on it.
+// A hint flies the last piece home while the save question is open: the completion that follows
+// closes the question, and the completion menu stands alone for the back key.
 TEST_F(CompletionTest, TheCompletionMenuStandsAlone) {
     open();
     startNine(2);
-    control().saveProgressPanel->setActive(true);
-    finishAt(2, 30);
-    EXPECT_FALSE(control().saveProgressPanel->activeSelf());
-    EXPECT_TRUE(shown(control().puzzleDoneMenu));
-    input.backKey();
-    step();
-    EXPECT_FALSE(control().puzzleDoneMenu->activeSelf()) << "the back key closes it";
-    EXPECT_TRUE(shown(control().downMenu));
+    solve(1);
+    tap(std::string(gameCanvas) + "TopBar/hintButton");
+    ASSERT_TRUE(lastLoose().flying());
+    backKey();
+    ASSERT_TRUE(shown(control().play.saveProgressPanel));
+    stepSeconds(3.5);
+    EXPECT_FALSE(control().play.saveProgressPanel->activeSelf());
+    EXPECT_TRUE(shown(completion().puzzleDoneMenu));
+    backKey();
+    EXPECT_FALSE(completion().puzzleDoneMenu->activeSelf()) << "the back key closes it";
+    EXPECT_TRUE(shown(control().screens.downMenu));
 }
 
 } // namespace

@@ -9,30 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "board/draggable_piece.h"
-#include "board/jigsaw/jigsaw_board.h"
-#include "catalogue/assets_holder.h"
-#include "flow/slider_script.h"
+#include "home_work_fixture.h"
 #include "host/ad_manager.h"
 #include "localisation/text_manager.h"
-#include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/files/settings_store.h"
-#include "platform/render/screen.h"
-#include "platform/scene/engine.h"
-#include "platform/system/host.h"
-#include "platform/temp_folder.h"
 #include "platform/test_server.h"
-#include "platform/ui/pointer_input.h"
-#include "platform/ui/ui.h"
-#include "scenes/home_work/home_work.h"
+#include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
-
-#include "home_work_fixture.h"
 
 namespace {
 
-// The main scene's fixture, with what the menu tests read of it.
 class HomeWorkTest : public HomeWorkFixture {
   protected:
     using HomeWorkFixture::onDisk;
@@ -45,33 +31,18 @@ class HomeWorkTest : public HomeWorkFixture {
         return *object("MenuCanvas/imgSelection/Viewport").getComponent<eng::ScrollRect>();
     }
 
-    void leaveSaving() {
-        tap(object("gameMenu/GameCanvas/TopBar/backButton"));
-        tap(object("gameMenu/GameCanvas/saveProgressPanel/Card/SaveButton"));
-    }
-
-    void leaveWithoutSaving() {
-        tap(object("gameMenu/GameCanvas/TopBar/backButton"));
-        tap(object("gameMenu/GameCanvas/saveProgressPanel/Card/DontSaveButton"));
-    }
-
-    // Presses the slider at a share of its length.
-    void slideTo(float share) {
-        const eng::Rect r =
-            control().slider->mySlider->getComponent<eng::RectTransform>()->screenRect();
-        tapAt({r.x + r.width * share, r.y + r.height / 2});
-    }
-
-    std::string clock() const { return control().timerGameDisplay->text; }
+    std::string clock() const { return control().play.timerGameDisplay->text; }
 
     bool onDisk(const std::string& key, int value) const {
         auto store = eng::SettingsStore::open(folder / "settings.db");
         return store->hasKey(key) && store->getInt(key) == value;
     }
 
-    static std::shared_ptr<eng::Sprite> imageOf(eng::SceneObject& o) {
+    static std::shared_ptr<eng::Sprite> imageOf(const eng::SceneObject& o) {
         return o.getComponent<eng::Image>()->sprite;
     }
+
+    Set& set() const { return *control().picked.set; }
 };
 
 TEST_F(HomeWorkTest, TheScenePlaysMusicAndEffectsAsTheStoredSettingsSay) {
@@ -104,103 +75,58 @@ TEST_F(HomeWorkTest, TheScenePlaysMusicAndEffectsAsTheStoredSettingsSay) {
 
 TEST_F(HomeWorkTest, TheSwitchesTurnMusicAndEffectsOnAndOffAndKeepTheChoice) {
     open();
+    const SettingsMenu& settings = control().settings;
     AudioManager& audio = *AudioManager::Instance;
     ASSERT_FALSE(audio.musicAsrc->isPlaying()) << "music starts off on a fresh install";
     // The switches are in the settings menu.
-    tap(object("MenuCanvas/downMenu/SettingsButton"));
+    tap("MenuCanvas/downMenu/SettingsButton");
     const std::string page = "MenuCanvas/settingsMenu/Card/settingsMain/";
-    eng::SceneObject& music = object(page + "SoundSwitch");
-    eng::SceneObject& effects = object(page + "EffectsSwitch");
-    eng::SceneObject& musicLook = object(page + "SoundSwitch/Switch");
-    eng::SceneObject& effectsLook = object(page + "EffectsSwitch/Switch");
-    EXPECT_EQ(imageOf(musicLook), control().soundOffSprite);
-    EXPECT_EQ(imageOf(effectsLook), control().effectsOnSprite);
+    const eng::SceneObject& musicLook = object(page + "SoundSwitch/Switch");
+    const eng::SceneObject& effectsLook = object(page + "EffectsSwitch/Switch");
+    EXPECT_EQ(imageOf(musicLook), settings.soundOffSprite);
+    EXPECT_EQ(imageOf(effectsLook), settings.effectsOnSprite);
 
-    tap(music);
+    tap(page + "SoundSwitch");
     EXPECT_TRUE(audio.musicAsrc->isPlaying());
-    EXPECT_EQ(imageOf(musicLook), control().soundOnSprite);
+    EXPECT_EQ(imageOf(musicLook), settings.soundOnSprite);
     EXPECT_TRUE(onDisk("SoundOn", 1));
 
-    tap(effects);
-    EXPECT_EQ(imageOf(effectsLook), control().effectsOffSprite);
+    tap(page + "EffectsSwitch");
+    EXPECT_EQ(imageOf(effectsLook), settings.effectsOffSprite);
     EXPECT_TRUE(onDisk("EffectsOn", 1));
     const int clicks = sounds->count("click");
-    tap(music);
+    tap(page + "SoundSwitch");
     EXPECT_EQ(sounds->count("click"), clicks) << "effects are off";
     EXPECT_FALSE(audio.musicAsrc->isPlaying());
     EXPECT_TRUE(onDisk("SoundOn", 0));
 }
 
-// Every look-up by name and child index that the flow, the gallery refresh, the unlocking and
-// the set-up operations make finds its object.
-TEST_F(HomeWorkTest, TheSceneHoldsEveryObjectTheGameLooksUp) {
-    open();
-    MainMenuControl& c = control();
-    ASSERT_EQ(c.lockGO.size(), 41u);
-    ASSERT_EQ(c.vremena.size(), 41u);
-    const eng::SceneObject& content = c.contentPuzzle->gameObject();
-    EXPECT_EQ(content.name, "contentPuzzle");
-    ASSERT_EQ(content.childCount(), 41);
-    for (int i = 0; i <= 40; ++i) {
-        SCOPED_TRACE(i);
-        const eng::SceneObject& slot = *content.child(i);
-        EXPECT_EQ(slot.name, std::to_string(i));
-        ASSERT_EQ(slot.childCount(), 2);
-        const eng::SceneObject* tile = slot.find("1");
-        ASSERT_NE(tile, nullptr);
-        EXPECT_EQ(c.lockGO[size_t(i)]->parent(), tile);
-        EXPECT_NE(c.lockGO[size_t(i)]->name.find("lock"), std::string::npos);
-        EXPECT_EQ(tile->child(2)->name, "checkMark");
-        EXPECT_EQ(tile->child(3)->name, "badge");
-        EXPECT_EQ(c.vremena[size_t(i)]->gameObject().parent(), tile->child(3));
-        // The controller's tile: child 0 the frame with a sprite display, its child 0 the lock.
-        const eng::SceneObject* source = c.gameObject().find(std::to_string(i));
-        ASSERT_NE(source, nullptr);
-        ASSERT_NE(source->child(0), nullptr);
-        EXPECT_NE(source->child(0)->getComponent<eng::SpriteRenderer>(), nullptr);
-        EXPECT_NE(source->child(0)->child(0), nullptr);
-    }
-    // The thumbnail a tile shows is the one its controller tile carries.
-    EXPECT_EQ(object(tilePath(7)).getComponent<eng::Image>()->sprite,
-              AssetsHolder::Instance->importedSet.setIcons[7]);
-    // The set-up list at child 1 / 1 / 0 / 0 of the controller.
-    EXPECT_NE(c.gameObject().child(1)->child(1)->child(0)->child(0), nullptr);
-    EXPECT_EQ(c.dificultPanel->name, "dificultPanel");
-    EXPECT_EQ(c.continuePuzzleMenu->name, "continuePuzzleMenu");
-    EXPECT_EQ(c.watchVideoPanel->name, "watchVideoPanel");
-    EXPECT_EQ(c.saveProgressPanel->name, "saveProgressPanel");
-    EXPECT_EQ(c.downMenu->name, "downMenu");
-    EXPECT_EQ(c.imgSelection->name, "imgSelection");
-    EXPECT_EQ(c.backButton->name, "backButton");
-    EXPECT_EQ(c.timerGameDisplay->gameObject().name, "timerGameDisplay");
-    EXPECT_EQ(c.menuCanvas->name, "MenuCanvas");
-}
-
 TEST_F(HomeWorkTest, TheGalleryOpensAloneAndAPickOpensTheDifficultyPanel) {
     open();
-    MainMenuControl& c = control();
-    EXPECT_TRUE(c.imgSelection->activeInHierarchy());
-    EXPECT_TRUE(c.downMenu->activeInHierarchy());
-    for (auto* panel : {&c.dificultPanel, &c.continuePuzzleMenu, &c.watchVideoPanel})
-        EXPECT_FALSE((*panel)->activeSelf());
-    EXPECT_FALSE(c.backButton->activeSelf());
+    const Screens& screens = control().screens;
+    EXPECT_TRUE(shown(screens.imgSelection));
+    EXPECT_TRUE(shown(screens.downMenu));
+    for (const char* panel : {"dificultPanel", "continuePuzzleMenu", "watchVideoPanel"})
+        EXPECT_FALSE(shown(std::string("MenuCanvas/") + panel)) << panel;
+    EXPECT_FALSE(shown(screens.backButton));
+    // The thumbnail a tile shows is the one its picture's controller tile carries.
+    EXPECT_EQ(imageOf(object(tilePath(7))), set().setIcons[7]);
 
     pick(4);
-    EXPECT_EQ(MainMenuControl::selectedImage, 4);
-    EXPECT_TRUE(panelPart("StartButton").activeInHierarchy());
-    EXPECT_FALSE(c.imgSelection->activeSelf());
-    EXPECT_FALSE(c.downMenu->activeSelf());
-    EXPECT_EQ(SliderScript::noOfPieces, 16);
-    EXPECT_EQ(c.slider->mySlider->value(), 12);
-    EXPECT_EQ(c.dificultyImagePreview->sprite,
-              AssetsHolder::Instance->importedSet.setImages[4].sprite());
-    EXPECT_FALSE(c.useRotToggle->activeSelf());
+    EXPECT_EQ(control().picked.index, 4);
+    EXPECT_TRUE(shown("MenuCanvas/dificultPanel/StartButton"));
+    EXPECT_FALSE(shown(screens.imgSelection));
+    EXPECT_FALSE(shown(screens.downMenu));
+    EXPECT_EQ(control().choices.pieces, 16);
+    EXPECT_EQ(control().choice.slider->pieceSlider->value(), 12);
+    EXPECT_EQ(control().choice.dificultyImagePreview->sprite, set().setImages[4].sprite());
+    EXPECT_FALSE(shown("MenuCanvas/dificultPanel/RotationToggle/Box/Tick"));
 
     // Closing goes back to the gallery and lets the full picture go.
     tap(panelPart("CloseButton"));
-    EXPECT_TRUE(c.imgSelection->activeInHierarchy());
-    EXPECT_TRUE(c.downMenu->activeInHierarchy());
-    EXPECT_FALSE(AssetsHolder::Instance->importedSet.setImages[4].loaded());
+    EXPECT_TRUE(shown(screens.imgSelection));
+    EXPECT_TRUE(shown(screens.downMenu));
+    EXPECT_FALSE(set().setImages[4].loaded());
 }
 
 TEST_F(HomeWorkTest, TheGalleryScrollsByDragAndWheelAndAScrollIsNotAPick) {
@@ -218,7 +144,7 @@ TEST_F(HomeWorkTest, TheGalleryScrollsByDragAndWheelAndAScrollIsNotAPick) {
     input.release({from.x, from.y + 200});
     step();
     EXPECT_GT(scroll.scrollPosition(), 0);
-    EXPECT_FALSE(control().dificultPanel->activeSelf()) << "the drag scrolled, it did not pick";
+    EXPECT_FALSE(shown("MenuCanvas/dificultPanel")) << "the drag scrolled, it did not pick";
     stepSeconds(2);
 
     scroll.setScrollPosition(0);
@@ -247,69 +173,70 @@ TEST_F(HomeWorkTest, ReopeningThePanelStartsAgainAtSixteenPieces) {
         SCOPED_TRACE(c.what);
         if (c.share >= 0) {
             slideTo(c.share);
-            ASSERT_EQ(SliderScript::noOfPieces, 256);
+            ASSERT_EQ(control().choices.pieces, 256);
         }
-        if (c.staleCount) SliderScript::noOfPieces = c.staleCount;
-        control().ShowDificultPanel();
-        EXPECT_EQ(SliderScript::noOfPieces, 16);
-        EXPECT_EQ(control().slider->mySlider->value(), 12);
-        EXPECT_EQ(control().slider->noOfPicecesDisplay->text, "16");
+        if (c.staleCount) control().choices.pieces = c.staleCount;
+        tap(panelPart("CloseButton"));
+        pick(0);
+        EXPECT_EQ(control().choices.pieces, 16);
+        EXPECT_EQ(control().choice.slider->pieceSlider->value(), 12);
+        EXPECT_EQ(control().choice.slider->pieceCountLabel->text, "16");
     }
 }
 
 TEST_F(HomeWorkTest, TheStyleButtonsSwapTheirLooksThePatternAndTheStyle) {
     open();
     pick(0);
-    MainMenuControl& c = control();
-    eng::SceneObject& left = panelPart("PuzzleLeft");
-    eng::SceneObject& right = panelPart("PuzzleRight");
-    eng::Image& mask = *c.slider->puzzleMask;
-    EXPECT_EQ(imageOf(right), c.puzzleSprite);
-    EXPECT_EQ(imageOf(left), c.quadSprite);
+    const PuzzleChoice& choice = control().choice;
+    const eng::SceneObject& left = panelPart("PuzzleLeft");
+    const eng::SceneObject& right = panelPart("PuzzleRight");
+    const eng::Image& mask = *choice.slider->puzzleMask;
+    EXPECT_EQ(imageOf(right), choice.puzzleSprite);
+    EXPECT_EQ(imageOf(left), choice.quadSprite);
     EXPECT_EQ(mask.sprite->name, "pattern_classic_1");
 
     eng::LogCapture log;
     tap(left);
-    EXPECT_TRUE(PieceGenerator::puzzleQuad);
-    EXPECT_FALSE(c._puzzleOpt);
-    EXPECT_EQ(imageOf(left), c.puzzleSprite);
-    EXPECT_EQ(imageOf(right), c.quadSprite);
+    EXPECT_EQ(control().choices.style, PieceStyle::Round);
+    EXPECT_FALSE(control().choices.puzzleOpt);
+    EXPECT_EQ(imageOf(left), choice.puzzleSprite);
+    EXPECT_EQ(imageOf(right), choice.quadSprite);
     EXPECT_EQ(mask.sprite->name, "pattern_quad_1");
-    EXPECT_EQ(SliderScript::noOfPieces, 16);
+    EXPECT_EQ(control().choices.pieces, 16);
     EXPECT_TRUE(log.contains("NewQuad"));
 
     tap(right);
-    EXPECT_FALSE(PieceGenerator::puzzleQuad);
-    EXPECT_EQ(imageOf(right), c.puzzleSprite);
-    EXPECT_EQ(imageOf(left), c.quadSprite);
+    EXPECT_EQ(control().choices.style, PieceStyle::Dovetail);
+    EXPECT_EQ(imageOf(right), choice.puzzleSprite);
+    EXPECT_EQ(imageOf(left), choice.quadSprite);
     EXPECT_EQ(mask.sprite->name, "pattern_classic_1");
 }
 
 TEST_F(HomeWorkTest, TheRotationChoiceIsStoredPerPictureAndReachesTheDisk) {
     open();
     pick(0);
-    eng::SceneObject& toggle = panelPart("RotationToggle");
-    tap(toggle);
-    EXPECT_TRUE(control().useRotToggle->activeSelf());
-    EXPECT_TRUE(MainMenuControl::useRot);
+    const std::string tick = "MenuCanvas/dificultPanel/RotationToggle/Box/Tick";
+    tap(panelPart("RotationToggle"));
+    EXPECT_TRUE(shown(tick));
+    EXPECT_TRUE(control().choices.rotate);
     EXPECT_TRUE(onDisk("useRotation0", 0));
 
-    tap(toggle);
-    EXPECT_FALSE(control().useRotToggle->activeSelf());
+    tap(panelPart("RotationToggle"));
+    EXPECT_FALSE(shown(tick));
     EXPECT_TRUE(onDisk("useRotation0", 1));
 
     // Another picture has its own choice; coming back shows the first one's tick again.
-    tap(toggle);
+    tap(panelPart("RotationToggle"));
     tap(panelPart("CloseButton"));
     pick(1);
-    EXPECT_FALSE(control().useRotToggle->activeSelf());
+    EXPECT_FALSE(shown(tick));
     EXPECT_FALSE(eng::settings().hasKey("useRotation1"));
     tap(panelPart("CloseButton"));
     pick(0);
-    EXPECT_TRUE(control().useRotToggle->activeSelf());
+    EXPECT_TRUE(shown(tick));
 }
 
-TEST_F(HomeWorkTest, StartBuildsASquareBoardOfTheChosenCount) {
+TEST_F(HomeWorkTest, StartBuildsABoardOfTheChosenCount) {
     struct Case {
         float share;
         int pieces, side;
@@ -320,13 +247,16 @@ TEST_F(HomeWorkTest, StartBuildsASquareBoardOfTheChosenCount) {
         SCOPED_TRACE(c.pieces);
         pick(2);
         slideTo(c.share);
-        ASSERT_EQ(SliderScript::noOfPieces, c.pieces);
+        ASSERT_EQ(control().choices.pieces, c.pieces);
         tap(panelPart("StartButton"));
-        EXPECT_EQ(PieceGenerator::pieces.size(), size_t(c.pieces));
-        EXPECT_EQ(PieceGenerator::cols, c.side);
-        EXPECT_EQ(PeiceScript::totalPieces, c.pieces);
+        EXPECT_EQ(board().pieces().size(), size_t(c.pieces));
+        EXPECT_EQ(board().side(), c.side);
+        EXPECT_EQ(board().pieceCount(), c.pieces);
+        ASSERT_NE(control().play.session(), nullptr);
+        EXPECT_EQ(control().play.session()->spec().side, c.side);
         leaveWithoutSaving();
-        EXPECT_TRUE(control().imgSelection->activeInHierarchy());
+        EXPECT_TRUE(shown(control().screens.imgSelection));
+        EXPECT_EQ(control().play.session(), nullptr) << "the session ends with the board";
     }
 }
 
@@ -338,14 +268,14 @@ TEST_F(HomeWorkTest, StartShowsTheBoardTimesItAndReportsThePicture) {
     const int ticksBefore = sounds->count("timer_tick");
 
     tap(panelPart("StartButton"));
-    MainMenuControl& c = control();
-    EXPECT_TRUE(c.gameMenu->activeInHierarchy());
-    EXPECT_FALSE(c.mainMenu->gameObject().activeSelf());
-    EXPECT_FALSE(c.menuCanvas->activeSelf());
-    EXPECT_TRUE(c.backButton->activeInHierarchy());
-    EXPECT_TRUE(MainMenuControl::useRot);
-    EXPECT_TRUE(PeiceScript::useRotation);
-    EXPECT_EQ(PieceGenerator::tex, AssetsHolder::Instance->importedSet.setImages[1].sprite());
+    const Screens& screens = control().screens;
+    EXPECT_TRUE(shown(screens.gameMenu));
+    EXPECT_FALSE(screens.menuCamera()->activeSelf());
+    EXPECT_FALSE(screens.menuCanvas->activeSelf());
+    EXPECT_TRUE(shown(screens.backButton));
+    EXPECT_TRUE(control().choices.rotate);
+    EXPECT_TRUE(board().pieceTable().rotate) << "the pieces start turned";
+    EXPECT_EQ(board().pictureShown(), set().setImages[1].sprite());
     ASSERT_NE(host->last("callFlurry"), nullptr);
     EXPECT_EQ(host->last("callFlurry")->text(), "PuzzleSelected***1");
     EXPECT_EQ(host->count("HideBanner"), 1);
@@ -361,35 +291,31 @@ TEST_F(HomeWorkTest, StartShowsTheBoardTimesItAndReportsThePicture) {
     EXPECT_EQ(clock(), "00:01:00");
 
     // The clock stands while the question is open, and goes on when it is closed.
-    input.backKey();
-    step();
-    EXPECT_TRUE(c.saveProgressPanel->activeInHierarchy());
+    backKey();
+    EXPECT_TRUE(shown(control().play.saveProgressPanel));
     stepSeconds(3);
     EXPECT_EQ(clock(), "00:01:00");
-    input.backKey();
-    step();
-    EXPECT_FALSE(c.saveProgressPanel->activeSelf());
+    backKey();
+    EXPECT_FALSE(shown(control().play.saveProgressPanel));
     stepSeconds(1);
     EXPECT_EQ(clock(), "00:01:01");
 }
 
-struct LockCase {
-    const char* what;
-    int picture;
-    const char* stored; // nullptr: no entry
-    bool offline;
-    bool panel;
-};
-
 TEST_F(HomeWorkTest, ALockedPickOffersAVideoInsteadOfAGame) {
-    const LockCase cases[] = {
+    const struct {
+        const char* what;
+        int picture;
+        const char* stored; // nullptr: no entry
+        bool offline;
+        bool panel;
+    } cases[] = {
         {"picture 5 is never locked, even offline", 5, nullptr, true, false},
         {"picture 6 is locked on a fresh install", 6, nullptr, false, true},
         {"picture 6 locked by its key", 6, "zakljucan", false, true},
         {"picture 6 unlocked", 6, "otkljucan", false, false},
         {"picture 19 is locked", 19, nullptr, false, true},
     };
-    for (const LockCase& lc : cases) {
+    for (const auto& lc : cases) {
         SCOPED_TRACE(lc.what);
         eng::settings().deleteAll();
         if (lc.stored)
@@ -397,8 +323,8 @@ TEST_F(HomeWorkTest, ALockedPickOffersAVideoInsteadOfAGame) {
         if (lc.offline) eng::settings().setString("probeAddress", "http://127.0.0.1:9/");
         open();
         pick(lc.picture);
-        EXPECT_EQ(control().watchVideoPanel->activeSelf(), lc.panel);
-        EXPECT_EQ(control().dificultPanel->activeSelf(), !lc.panel);
+        EXPECT_EQ(shown("MenuCanvas/watchVideoPanel"), lc.panel);
+        EXPECT_EQ(shown("MenuCanvas/dificultPanel"), !lc.panel);
         eng::destroy(AudioManager::Instance->gameObject());
         step();
     }
@@ -408,33 +334,32 @@ TEST_F(HomeWorkTest, TheWatchVideoPanelShowsWhetherAVideoOrTheNetworkIsThere) {
     // No network known from the start-up check: no new check for pictures 6 to 11.
     eng::settings().setString("probeAddress", "http://127.0.0.1:9/");
     open();
-    MainMenuControl& c = control();
-    ASSERT_FALSE(c.Internet);
+    const Unlock& unlock = control().unlock;
+    ASSERT_FALSE(unlock.online);
     eng::LogCapture log;
     pick(7);
-    EXPECT_EQ(c.watchVideoText->text, TextManager::GetText("NO INTERNET CONNECTION"));
-    EXPECT_EQ(c.watchVideoText->fontSize, 20);
-    EXPECT_EQ(c.watchVideoButton->getComponent<eng::Image>()->color.r, 159 / 255.f);
-    EXPECT_EQ(c.watchVideoButton2->getComponent<eng::Image>()->color.g, 159 / 255.f);
+    EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("NO INTERNET CONNECTION"));
+    EXPECT_EQ(unlock.watchVideoText->fontSize, 20);
+    EXPECT_EQ(unlock.watchVideoButton->getComponent<eng::Image>()->color.r, 159 / 255.f);
+    EXPECT_EQ(unlock.watchVideoButton2->getComponent<eng::Image>()->color.g, 159 / 255.f);
     EXPECT_FALSE(log.contains("internet No connection")) << "no new check";
-    EXPECT_TRUE(log.contains("Ima li Internet False"));
-    tap(object("MenuCanvas/watchVideoPanel/Card/LaterButton"));
-    EXPECT_FALSE(c.watchVideoPanel->activeSelf());
+    EXPECT_TRUE(log.contains("Internet: False"));
+    tap("MenuCanvas/watchVideoPanel/Card/LaterButton");
+    EXPECT_FALSE(shown("MenuCanvas/watchVideoPanel"));
 
     // Pictures 18 to 23 check again; with the desktop's empty address the game is connected.
     eng::settings().setString("probeAddress", "");
     pick(20);
-    EXPECT_TRUE(c.Internet);
-    EXPECT_EQ(c.watchVideoText->text, TextManager::GetText("NO VIDEO"));
-    EXPECT_EQ(c.watchVideoText->fontSize, 25);
-    input.backKey();
-    step();
-    EXPECT_FALSE(c.watchVideoPanel->activeSelf());
+    EXPECT_TRUE(unlock.online);
+    EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("NO VIDEO"));
+    EXPECT_EQ(unlock.watchVideoText->fontSize, 25);
+    backKey();
+    EXPECT_FALSE(shown("MenuCanvas/watchVideoPanel"));
 
-    AdManager::isVideoAvailable = true;
+    AdManager::Instance->isVideoAvailable = true;
     pick(8);
-    EXPECT_EQ(c.watchVideoText->text, TextManager::GetText("WATCH VIDEO"));
-    EXPECT_EQ(c.watchVideoButton1->getComponent<eng::Image>()->color, eng::Color::white());
+    EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("WATCH VIDEO"));
+    EXPECT_EQ(unlock.watchVideoButton1->getComponent<eng::Image>()->color, eng::Color::white());
 }
 
 // The probe reads the start of a good answer; anything else is no connection.
@@ -442,69 +367,69 @@ TEST_F(HomeWorkTest, TheConnectivityProbeAnswersWithTheStartOfAGoodAnswer) {
     ScopedEnv noProxy{"NO_PROXY", "127.0.0.1"};
     TestServer server;
     open();
+    Unlock& unlock = control().unlock;
     const std::string padding(75, '\0');
-    struct Case {
+    const struct {
         const char* what;
         std::string address, answer;
-    };
-    const Case cases[] = {
+    } cases[] = {
         {"no address: connected", "", std::string(80, '\0')},
         {"a good answer", server.url("/ok"), "hello" + padding},
         {"not found", server.url("/missing"), ""},
         {"no answer in time", server.url("/slow"), ""},
         {"nobody there", "http://127.0.0.1:9/", ""},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(control().GetHtmlFromUri(c.address), c.answer);
+        EXPECT_EQ(unlock.GetHtmlFromUri(c.address), c.answer);
         eng::settings().setString("probeAddress", c.address);
-        control().CheckForVideo();
-        EXPECT_EQ(control().Internet, !c.answer.empty());
+        control().call("CheckForVideo");
+        EXPECT_EQ(unlock.online, !c.answer.empty());
     }
 }
 
 TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     open();
-    MainMenuControl& c = control();
     pick(3);
     tap(panelPart("PuzzleLeft")); // the A/B/C style
     tap(panelPart("RotationToggle"));
-    control().ShowDificultPanel();
-    SliderScript::noOfPieces = 64;
+    slideTo(0.11f);
+    ASSERT_EQ(control().choices.pieces, 49);
     tap(panelPart("StartButton"));
-    ASSERT_EQ(PieceGenerator::pieces.size(), 64u);
+    ASSERT_EQ(board().pieces().size(), 49u);
     stepSeconds(124.5);
     leaveSaving();
-    EXPECT_TRUE(c.imgSelection->activeInHierarchy());
-    EXPECT_EQ(eng::settings().getString("savedData3"), "0/64");
+    EXPECT_TRUE(shown(control().screens.imgSelection));
+    EXPECT_EQ(eng::settings().getString("savedData3"), "0/49");
     EXPECT_EQ(eng::settings().getInt("savedTime3"), 125);
     stepSeconds(2);
 
     // The style is chosen anew elsewhere; the record keeps its own.
-    PieceGenerator::puzzleQuad = false;
+    control().choices.style = PieceStyle::Dovetail;
     pick(3);
-    EXPECT_TRUE(c.continuePuzzleMenu->activeInHierarchy());
-    EXPECT_EQ(c.savedDataDisplay->text, "0/64");
-    EXPECT_FALSE(c.dificultPanel->activeSelf());
+    EXPECT_TRUE(shown("MenuCanvas/continuePuzzleMenu"));
+    EXPECT_EQ(control().choice.savedDataDisplay->text, "0/49");
+    EXPECT_FALSE(shown("MenuCanvas/dificultPanel"));
     step(2);
-    EXPECT_TRUE(c.dificultPanel->activeSelf()) << "behind the continue menu after 0.02 s";
+    EXPECT_TRUE(control().choice.dificultPanel->activeSelf()) << "behind the continue menu";
 
-    tap(object("MenuCanvas/continuePuzzleMenu/Card/ContinueButton"));
-    EXPECT_EQ(PeiceScript::totalPieces, 64);
-    EXPECT_EQ(SliderScript::noOfPieces, 64);
-    EXPECT_EQ(PieceGenerator::cols, 8);
-    EXPECT_TRUE(PieceGenerator::puzzleQuad);
-    EXPECT_TRUE(MainMenuControl::useRot);
-    EXPECT_TRUE(c.useRotToggle->activeSelf());
+    tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
+    EXPECT_EQ(board().pieceCount(), 49);
+    EXPECT_EQ(control().choices.pieces, 49);
+    EXPECT_EQ(board().side(), 7);
+    EXPECT_EQ(control().choices.style, PieceStyle::Round);
+    EXPECT_EQ(control().play.session()->spec().style, PieceStyle::Round);
+    EXPECT_TRUE(control().choices.rotate);
+    EXPECT_TRUE(control().choice.useRotToggle->activeSelf());
     EXPECT_EQ(clock(), "00:02:06");
-    EXPECT_TRUE(c.backButton->activeInHierarchy());
+    EXPECT_TRUE(shown(control().screens.backButton));
     step(3);
-    EXPECT_FALSE(c.menuCanvas->activeSelf());
+    EXPECT_FALSE(control().screens.menuCanvas->activeSelf());
 
     // Played again from the completion menu: the same count, a new board.
-    c.RestartPuzzlePuzzleDone();
-    EXPECT_EQ(PieceGenerator::cols, 8);
-    EXPECT_EQ(PeiceScript::piecesInPlace, 0);
+    control().call("RestartPuzzlePuzzleDone");
+    EXPECT_EQ(board().side(), 7);
+    EXPECT_EQ(board().piecesPlaced(), 0);
 }
 
 TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
@@ -518,21 +443,38 @@ TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
     stepSeconds(1);
     leaveSaving();
     pick(3);
-    tap(object("MenuCanvas/continuePuzzleMenu/Card/ContinueButton"));
+    tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
     store.setFloat("SliderValue3", 12);
     store.setInt("BojaLinije3", 0);
-    auto before = store.keys();
+    const auto before = store.keys();
     leaveWithoutSaving();
-    auto after = store.keys();
+    const auto after = store.keys();
     std::vector<std::string> gone;
     for (const std::string& k : before)
         if (std::find(after.begin(), after.end(), k) == after.end()) gone.push_back(k);
     std::sort(gone.begin(), gone.end());
     EXPECT_EQ(gone, (std::vector<std::string>{"BojaLinije3", "SliderValue3", "lastDificult3",
                                               "savedData3", "savedTime3"}));
-    EXPECT_TRUE(PieceGenerator::pieces.empty() || !PieceGenerator::pieces.front());
-    auto disk = eng::SettingsStore::open(folder / "settings.db");
-    EXPECT_FALSE(disk->hasKey("lastDificult3")) << "flushed at once";
+    EXPECT_TRUE(board().pieces().empty());
+    EXPECT_FALSE(onDisk("lastDificult3")) << "flushed at once";
+}
+
+TEST_F(HomeWorkTest, ADamagedRecordIsSetAsideAndThePictureOffersANewGame) {
+    open();
+    eng::settings().setString("lastDificult5", "RRUA*(0.0, 0.0, -1.0)*0/RRUA*(1.0, 0.0, -1.0)*0/");
+    eng::settings().setString("savedData5", "0/2");
+    eng::LogCapture log;
+    pick(5);
+    EXPECT_FALSE(shown("MenuCanvas/continuePuzzleMenu"));
+    EXPECT_TRUE(shown("MenuCanvas/dificultPanel"));
+    EXPECT_FALSE(eng::settings().hasKey("lastDificult5"));
+    EXPECT_FALSE(eng::settings().hasKey("savedData5"));
+    EXPECT_TRUE(eng::settings().hasKey("unreadableRecord5"));
+    EXPECT_TRUE(log.contains("Saved puzzle of picture 5 cannot be continued"));
+    // The new game is a fresh board of the count chosen.
+    tap(panelPart("StartButton"));
+    EXPECT_EQ(board().pieceCount(), 16);
+    EXPECT_EQ(board().piecesPlaced(), 0);
 }
 
 TEST_F(HomeWorkTest, TheLastPictureIsLeftWithoutAQuestion) {
@@ -541,10 +483,9 @@ TEST_F(HomeWorkTest, TheLastPictureIsLeftWithoutAQuestion) {
     pick(39);
     tap(panelPart("StartButton"));
     stepSeconds(1);
-    input.backKey();
-    step();
-    EXPECT_FALSE(control().saveProgressPanel->activeSelf());
-    EXPECT_TRUE(control().imgSelection->activeInHierarchy());
+    backKey();
+    EXPECT_FALSE(shown(control().play.saveProgressPanel));
+    EXPECT_TRUE(shown(control().screens.imgSelection));
     EXPECT_FALSE(eng::settings().hasKey("lastDificult39"));
 }
 
@@ -554,23 +495,18 @@ TEST_F(HomeWorkTest, TheGalleryShowsLocksBestTimesAndCheckMarks) {
     eng::settings().setInt("checkCheckMark12", 1);
     eng::settings().setString("slika20", "otkljucan");
     open();
-    MainMenuControl& c = control();
-    auto lockShown = [&](int i) { return c.lockGO[size_t(i)]->activeSelf(); };
+    auto lockShown = [&](int i) { return shown(tilePath(i) + "/lockOverlay"); };
     EXPECT_FALSE(lockShown(6)) << "not before 0.7 s";
     stepSeconds(0.75);
-    for (int i = 0; i <= 40; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(lockShown(i), isLockable(i) && i != 19);
-    }
+    for (int i = 0; i <= 40; ++i)
+        EXPECT_EQ(lockShown(i), isLockable(i) && i != 19) << i;
     stepSeconds(0.5); // the first gallery refresh, 0.5 s after the start
-    const eng::SceneObject& tile3 = *c.lockGO[3]->parent();
-    EXPECT_TRUE(tile3.child(3)->activeSelf());
-    EXPECT_EQ(c.vremena[3]->text, "00:01:15");
-    EXPECT_FALSE(c.lockGO[4]->parent()->child(3)->activeSelf());
+    EXPECT_TRUE(shown(tilePath(3) + "/badge"));
+    EXPECT_EQ(object(tilePath(3) + "/badge/Time").getComponent<eng::Text>()->text, "00:01:15");
+    EXPECT_FALSE(shown(tilePath(4) + "/badge"));
     for (int i : {0, 12})
-        EXPECT_TRUE(c.lockGO[size_t(i)]->parent()->child(2)->activeSelf()) << i;
-    EXPECT_FALSE(c.lockGO[1]->parent()->child(2)->activeSelf());
-    EXPECT_EQ(c.counter, 41);
+        EXPECT_TRUE(shown(tilePath(i) + "/checkMark")) << i;
+    EXPECT_FALSE(shown(tilePath(1) + "/checkMark"));
     EXPECT_EQ(eng::settings().getInt("numberOfHints"), 256);
     EXPECT_EQ(eng::settings().getInt("brUlaza"), 1);
 }

@@ -1,33 +1,18 @@
-// The menus around the puzzles: the settings menu, the back key's rows, the rating prompt,
-// sharing, quitting and the outside links, played on the main scene as the game builds it.
+// The menus around the puzzles: the settings menu opened from play, its sound switches, the
+// rating prompt, sharing, quitting and the outside links, played on the main scene as the game
+// builds it.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <thread>
 
-#include "board/draggable_piece.h"
-#include "board/jigsaw/jigsaw_board.h"
-#include "flow/home_work_fixture.h"
-#include "flow/main_menu_control.h"
 #include "flow/main_menu_item.h"
-#include "flow/outside_links.h"
-#include "flow/slider_script.h"
+#include "home_work_fixture.h"
 #include "host/host_contract.h"
-#include "platform/audio/audio.h"
 #include "platform/base/log.h"
-#include "platform/files/settings_store.h"
-#include "platform/render/screen.h"
-#include "platform/scene/engine.h"
-#include "platform/system/host.h"
-#include "platform/temp_folder.h"
-#include "platform/ui/input.h"
-#include "platform/ui/pointer_input.h"
-#include "platform/ui/ui.h"
 #include "progress/stored_keys.h"
-#include "scenes/home_work/home_work.h"
 
 namespace {
 
@@ -40,164 +25,27 @@ class MenusTest : public HomeWorkFixture {
         HomeWorkFixture::open();
         stepSeconds(1);
     }
-    bool shown(const std::string& path) const { return eng::find(path) != nullptr; }
-    void backKey() {
-        input.backKey();
-        step();
-        step();
-    }
-    // From the gallery to a running board of the picture.
-    void play(int picture) {
-        eng::settings().setString("slika" + std::to_string(picture + 1), "otkljucan");
-        object("MenuCanvas/imgSelection/Viewport")
-            .getComponent<eng::ScrollRect>()
-            ->scrollIntoView(object(tilePath(picture)));
-        tap(tilePath(picture));
-        tap("MenuCanvas/dificultPanel/StartButton");
-        ASSERT_TRUE(control().gameMenu->activeInHierarchy());
-    }
-    static std::string tilePath(int picture) {
-        return "MenuCanvas/imgSelection/Viewport/contentPuzzle/" + std::to_string(picture) + "/1";
-    }
-    std::string clock() const { return control().timerGameDisplay->text; }
+    std::string clock() const { return control().play.timerGameDisplay->text; }
+    const SettingsMenu& settings() const { return control().settings; }
 };
-
-TEST_F(MenusTest, TheBackKeyInTheGalleryAsksBeforeQuittingAndTakesItBack) {
-    open();
-    backKey();
-    EXPECT_TRUE(shown("MenuCanvas/exitMenu"));
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/exitMenu"));
-    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
-    EXPECT_FALSE(engine.quitRequested());
-
-    backKey();
-    tap("MenuCanvas/exitMenu/Card/QuitButton");
-    EXPECT_TRUE(engine.quitRequested());
-}
-
-TEST_F(MenusTest, TheBackKeyDuringPlayAsksToSaveExceptForTheLastPictures) {
-    open();
-    play(3);
-    stepSeconds(2);
-    backKey();
-    EXPECT_TRUE(shown("gameMenu/GameCanvas/saveProgressPanel"));
-    backKey();
-    EXPECT_FALSE(shown("gameMenu/GameCanvas/saveProgressPanel"));
-    EXPECT_TRUE(control().gameMenu->activeInHierarchy()) << "play goes on";
-    const std::string before = clock();
-    stepSeconds(1.1);
-    EXPECT_NE(clock(), before);
-
-    control().call("DontSaveProgress");
-    step();
-    play(39);
-    backKey();
-    EXPECT_FALSE(control().gameMenu->activeInHierarchy()) << "picture 39 leaves at once";
-    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
-}
-
-TEST_F(MenusTest, OnePressClosesOneThingWhereTheBoardAndTheMenusBothListen) {
-    open();
-    play(3);
-    // The menu canvas over a running board, as the completion menu shows it.
-    control().dificultPanel->setActive(false);
-    control().menuCanvas->setActive(true);
-    ASSERT_TRUE(control().gameMenu->activeInHierarchy());
-    eng::LogCapture log;
-    backKey();
-    EXPECT_EQ(log.count("BackButton Escape"), 1);
-    EXPECT_TRUE(shown("gameMenu/GameCanvas/saveProgressPanel"));
-}
-
-TEST_F(MenusTest, TheBackKeyLeavesHelpThenTheSettingsAndClosesInformationFirst) {
-    open();
-    tap("MenuCanvas/downMenu/SettingsButton");
-    EXPECT_FALSE(shown("MenuCanvas/imgSelection"));
-    tap(settingsPage + "HelpButton");
-    EXPECT_TRUE(shown("MenuCanvas/settingsMenu/Card/helpSettings"));
-    EXPECT_FALSE(shown("MenuCanvas/settingsMenu/Card/settingsMain"));
-    backKey();
-    EXPECT_TRUE(shown("MenuCanvas/settingsMenu/Card/settingsMain"));
-    EXPECT_FALSE(shown("MenuCanvas/settingsMenu/Card/helpSettings"));
-
-    tap(settingsPage + "InfoSttings/InfoBtn");
-    EXPECT_TRUE(shown("MenuCanvas/InfoTab"));
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/InfoTab"));
-    EXPECT_TRUE(shown(settingsPage + "InfoSttings/InfoBtn"));
-    EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
-
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/settingsMenu"));
-    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
-    EXPECT_TRUE(shown("MenuCanvas/downMenu"));
-}
-
-// The restart question is the back key's second row, far above the rating prompt.
-TEST_F(MenusTest, WithTheRestartQuestionAndTheRatingPromptOpenOnlyTheQuestionCloses) {
-    open();
-    play(3);
-    control().call("OpenRestartPanel");
-    control().rateMenu->setActive(true);
-    backKey();
-    EXPECT_FALSE(control().restartPanel->activeSelf());
-    EXPECT_TRUE(control().rateMenu->activeSelf());
-    EXPECT_TRUE(control().gameMenu->activeInHierarchy());
-    EXPECT_FALSE(shown("gameMenu/GameCanvas/saveProgressPanel"));
-}
-
-TEST_F(MenusTest, TheBackKeyClosesTheLanguageChooserAndNothingElse) {
-    open();
-    tap("MenuCanvas/downMenu/LanguageButton");
-    ASSERT_TRUE(shown("MenuCanvas/languagePanel"));
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/languagePanel"));
-    EXPECT_FALSE(shown("MenuCanvas/exitMenu"));
-    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
-}
-
-// The settings menu's language row opens the same chooser, which then closes back onto the
-// settings menu.
-TEST_F(MenusTest, TheSettingsMenuOpensTheLanguageChooser) {
-    open();
-    tap("MenuCanvas/downMenu/SettingsButton");
-    tap("MenuCanvas/settingsMenu/Card/settingsMain/LanguageButton");
-    ASSERT_TRUE(shown("MenuCanvas/languagePanel"));
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/languagePanel"));
-    EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
-}
-
-// The exit question sits above the rating prompt in the back key's order.
-TEST_F(MenusTest, WithTwoPanelsOpenTheBackKeyClosesTheHigherRowOnly) {
-    open();
-    control().rateMenu->setActive(true);
-    control().exitMenu->setActive(true);
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/exitMenu"));
-    EXPECT_TRUE(shown("MenuCanvas/rateMenu"));
-    backKey();
-    EXPECT_FALSE(shown("MenuCanvas/rateMenu"));
-}
 
 TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
     open();
-    play(3);
+    startNine(3);
     stepSeconds(2.05);
     const std::string before = clock();
-    tap("gameMenu/GameCanvas/OptionsBar/SettingsButton");
-    EXPECT_FALSE(control().gameMenu->activeInHierarchy());
+    tap(std::string(gameCanvas) + "OptionsBar/SettingsButton");
+    EXPECT_FALSE(shown(control().screens.gameMenu));
     EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
     EXPECT_FALSE(shown("MenuCanvas/imgSelection"));
     stepSeconds(3);
     EXPECT_EQ(clock(), before);
 
     tap("MenuCanvas/settingsMenu/Card/CloseButton");
-    EXPECT_TRUE(control().gameMenu->activeInHierarchy());
-    EXPECT_FALSE(control().menuCanvas->activeSelf());
-    EXPECT_FALSE(control().mainMenu->gameObject().activeSelf());
-    EXPECT_TRUE(shown("gameMenu/GameCanvas/TopBar/backButton"));
+    EXPECT_TRUE(shown(control().screens.gameMenu));
+    EXPECT_FALSE(control().screens.menuCanvas->activeSelf());
+    EXPECT_FALSE(control().screens.menuCamera()->activeSelf());
+    EXPECT_TRUE(shown(std::string(gameCanvas) + "TopBar/backButton"));
     stepSeconds(1.1);
     EXPECT_NE(clock(), before);
 }
@@ -206,31 +54,20 @@ TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
 // its place, counted once.
 TEST_F(MenusTest, APieceSnappingWhenTheSettingsOpenEndsInItsPlace) {
     open();
-    play(3);
-    PeiceScript* piece = nullptr;
-    for (const auto& p : PieceGenerator::pieces)
-        if (p && p->myRotation == 0 && !p->isInPlace) piece = p.get();
-    ASSERT_NE(piece, nullptr) << "no unturned loose piece";
-    eng::Camera& camera = *PieceGenerator::GetGameCam();
-    const eng::Vec3 place{piece->defaultPos.x * PieceGenerator::pomozi,
-                          piece->defaultPos.y * PieceGenerator::pomozi, 0};
-    // Dropped near its place: the snap takes 0.2 s, and the settings open within it.
-    const eng::Vec3 near = place + eng::Vec3{0.15f, 0.1f, 0};
-    input.press(camera.worldToScreenPoint(piece->transform().position()).xy());
-    step();
-    input.move(camera.worldToScreenPoint(near).xy());
-    step();
-    input.release(camera.worldToScreenPoint(near).xy());
-    step();
-
-    tap("gameMenu/GameCanvas/OptionsBar/SettingsButton");
-    ASSERT_FALSE(control().gameMenu->activeInHierarchy());
-    EXPECT_TRUE(piece->isInPlace);
-    EXPECT_EQ(piece->transform().position().xy(), place.xy());
-    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    startNine(3);
+    const DraggablePiece* piece = dropHome(*board().pieces()[4]);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(piece->snapping());
+    tap(std::string(gameCanvas) + "OptionsBar/SettingsButton");
+    ASSERT_FALSE(shown(control().screens.gameMenu));
+    EXPECT_TRUE(piece->inPlace);
+    EXPECT_FALSE(piece->snapping());
+    EXPECT_EQ(piece->transform().position(), piece->home);
+    EXPECT_EQ(board().piecesPlaced(), 1);
     tap("MenuCanvas/settingsMenu/Card/CloseButton");
     stepSeconds(0.5);
-    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    EXPECT_EQ(board().piecesPlaced(), 1);
+    EXPECT_EQ(StoredValue(keys::savedData, 3).getString(), "1/9");
 }
 
 // The music picture follows the store when the menu opens; the effects picture does not.
@@ -239,8 +76,8 @@ TEST_F(MenusTest, OpeningTheSettingsShowsTheStoredMusicChoice) {
     eng::settings().setInt("SoundOn", 1);
     eng::settings().setInt("EffectsOn", 1);
     tap("MenuCanvas/downMenu/SettingsButton");
-    EXPECT_EQ(control().soundImage->sprite, control().soundOnSprite);
-    EXPECT_EQ(control().effectsImage->sprite, control().effectsOnSprite);
+    EXPECT_EQ(settings().soundImage->sprite, settings().soundOnSprite);
+    EXPECT_EQ(settings().effectsImage->sprite, settings().effectsOnSprite);
 }
 
 // Effects stored off: the switch shows it, and a press turns them on, heard at once.
@@ -249,50 +86,52 @@ TEST_F(MenusTest, TheEffectsSwitchTurnsStoredOffEffectsOn) {
     eng::settings().flush();
     open();
     tap("MenuCanvas/downMenu/SettingsButton");
-    EXPECT_EQ(control().effectsImage->sprite, control().effectsOffSprite);
-    EXPECT_EQ(control().soundImage->sprite, control().soundOffSprite) << "no entry: music off";
+    EXPECT_EQ(settings().effectsImage->sprite, settings().effectsOffSprite);
+    EXPECT_EQ(settings().soundImage->sprite, settings().soundOffSprite) << "no entry: music off";
+    const int clicks = sounds->count("click");
     tap(settingsPage + "EffectsSwitch");
-    EXPECT_EQ(control().effectsImage->sprite, control().effectsOnSprite);
+    EXPECT_EQ(settings().effectsImage->sprite, settings().effectsOnSprite);
     EXPECT_EQ(eng::SettingsStore::open(folder / "settings.db")->getInt("EffectsOn", -1), 0);
+    tap(settingsPage + "HelpButton");
+    EXPECT_EQ(sounds->count("click") - clicks, 1) << "the help button's click is heard";
 }
 
-struct Launches {
-    const char* answer; // at the third start; nullptr: none
-    int promptAgainAt;  // 0: never within the starts run
-};
-
 TEST_F(MenusTest, TheRatingPromptComesAtTheThirdStartAndAfterTheAnswers) {
-    const Launches cases[] = {{nullptr, 0}, {"RateLater", 8}, {"DontRateEver", 206}};
-    for (const Launches& c : cases) {
+    const struct {
+        const char* answer; // at the third start; nullptr: none
+        int promptAgainAt;  // 0: never within the starts run
+    } cases[] = {{nullptr, 0}, {"RateLater", 8}, {"DontRateEver", 206}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "no answer");
         eng::settings().deleteAll();
         // A small scene with the controller and its prompt starts fast enough for 206 runs.
         for (int launch = 1; launch <= 210; ++launch) {
             engine.openScene("Start", [](eng::Scene& s) {
                 eng::SceneObject& o = s.create("MainMenuControl");
-                auto& c = o.addComponent<MainMenuControl>();
-                c.rateMenu = &o.addChild("rateMenu");
-                c.contentPuzzle = &o.addChild("contentPuzzle").transform();
+                auto& control = o.addComponent<MainMenuControl>();
+                control.prompts.rateMenu = &o.addChild("rateMenu");
+                control.gallery.contentPuzzle = &o.addChild("contentPuzzle").transform();
             });
+            const eng::SceneObject& prompt = *control().prompts.rateMenu;
             stepSeconds(0.45);
-            EXPECT_FALSE(control().rateMenu->activeSelf());
+            EXPECT_FALSE(prompt.activeSelf());
             stepSeconds(0.1);
-            const bool prompt = control().rateMenu->activeSelf();
-            EXPECT_EQ(prompt, launch == 3 || launch == c.promptAgainAt) << "start " << launch;
+            EXPECT_EQ(prompt.activeSelf(), launch == 3 || launch == c.promptAgainAt)
+                << "start " << launch;
             if (launch == 3 && c.answer) {
                 control().call(c.answer);
-                EXPECT_FALSE(control().rateMenu->activeSelf());
+                EXPECT_FALSE(prompt.activeSelf());
             }
         }
     }
     // The answers are on disk at once.
-    auto store = eng::SettingsStore::open(folder / "settings.db");
-    EXPECT_EQ(store->getInt("dontRateEver"), 1);
+    EXPECT_EQ(eng::SettingsStore::open(folder / "settings.db")->getInt("dontRateEver"), 1);
 }
 
 TEST_F(MenusTest, RatingAndSharingGoThroughTheHost) {
+    StoredValue(keys::brUlaza).setInt(2);
     open();
-    control().rateMenu->setActive(true);
+    ASSERT_TRUE(shown("MenuCanvas/rateMenu")) << "the third start";
     tap("MenuCanvas/rateMenu/Card/RateButton");
     EXPECT_FALSE(shown("MenuCanvas/rateMenu"));
     EXPECT_EQ(host->count(HostMethod::Rate), 1);
@@ -306,11 +145,12 @@ TEST_F(MenusTest, RatingAndSharingGoThroughTheHost) {
 
 TEST_F(MenusTest, WithoutAHostRatingFailsAfterHidingThePromptAndSharingDoesNothing) {
     engine.setHost(nullptr);
+    StoredValue(keys::brUlaza).setInt(2);
     open();
-    control().rateMenu->setActive(true);
+    ASSERT_TRUE(shown("MenuCanvas/rateMenu"));
     eng::LogCapture log;
     control().call("RateApp");
-    EXPECT_FALSE(control().rateMenu->activeSelf());
+    EXPECT_FALSE(shown("MenuCanvas/rateMenu"));
     EXPECT_FALSE(eng::settings().hasKey("rated"));
     control().call("ShareApp");
     EXPECT_TRUE(log.contains("no host activity"));
@@ -350,13 +190,13 @@ TEST_F(OutsideLinksTest, EachLinkOpensTheAddressItsSettingNames) {
         int argument;
         std::string address;
     } cases[] = {
-        {"OpenFacebook", -1, std::string(linkKeys::socialPage.stringDefault)},
-        {"FaceBook", -1, std::string(linkKeys::secondSocialPage.stringDefault)},
+        {"OpenFacebook", -1, std::string(keys::socialPageAddress.stringDefault)},
+        {"FaceBook", -1, std::string(keys::secondSocialPageAddress.stringDefault)},
         {"OpenPrivacyPolicy", -1, "https://example.org/privacy"},
-        {"MoreGames", -1, std::string(linkKeys::developerPage.stringDefault)},
+        {"MoreGames", -1, std::string(keys::developerPageAddress.stringDefault)},
         {"OpenOtherApp", 4, "https://example.org/app/4"},
         // Without an address of its own an app's button opens the developer page.
-        {"OpenOtherApp", 11, std::string(linkKeys::developerPage.stringDefault)},
+        {"OpenOtherApp", 11, std::string(keys::developerPageAddress.stringDefault)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.argument));
@@ -373,10 +213,9 @@ TEST(MainMenuItemTest, ItemsGrowAsTheyComeNearerTheMenuCamera) {
                 {10.7633f, 0.95f},  {12, 0.95f},      {10.6633f, 1.05f}};
     eng::SceneObject* item = nullptr;
     engine.openScene("Menu", [&](eng::Scene& s) {
-        eng::SceneObject& cam = s.create("MenuCamera");
-        MainMenuItem::Init(&cam.transform());
+        eng::SceneObject& camera = s.create("MenuCamera");
         item = &s.create("Item");
-        item->addComponent<MainMenuItem>();
+        item->addComponent<MainMenuItem>().menuCam = &camera.transform();
     });
     for (const auto& r : rows) {
         SCOPED_TRACE(r.distance);

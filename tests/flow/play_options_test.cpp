@@ -1,101 +1,47 @@
 // The play screen's options as the player uses them: the hint button, the filters and the
 // picture preview with their ticks and lights, the backdrops, the option panels, the restart
 // question and the sliding preview, driven through presses in the main scene.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "board/draggable_piece.h"
-#include "board/jigsaw/jigsaw_board.h"
-#include "board/draggable_piece.h"
-#include "flow/main_menu_control.h"
-#include "flow/slider_script.h"
+#include "board/square/square_board.h"
 #include "flow/sliding_preview_control.h"
-#include "platform/audio/audio.h"
-#include "platform/files/settings_store.h"
-#include "platform/render/camera.h"
-#include "platform/render/screen.h"
-#include "platform/scene/engine.h"
-#include "platform/temp_folder.h"
-#include "platform/ui/pointer_input.h"
-#include "platform/ui/ui.h"
+#include "home_work_fixture.h"
 #include "progress/stored_keys.h"
-#include "scenes/home_work/home_work.h"
 
 namespace {
 
-constexpr double frame = 1.0 / 60;
 const std::string canvasPath = "gameMenu/GameCanvas/";
 
-class PlayOptionsTest : public ::testing::Test {
+class PlayOptionsTest : public HomeWorkFixture {
   protected:
-    eng::Engine engine;
-    eng::PointerInput input;
-    TempFolder folder;
-
-    void SetUp() override {
-        eng::Screen::setSize(540, 960);
-        eng::setAudioBackend(std::make_unique<eng::NullAudio>());
-        input.install(engine);
-        openStore();
-        MainMenuControl::selectedImage = 0;
-        MainMenuControl::useRot = false;
-        MainMenuControl::save = false;
-        PieceGenerator::puzzleQuad = false;
-        PieceGenerator::pieces.clear();
-        SliderScript::noOfPieces = 0;
-    }
-    void TearDown() override { eng::setAudioBackend(nullptr); }
-
-    void openStore() { engine.setSettings(eng::SettingsStore::open(folder / "settings.db")); }
-    void open() {
-        engine.openScene("HomeWork", buildHomeWork);
-        step();
-    }
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.step(frame);
-    }
-    void stepSeconds(double seconds) { step(int(seconds / frame + 0.5)); }
-
-    MainMenuControl& control() const { return *MainMenuControl::Instance; }
-    eng::SceneObject& object(const std::string& path) const {
-        eng::SceneObject* found = eng::find(path);
-        if (!found) throw std::runtime_error("no active object " + path);
-        return *found;
-    }
-    void tap(eng::SceneObject& target) {
-        const eng::Rect r = target.getComponent<eng::RectTransform>()->screenRect();
-        const eng::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
-        input.press(at);
-        step();
-        input.release(at);
-        step();
-    }
-    void tap(const std::string& path) { tap(object(canvasPath + path)); }
+    using HomeWorkFixture::tap;
+    void tap(const std::string& path) { HomeWorkFixture::tap(canvasPath + path); }
 
     // Picks a picture in the gallery and starts it at the chosen count.
     void play(int picture, int pieces = 9) {
-        control().CheckIfCanContinue(picture);
+        control().call("CheckIfCanContinue", picture);
         step();
-        control().slider->SetSliderValue(pieces);
-        ASSERT_EQ(SliderScript::noOfPieces, pieces);
-        tap(object("MenuCanvas/dificultPanel/StartButton"));
-        ASSERT_TRUE(control().gameMenu->activeInHierarchy());
+        control().choice.slider->SetSliderValue(pieces);
+        ASSERT_EQ(control().choices.pieces, pieces);
+        HomeWorkFixture::tap("MenuCanvas/dificultPanel/StartButton");
+        ASSERT_TRUE(shown(control().screens.gameMenu));
     }
 
-    static std::set<size_t> shownPieces() {
+    template <class B> static std::set<size_t> shownPieces(const B& board) {
         std::set<size_t> out;
-        for (size_t i = 0; i < PieceGenerator::pieces.size(); ++i)
-            if (PieceGenerator::pieces[i]->gameObject().activeSelf()) out.insert(i);
+        for (size_t i = 0; i < board.pieces().size(); ++i)
+            if (board.pieces()[i]->gameObject().activeSelf()) out.insert(i);
         return out;
     }
+    std::set<size_t> shownPieces() const { return shownPieces(board()); }
     static bool on(const eng::Handle<eng::SceneObject>& o) { return o && o->activeSelf(); }
+    PlayOptions& options() const { return control().options; }
+    PlayBackdrop& backdrop() const { return control().backdrop; }
     std::string backdropShown() const {
-        const auto& sprite = control().bgTextureRend->sprite;
+        const auto& sprite = backdrop().bgTextureRend->sprite;
         return sprite ? sprite->name : "";
     }
 };
@@ -113,11 +59,11 @@ TEST_F(PlayOptionsTest, TheHintButtonFliesALoosePieceHome) {
     play(2);
     tap("TopBar/hintButton");
     int flying = 0;
-    for (const auto& p : PieceGenerator::pieces)
-        flying += p->hinItsOn ? 1 : 0;
+    for (const auto& p : board().pieces())
+        flying += p->flying() ? 1 : 0;
     EXPECT_EQ(flying, 1);
     stepSeconds(1.3);
-    EXPECT_EQ(PeiceScript::piecesInPlace, 1);
+    EXPECT_EQ(board().piecesPlaced(), 1);
     EXPECT_EQ(StoredValue(keys::savedData, 2).getString(), "1/9");
 }
 
@@ -125,14 +71,14 @@ TEST_F(PlayOptionsTest, TheHintButtonFliesALoosePieceHome) {
 TEST_F(PlayOptionsTest, TwentyHintPressesPlaceTwentyPiecesOfTheBiggestBoard) {
     open();
     play(3, 256);
-    ASSERT_EQ(PieceGenerator::pieces.size(), 256u);
+    ASSERT_EQ(board().pieces().size(), 256u);
     for (int i = 0; i < 20; ++i)
         tap("TopBar/hintButton");
     stepSeconds(1.5);
-    EXPECT_EQ(PeiceScript::piecesInPlace, 20);
+    EXPECT_EQ(board().piecesPlaced(), 20);
     int placed = 0;
-    for (const auto& p : PieceGenerator::pieces)
-        placed += p->isInPlace ? 1 : 0;
+    for (const auto& p : board().pieces())
+        placed += p->inPlace ? 1 : 0;
     EXPECT_EQ(placed, 20);
     EXPECT_EQ(StoredValue(keys::savedData, 3).getString(), "20/256");
 
@@ -144,9 +90,8 @@ TEST_F(PlayOptionsTest, TwentyHintPressesPlaceTwentyPiecesOfTheBiggestBoard) {
 TEST_F(PlayOptionsTest, TheFiltersFollowTheLastSwitchAndLightTheirLamps) {
     open();
     play(2, 25);
-    MainMenuControl& c = control();
     tap("OptionsBar/FiltersButton");
-    ASSERT_TRUE(on(c.playOptionsPanel));
+    ASSERT_TRUE(on(options().playOptionsPanel));
     struct Step {
         const char* row;
         bool edgesTick, cornersTick, edgesLight, cornersLight;
@@ -169,66 +114,72 @@ TEST_F(PlayOptionsTest, TheFiltersFollowTheLastSwitchAndLightTheirLamps) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
         tap("playOptionsPanel/" + std::string(s.row));
-        EXPECT_EQ(on(c.edgesToggle), s.edgesTick);
-        EXPECT_EQ(on(c.cornerToggle), s.cornersTick);
-        EXPECT_EQ(on(c.EdgledPrev), s.edgesLight);
-        EXPECT_EQ(on(c.CorledPrev), s.cornersLight);
+        EXPECT_EQ(on(options().edgesToggle), s.edgesTick);
+        EXPECT_EQ(on(options().cornerToggle), s.cornersTick);
+        EXPECT_EQ(on(options().EdgledPrev), s.edgesLight);
+        EXPECT_EQ(on(options().CorledPrev), s.cornersLight);
         EXPECT_EQ(shownPieces(), s.shown);
     }
 }
 
 // While a square piece flies home as a hint the edge switch does nothing; the corner switch
-// has no such guard.
+// has no such guard. The square board's own bar hides the filters panel, so they are named as a
+// script or a message names them.
 TEST_F(PlayOptionsTest, TheEdgeSwitchWaitsForASquareHintFlight) {
     open();
-    play(2, 25);
-    MainMenuControl& c = control();
-    tap("OptionsBar/FiltersButton");
-    PuzzleDragScript::usingHint = true;
-    tap("playOptionsPanel/EdgesToggle");
-    EXPECT_FALSE(on(c.edgesToggle));
-    EXPECT_FALSE(on(c.EdgledPrev));
-    EXPECT_EQ(shownPieces().size(), 25u);
-    tap("playOptionsPanel/CornersToggle");
-    EXPECT_TRUE(on(c.cornerToggle));
-    EXPECT_EQ(shownPieces().size(), 4u);
-    PuzzleDragScript::usingHint = false;
+    control().picked.index = 2;
+    control().choices.pieces = 25;
+    control().call("PlaySquareBoard", false);
+    const SquareBoard& square = *control().play.squareBoard;
+    ASSERT_EQ(square.pieces().size(), 25u);
+    tap("TopBar/squareHintButton");
+    ASSERT_TRUE(square.hintInFlight());
+    control().call("ToggleEdges");
+    EXPECT_FALSE(on(options().edgesToggle));
+    EXPECT_FALSE(on(options().EdgledPrev));
+    EXPECT_EQ(shownPieces(square).size(), 25u);
+    control().call("ToggleCorners");
+    EXPECT_TRUE(on(options().cornerToggle));
+    EXPECT_EQ(shownPieces(square).size(), 4u);
+    stepSeconds(1.5);
+    ASSERT_FALSE(square.hintInFlight());
+    control().call("ToggleEdges");
+    EXPECT_TRUE(on(options().edgesToggle)) << "once the piece is home the switch works";
 }
 
 TEST_F(PlayOptionsTest, ANewBoardStartsWithTheFiltersOffAndThePictureOn) {
     open();
     play(2, 16);
-    MainMenuControl& c = control();
     tap("OptionsBar/FiltersButton");
     tap("playOptionsPanel/EdgesToggle");
     tap("playOptionsPanel/CornersToggle");
     tap("playOptionsPanel/PreviewToggle");
-    ASSERT_FALSE(c.previewRend->enabled);
-    c.Home();
+    ASSERT_FALSE(options().previewRend->enabled);
+    control().call("Home");
     step();
     play(4, 16);
-    EXPECT_FALSE(on(c.edgesToggle));
-    EXPECT_FALSE(on(c.cornerToggle));
-    EXPECT_FALSE(on(c.EdgledPrev));
-    EXPECT_FALSE(on(c.CorledPrev));
-    EXPECT_TRUE(on(c.previewToggle));
-    EXPECT_TRUE(on(c.ledPrev));
-    EXPECT_TRUE(c.previewRend->enabled);
-    EXPECT_FALSE(on(c.playOptionsPanel));
+    EXPECT_FALSE(on(options().edgesToggle));
+    EXPECT_FALSE(on(options().cornerToggle));
+    EXPECT_FALSE(on(options().EdgledPrev));
+    EXPECT_FALSE(on(options().CorledPrev));
+    EXPECT_TRUE(on(options().previewToggle));
+    EXPECT_TRUE(on(options().ledPrev));
+    EXPECT_TRUE(options().previewRend->enabled);
+    EXPECT_FALSE(on(options().playOptionsPanel));
     EXPECT_EQ(shownPieces().size(), 16u);
 }
 
 TEST_F(PlayOptionsTest, ThePreviewSwitchedTwiceIsBackWhereItStarted) {
     open();
     play(2);
-    MainMenuControl& c = control();
     struct State {
         bool tick, tickImage, light, picture;
         bool operator==(const State&) const = default;
     };
     auto state = [&] {
-        return State{on(c.previewToggle), c.previewToggle->getComponent<eng::Image>()->enabled(),
-                     c.ledPrev->activeInHierarchy(), c.previewRend->enabled};
+        return State{on(options().previewToggle),
+                     options().previewToggle->getComponent<eng::Image>()->enabled(),
+                     options().ledPrev->activeInHierarchy(), options().previewRend->enabled};
     };
     tap("OptionsBar/FiltersButton");
     const State first = state();
@@ -241,15 +192,14 @@ TEST_F(PlayOptionsTest, ThePreviewSwitchedTwiceIsBackWhereItStarted) {
 
 TEST_F(PlayOptionsTest, FourBackdropPressesOfThreeGoRoundAndTheLastIsStored) {
     open();
-    MainMenuControl& c = control();
-    c.bgTextures = {LazyPicture::of(namedSprite("a")), LazyPicture::of(namedSprite("b")),
-                    LazyPicture::of(namedSprite("c"))};
+    backdrop().bgTextures = {LazyPicture::of(namedSprite("a")), LazyPicture::of(namedSprite("b")),
+                             LazyPicture::of(namedSprite("c"))};
     play(2);
-    ASSERT_EQ(c.currentBgTexID, 0);
+    ASSERT_EQ(backdrop().current(), 0);
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
-        c.ChangeBgTexture();
-        seen.push_back(c.currentBgTexID);
+        backdrop().ChangeBgTexture();
+        seen.push_back(backdrop().current());
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
     EXPECT_EQ(backdropShown(), "b");
@@ -266,8 +216,8 @@ TEST_F(PlayOptionsTest, TheChosenBackdropIsPaintedAndRememberedAcrossRuns) {
     tap("gameOptionsPanel/BackdropButton");
     tap("gameOptionsPanel/BackdropButton");
     EXPECT_EQ(backdropShown(), "Linen");
-    EXPECT_EQ(control().bgTextureRend->sprite->texture->height(), 1024);
-    control().Home();
+    EXPECT_EQ(backdrop().bgTextureRend->sprite->texture->height(), 1024);
+    control().call("Home");
     step();
     eng::settings().flush();
 
@@ -276,51 +226,51 @@ TEST_F(PlayOptionsTest, TheChosenBackdropIsPaintedAndRememberedAcrossRuns) {
     play(4);
     EXPECT_EQ(backdropShown(), "Linen");
     StoredValue(keys::currentBgID).setInt(8);
-    control().Home();
+    control().call("Home");
     step();
     play(4);
     EXPECT_EQ(backdropShown(), "Slate");
-    EXPECT_EQ(control().currentBgTexID, 3);
+    EXPECT_EQ(backdrop().current(), 3);
 }
 
 TEST_F(PlayOptionsTest, TheBackdropFollowsTheBoardCamera) {
     open();
-    MainMenuControl& c = control();
     struct Case {
         float camera, scale;
     };
     for (const Case& k : {Case{6, 1}, Case{9, 1.5f}, Case{3, 0.5f}}) {
-        c.ScaleBgRend(k.camera);
-        EXPECT_EQ(c.bgTextureRend->transform().localScale(), (eng::Vec3{k.scale, k.scale, 1}));
+        backdrop().ScaleBgRend(k.camera);
+        EXPECT_EQ(backdrop().bgTextureRend->transform().localScale(),
+                  (eng::Vec3{k.scale, k.scale, 1}));
     }
     play(2, 16);
-    EXPECT_EQ(PieceGenerator::GetGameCam()->orthographicSize, 4);
-    EXPECT_EQ(c.bgTextureRend->transform().localScale(), (eng::Vec3{4.f / 6, 4.f / 6, 1}));
+    EXPECT_EQ(board().camera().orthographicSize, 4);
+    EXPECT_EQ(backdrop().bgTextureRend->transform().localScale(), (eng::Vec3{4.f / 6, 4.f / 6, 1}));
 }
 
 // The backdrop keeps only what the window can show, yet covers the board camera's whole view at
 // every window shape, also after the window changes shape under a board. A window wider than the
 // whole backdrop shows the board's ground beside it, as it always has.
 TEST_F(PlayOptionsTest, TheBackdropCoversTheBoardsViewAtEveryWindowShapeAndAfterAResize) {
-    auto backdrop = [this] { return control().bgTextureRend->sprite->texture; };
+    auto backdropTexture = [this] { return backdrop().bgTextureRend->sprite->texture; };
     auto expectCovered = [this](bool across) {
-        const eng::Camera& camera = *PieceGenerator::GetGameCam();
+        const eng::Camera& camera = board().camera();
         const eng::Vec3 at = camera.transform().position();
         const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
-        const eng::Bounds shown = control().bgTextureRend->bounds();
+        const eng::Bounds shown = backdrop().bgTextureRend->bounds();
         EXPECT_LE(shown.min().y, at.y - halfHeight);
         EXPECT_GE(shown.max().y, at.y + halfHeight);
         if (across) {
             EXPECT_LE(shown.min().x, at.x - halfWidth);
             EXPECT_GE(shown.max().x, at.x + halfWidth);
         } else {
-            EXPECT_EQ(control().bgTextureRend->sprite->texture->width(), 1024) << "all of it";
+            EXPECT_EQ(backdrop().bgTextureRend->sprite->texture->width(), 1024) << "all of it";
         }
     };
     open();
     play(2, 16);
     expectCovered(true);
-    EXPECT_LT(backdrop()->width(), 1024) << "only what a portrait window shows";
+    EXPECT_LT(backdropTexture()->width(), 1024) << "only what a portrait window shows";
 
     struct Shape {
         const char* what;
@@ -334,11 +284,11 @@ TEST_F(PlayOptionsTest, TheBackdropCoversTheBoardsViewAtEveryWindowShapeAndAfter
         eng::Screen::setSize(shape.width, shape.height);
         step();
         expectCovered(shape.across);
-        const std::shared_ptr<eng::Texture> made = backdrop();
+        const std::shared_ptr<eng::Texture> made = backdropTexture();
         step(2);
-        EXPECT_EQ(backdrop(), made) << "made again once, not every frame";
+        EXPECT_EQ(backdropTexture(), made) << "made again once, not every frame";
 
-        control().Home();
+        control().call("Home");
         step();
         play(3, 81);
         expectCovered(shape.across);
@@ -348,47 +298,44 @@ TEST_F(PlayOptionsTest, TheBackdropCoversTheBoardsViewAtEveryWindowShapeAndAfter
 TEST_F(PlayOptionsTest, ThePanelsOpenAndCloseAndTheBackKeyClosesTheRestartQuestion) {
     open();
     play(2);
-    MainMenuControl& c = control();
     tap("OptionsBar/OptionsButton");
-    EXPECT_TRUE(on(c.gameOptionsPanel));
+    EXPECT_TRUE(on(options().gameOptionsPanel));
     tap("OptionsBar/OptionsButton");
-    EXPECT_FALSE(on(c.gameOptionsPanel));
+    EXPECT_FALSE(on(options().gameOptionsPanel));
     tap("OptionsBar/FiltersButton");
     tap("OptionsBar/FiltersButton");
-    EXPECT_FALSE(on(c.playOptionsPanel));
+    EXPECT_FALSE(on(options().playOptionsPanel));
 
     tap("OptionsBar/OptionsButton");
     tap("gameOptionsPanel/RestartButton");
-    EXPECT_TRUE(on(c.restartPanel));
-    EXPECT_FALSE(on(c.gameOptionsPanel));
-    input.backKey();
-    step();
-    EXPECT_FALSE(on(c.restartPanel));
-    EXPECT_FALSE(on(c.saveProgressPanel));
-    EXPECT_TRUE(c.gameMenu->activeInHierarchy());
+    EXPECT_TRUE(on(options().restartPanel));
+    EXPECT_FALSE(on(options().gameOptionsPanel));
+    backKey();
+    EXPECT_FALSE(on(options().restartPanel));
+    EXPECT_FALSE(on(control().play.saveProgressPanel));
+    EXPECT_TRUE(shown(control().screens.gameMenu));
 
-    c.OpenRestartPanel();
+    control().call("OpenRestartPanel");
     tap("restartPanel/Card/CancelButton");
-    EXPECT_FALSE(on(c.restartPanel));
-    c.OpenRestartPanel();
+    EXPECT_FALSE(on(options().restartPanel));
+    control().call("OpenRestartPanel");
     tap("restartPanel/Card/RestartButton");
-    EXPECT_FALSE(on(c.restartPanel));
-    EXPECT_FALSE(c.gameMenu->activeInHierarchy());
-    EXPECT_TRUE(c.dificultPanel->activeInHierarchy());
-    EXPECT_TRUE(PieceGenerator::pieces.empty());
+    EXPECT_FALSE(on(options().restartPanel));
+    EXPECT_FALSE(shown(control().screens.gameMenu));
+    EXPECT_TRUE(shown(control().choice.dificultPanel));
+    EXPECT_TRUE(board().pieces().empty());
 }
 
 TEST_F(PlayOptionsTest, TheSlidingPreviewShowsThePictureAndIsDraggedAndClosed) {
     open();
     play(5);
-    MainMenuControl& c = control();
-    SlidingPreviewControl& preview = *c.slidingPreview;
+    SlidingPreviewControl& preview = *options().slidingPreview;
     tap("OptionsBar/OptionsButton");
     tap("gameOptionsPanel/SlidingPreviewButton");
-    EXPECT_FALSE(on(c.gameOptionsPanel));
+    EXPECT_FALSE(on(options().gameOptionsPanel));
     stepSeconds(0.5);
     ASSERT_TRUE(preview.gameObject().activeInHierarchy());
-    EXPECT_EQ(preview.getComponent<eng::Image>()->sprite, PieceGenerator::tex);
+    EXPECT_EQ(preview.getComponent<eng::Image>()->sprite, board().pictureShown());
     eng::RectTransform& rect = *preview.previewRect;
     EXPECT_EQ(rect.anchoredPosition, (eng::Vec2{200, 200}));
 
@@ -404,9 +351,9 @@ TEST_F(PlayOptionsTest, TheSlidingPreviewShowsThePictureAndIsDraggedAndClosed) {
     input.release(grip + eng::Vec2{100, 150});
     step();
     EXPECT_EQ(rect.anchoredPosition, (eng::Vec2{400, 500}));
-    EXPECT_EQ(PeiceScript::piecesInPlace, 0);
+    EXPECT_EQ(board().piecesPlaced(), 0);
 
-    tap(object(canvasPath + "PreviewArea/slidingPreview/CloseButton"));
+    tap("PreviewArea/slidingPreview/CloseButton");
     stepSeconds(0.5);
     EXPECT_FALSE(preview.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(StoredValue(keys::slidingPreviewX).getFloat(), 400);

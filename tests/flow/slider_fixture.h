@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/jigsaw/jigsaw_board.h"
-#include "flow/main_menu_control.h"
+#include "flow/picked_picture.h"
+#include "flow/puzzle_choices.h"
 #include "flow/slider_script.h"
 #include "platform/files/settings_store.h"
 #include "platform/render/screen.h"
@@ -20,19 +20,21 @@ class SliderTest : public ::testing::Test {
     static constexpr double frame = 1.0 / 60;
 
     eng::Engine engine;
+    // What the slider chooses into and reads: the style, whether a saved puzzle is kept, and the
+    // picked picture whose entries it forgets.
+    PuzzleChoices choices;
+    PickedPicture picked;
     SliderScript* script = nullptr;
     eng::Slider* slider = nullptr;
     eng::Image* mask = nullptr;
-    eng::Image* lineImage = nullptr; // the field boja
+    eng::Image* lineImage = nullptr; // the field lineColour
     eng::Image* namedBoja = nullptr; // the active object named "boja"
     eng::Text* count = nullptr;
 
     void SetUp() override {
         eng::Screen::setSize(540, 960);
-        PieceGenerator::puzzleQuad = true;
-        MainMenuControl::save = false;
-        MainMenuControl::selectedImage = 7;
-        SliderScript::noOfPieces = 0;
+        choices.style = PieceStyle::Round;
+        picked.index = 7;
         engine.openScene("Slider", [&](eng::Scene& scene) {
             eng::SceneObject& canvas = scene.create("Canvas");
             canvas.addComponent<eng::Canvas>();
@@ -53,15 +55,17 @@ class SliderTest : public ::testing::Test {
             slider = &sliderObject.addComponent<eng::Slider>();
             slider->minValue = 1;
             slider->maxValue = 1000;
-            slider->onValueChanged.push_back({script, "OnValueChange", {}});
+            slider->onValueChanged.push_back({script, "OnValueChange", {}, {}});
 
+            script->choices = &choices;
+            script->picked = &picked;
             script->puzzleMask = mask;
-            script->boja = lineImage;
-            script->mySlider = slider;
-            script->noOfPicecesDisplay = count;
-            script->ugloviPuzzle = sprites("quad", 9);
-            script->ravnePuzzle = sprites("classic", 9);
-            script->bojeLinija = sprites("line", 5);
+            script->lineColour = lineImage;
+            script->pieceSlider = slider;
+            script->pieceCountLabel = count;
+            script->roundPatterns = sprites("quad", 9);
+            script->dovetailPatterns = sprites("classic", 9);
+            script->lineColours = sprites("line", 5);
         });
         engine.step(frame);
     }

@@ -1,5 +1,4 @@
-#include "scenes/difficulty_panel.h"
-
+// The difficulty slider as the game builds it, with the generated pattern pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,29 +6,30 @@
 #include <set>
 #include <string>
 
-#include "board/jigsaw/jigsaw_board.h"
-#include "flow/main_menu_control.h"
+#include "flow/picked_picture.h"
+#include "flow/puzzle_choices.h"
 #include "flow/slider_script.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
+#include "scenes/home_work/panels.h"
 
 namespace {
 
 constexpr double frame = 1.0 / 60;
 
-// The panel as the game builds it, with the generated pattern pictures.
 class SliderPanelTest : public ::testing::Test {
   protected:
     eng::Engine engine;
     eng::PointerInput input;
+    PuzzleChoices choices;
+    PickedPicture picked;
     DifficultySlider panel;
 
     void SetUp() override {
         eng::Screen::setSize(540, 960);
-        MainMenuControl::save = false;
-        PieceGenerator::puzzleQuad = true;
+        choices.style = PieceStyle::Round;
         input.install(engine);
         engine.openScene("Panel", [&](eng::Scene& scene) {
             eng::SceneObject& canvas = scene.create("Canvas");
@@ -37,7 +37,7 @@ class SliderPanelTest : public ::testing::Test {
             canvas.addComponent<eng::RectTransform>().fill();
             eng::SceneObject& dificultPanel = canvas.addChild("dificultPanel");
             dificultPanel.addComponent<eng::RectTransform>().fill();
-            panel = buildDifficultySlider(dificultPanel);
+            panel = buildDifficultySlider(dificultPanel, choices, picked);
         });
         engine.step(frame);
     }
@@ -58,7 +58,7 @@ TEST_F(SliderPanelTest, EverySliderValueShowsItsCountAndPattern) {
     for (int value = int(difficultyMinimum); value <= int(difficultyMaximum); ++value) {
         SCOPED_TRACE(value);
         panel.script->SetSliderValue(value);
-        const int pieces = SliderScript::noOfPieces;
+        const int pieces = choices.pieces;
         reached.insert(pieces);
         const int row = int(std::find(std::begin(counts), std::end(counts), pieces) - counts);
         ASSERT_LT(row, 9);
@@ -67,19 +67,19 @@ TEST_F(SliderPanelTest, EverySliderValueShowsItsCountAndPattern) {
     }
     EXPECT_EQ(reached.size(), 9u);
 
-    PieceGenerator::puzzleQuad = false;
+    choices.style = PieceStyle::Dovetail;
     panel.script->OnValueChange();
     EXPECT_EQ(panel.puzzleMask->sprite->name, "pattern_classic_8");
-    EXPECT_EQ(panel.boja->sprite->name, "line_4");
+    EXPECT_EQ(panel.lineColour->sprite->name, "line_4");
 }
 
 TEST_F(SliderPanelTest, TappingAlongTheSliderChoosesTheCounts) {
     tapAt(0.5f);
-    EXPECT_EQ(SliderScript::noOfPieces, 144);
+    EXPECT_EQ(choices.pieces, 144);
     tapAt(0.001f);
-    EXPECT_EQ(SliderScript::noOfPieces, 9);
+    EXPECT_EQ(choices.pieces, 9);
     tapAt(0.999f);
-    EXPECT_EQ(SliderScript::noOfPieces, 256);
+    EXPECT_EQ(choices.pieces, 256);
     EXPECT_EQ(panel.slider->value(), difficultyMaximum);
 }
 

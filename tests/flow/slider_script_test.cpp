@@ -25,7 +25,7 @@ TEST_F(SliderTest, EveryRowOfTheCountTableAtItsBounds) {
         SCOPED_TRACE(row.value);
         lineImage->sprite = sprite("before");
         slider->setValue(row.value);
-        EXPECT_EQ(SliderScript::noOfPieces, row.pieces);
+        EXPECT_EQ(choices.pieces, row.pieces);
         EXPECT_EQ(count->text, std::to_string(row.pieces));
         EXPECT_EQ(nameOf(*mask), "quad" + std::to_string(row.pattern));
         EXPECT_EQ(nameOf(*lineImage), row.line ? row.line : "before");
@@ -36,12 +36,12 @@ TEST_F(SliderTest, SwitchingTheStyleKeepsTheCountAndSwapsThePattern) {
     slider->setValue(100);
     ASSERT_EQ(nameOf(*mask), "quad5");
 
-    PieceGenerator::puzzleQuad = false;
+    choices.style = PieceStyle::Dovetail;
     script->OnValueChange();
-    EXPECT_EQ(SliderScript::noOfPieces, 121);
+    EXPECT_EQ(choices.pieces, 121);
     EXPECT_EQ(nameOf(*mask), "classic5");
 
-    PieceGenerator::puzzleQuad = true;
+    choices.style = PieceStyle::Round;
     script->OnValueChange();
     EXPECT_EQ(nameOf(*mask), "quad5");
 }
@@ -65,7 +65,7 @@ TEST_F(SliderTest, WithoutSaveAChangeDeletesThePicturesEntriesAndWritesNothing) 
 TEST_F(SliderTest, WithSaveEveryChangeIsWrittenAndFlushed) {
     TempFolder folder;
     engine.setSettings(eng::SettingsStore::open(folder / "settings.db"));
-    MainMenuControl::save = true;
+    choices.recordKept = true;
     eng::settings().setFloat("SliderValue7", 40);
 
     for (float value : {60.f, 14.f}) {
@@ -82,12 +82,12 @@ TEST_F(SliderTest, WithSaveEveryChangeIsWrittenAndFlushed) {
 }
 
 TEST_F(SliderTest, WithSaveAMissingBojaObjectIsReported) {
-    MainMenuControl::save = true;
+    choices.recordKept = true;
     namedBoja->gameObject().setActive(false);
     eng::LogCapture log;
     slider->setValue(60);
     EXPECT_TRUE(log.contains("no active object \"boja\""));
-    EXPECT_EQ(SliderScript::noOfPieces, 81); // the count was already chosen
+    EXPECT_EQ(choices.pieces, 81); // the count was already chosen
     EXPECT_FALSE(eng::settings().hasKey("SliderValue"));
 }
 
@@ -97,12 +97,12 @@ TEST_F(SliderTest, DontSaveDeletesThePicturesEntriesOnlyWithoutSave) {
         eng::settings().setInt("BojaLinije7", 2);
     };
     seed();
-    MainMenuControl::save = true;
+    choices.recordKept = true;
     script->DontSave();
     EXPECT_TRUE(eng::settings().hasKey("SliderValue7"));
     EXPECT_TRUE(eng::settings().hasKey("BojaLinije7"));
 
-    MainMenuControl::save = false;
+    choices.recordKept = false;
     script->DontSave();
     EXPECT_FALSE(eng::settings().hasKey("SliderValue7"));
     EXPECT_FALSE(eng::settings().hasKey("BojaLinije7"));
@@ -112,12 +112,12 @@ TEST_F(SliderTest, DontSaveDeletesThePicturesEntriesOnlyWithoutSave) {
 // 12; when the slider already stood at 12 the count must still follow it.
 TEST_F(SliderTest, SetSliderValueAlwaysLeavesTheCountOfTheSlider) {
     script->SetSliderValue(12);
-    EXPECT_EQ(SliderScript::noOfPieces, 16);
+    EXPECT_EQ(choices.pieces, 16);
 
-    SliderScript::noOfPieces = 9;
+    choices.pieces = 9;
     script->SetSliderValue(12);
     EXPECT_EQ(slider->value(), 12);
-    EXPECT_EQ(SliderScript::noOfPieces, 16);
+    EXPECT_EQ(choices.pieces, 16);
     EXPECT_EQ(count->text, "16");
 }
 

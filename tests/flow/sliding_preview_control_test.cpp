@@ -55,7 +55,7 @@ struct GameRun {
             slider = &sliderObject.addComponent<eng::Slider>();
             slider->minValue = 0.5f;
             slider->maxValue = 2;
-            slider->onValueChanged.push_back({control, "OnSliderChange", {}});
+            slider->onValueChanged.push_back({control, "OnSliderChange", {}, {}});
             control->previewSlider = slider;
         });
         control->Init();

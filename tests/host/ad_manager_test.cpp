@@ -134,7 +134,7 @@ TEST_F(AdManagerTest, TheHostsVideoMessagesSetTheFlagsAndLog) {
                        std::string(HostMessage::IzAS_statusRewardVideo), "");
     engine.step(0.25);
     EXPECT_TRUE(AdManager::videoAvailable());
-    EXPECT_EQ(log.count("ima li reward video???True"), 1);
+    EXPECT_EQ(log.count("Rewarded video available: True"), 1);
 
     engine.postMessage(std::string(HostReceiver::adManager),
                        std::string(HostMessage::IzAS_OdgledaoVideo), "");
@@ -148,7 +148,7 @@ TEST_F(AdManagerTest, TheHostsVideoMessagesSetTheFlagsAndLog) {
                        std::string(HostMessage::PrekinuoVideo), "anything");
     engine.step(0.25);
     EXPECT_FALSE(AdManager::videoWatched());
-    EXPECT_EQ(log.count("NIJE ODGLEDAN VIDEO!!!!!!!!  False"), 1);
+    EXPECT_EQ(log.count("Rewarded video cut off; watched: False"), 1);
 }
 
 TEST_F(AdManagerTest, AWatchedVideoAsksTheMainControllerForALockCheck) {

@@ -17,7 +17,6 @@
 #include "host/ad_manager.h"
 #include "host/analytics_log.h"
 #include "host/host_contract.h"
-#include "progress/stored_keys.h"
 #include "host/picture_chooser.h"
 #include "host/picture_folder.h"
 #include "host/reward_interlude.h"
@@ -34,6 +33,7 @@
 #include "platform/temp_folder.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
+#include "progress/stored_keys.h"
 #include "scenes/shared/host_objects.h"
 
 namespace fs = std::filesystem;
@@ -46,11 +46,15 @@ class MessageProbe : public eng::Behaviour {
     std::vector<std::string> received;
     void nastaviContinueIzAS(std::string arg) { received.push_back("continue:" + arg); }
     void PostaviSliku(std::string path) { received.push_back(path); }
+    void OutsideActionFailed(std::string missing) { received.push_back("missing:" + missing); }
+    void WallpaperApplied(std::string outcome) { received.push_back("wallpaper:" + outcome); }
     void CheckRemoveLocks() {}
     const eng::Operations& operations() const override {
         static const eng::Operations ops{
             eng::op("nastaviContinueIzAS", &MessageProbe::nastaviContinueIzAS),
             eng::op("PostaviSliku", &MessageProbe::PostaviSliku),
+            eng::op("OutsideActionFailed", &MessageProbe::OutsideActionFailed),
+            eng::op("WallpaperApplied", &MessageProbe::WallpaperApplied),
             eng::op("CheckRemoveLocks", &MessageProbe::CheckRemoveLocks),
         };
         return ops;
@@ -219,7 +223,7 @@ TEST_F(DesktopHostTest, SkippingTheInterludeCutsTheVideoOff) {
     run(2 * frame);
     EXPECT_EQ(interlude(), nullptr);
     EXPECT_FALSE(AdManager::videoWatched());
-    EXPECT_EQ(log.count("NIJE ODGLEDAN VIDEO!!!!!!!!  False"), 1);
+    EXPECT_EQ(log.count("Rewarded video cut off; watched: False"), 1);
     run(1);
     EXPECT_EQ(gallery->decisions, 1);
     EXPECT_FALSE(gallery->sawWatched);
@@ -408,10 +412,32 @@ TEST_F(DesktopHostTest, RateShareAndMoreOpenTheirConfiguredAddresses) {
     EXPECT_EQ(eng::settings().getInt("rated", 0), 1);
 }
 
-TEST_F(DesktopHostTest, AnAddressThatCannotBeOpenedFailsRateAndStoresNothing) {
+// Each says what is missing, at once when the call cannot go ahead (and it fails), or once the
+// opener it started has failed.
+TEST_F(DesktopHostTest, AnAddressThatCannotBeOpenedFailsAndTellsTheGameWhatIsMissing) {
     eng::settings().setString(keys::rateAddress.name, "--version");
     EXPECT_THROW(AdManager::Instance->RateApp(), eng::HostError);
     EXPECT_FALSE(eng::settings().hasKey("rated"));
+    engine.step(frame);
+    EXPECT_EQ(controller->received, std::vector<std::string>{"missing:address"});
+
+    controller->received.clear();
+    {
+        ScopedEnv opener{"JIGSAW_OPENER", (folder / "bin/none").c_str()};
+        EXPECT_THROW(call(HostMethod::Share), eng::HostError);
+        engine.step(frame);
+        EXPECT_EQ(controller->received, std::vector<std::string>{"missing:mailProgram"});
+    }
+    // xdg-open says 3 when it finds no program for the address.
+    controller->received.clear();
+    fakeProgram("opener", "", 3);
+    ScopedEnv opener{"JIGSAW_OPENER", (folder / "bin/opener").c_str()};
+    call(HostMethod::More);
+    ASSERT_TRUE(eventually([&] {
+        engine.step(frame);
+        return !controller->received.empty();
+    }));
+    EXPECT_EQ(controller->received, std::vector<std::string>{"missing:browser"});
 }
 
 TEST_F(DesktopHostTest, AHeadlessRunPicksTheGivenPicture) {
@@ -463,6 +489,8 @@ TEST_F(DesktopHostTest, WithoutAnyChooserPickingFailsWithTheReason) {
             << e.what();
     }
     EXPECT_FALSE(host->choosingPicture());
+    engine.step(frame);
+    EXPECT_EQ(controller->received, std::vector<std::string>{"missing:fileChooser"});
 }
 
 TEST_F(DesktopHostTest, ShareMoreOpensTheFolderOfTheSavedPicture) {
@@ -484,6 +512,9 @@ class WallpaperTest : public ::testing::Test {
     ScopedEnv desktop{"XDG_CURRENT_DESKTOP", nullptr};
     ScopedEnv bus{"DBUS_SESSION_BUS_ADDRESS", nullptr};
     ScopedEnv runtime{"XDG_RUNTIME_DIR", folder.path.c_str()};
+    // A desktop session without a portal: an X display.
+    ScopedEnv display{"DISPLAY", ":9"};
+    ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
     fs::path picture = folder.write("My pictures/cat & dog.png", "not really a png");
     fs::path gsettingsArgs = folder / "gsettings.args";
     fs::path openerArgs = folder / "opener.args";
@@ -509,7 +540,7 @@ TEST_F(WallpaperTest, GnomeGetsThePictureThroughGsettings) {
         "list-schemas) printf 'org.gnome.desktop.interface\\norg.gnome.desktop.background\\n';;\n"
         "list-keys) printf 'picture-options\\npicture-uri\\npicture-uri-dark\\n';;\n"
         "esac\n");
-    ASSERT_TRUE(applyWallpaper(picture));
+    ASSERT_EQ(applyWallpaper(picture), WallpaperResult::set);
     const std::string uri = eng::fileUri(picture);
     EXPECT_EQ(uri, "file://" + folder.path.string() + "/My%20pictures/cat%20%26%20dog.png");
     EXPECT_EQ(linesOf(readFile(gsettingsArgs)),
@@ -522,7 +553,7 @@ TEST_F(WallpaperTest, GnomeGetsThePictureThroughGsettings) {
 
 TEST_F(WallpaperTest, ElsewhereThePictureOpensInTheDesktopsViewer) {
     writeProgram("gsettings", gsettingsArgs, "printf 'org.gnome.desktop.interface\\n'\n");
-    ASSERT_TRUE(applyWallpaper(picture));
+    ASSERT_EQ(applyWallpaper(picture), WallpaperResult::inViewer);
     ASSERT_TRUE(eventually([&] { return fs::exists(openerArgs); }));
     EXPECT_EQ(linesOf(readFile(openerArgs)), std::vector<std::string>{picture.string() + "|"});
 }
@@ -538,7 +569,7 @@ TEST_F(WallpaperTest, KdeXfceAndCinnamonGetThePictureWithTheirOwnTools) {
     writeProgram("gsettings", gsettingsArgs,
                  "[ \"$1\" = list-schemas ] && printf 'org.gnome.desktop.background\\n"
                  "org.cinnamon.desktop.background\\n'\ntrue\n");
-    const std::string file = picture.string(), uri = fileUri(picture);
+    const std::string file = picture.string(), uri = eng::fileUri(picture);
     const struct {
         const char* desktop;
         fs::path record;
@@ -562,7 +593,7 @@ TEST_F(WallpaperTest, KdeXfceAndCinnamonGetThePictureWithTheirOwnTools) {
         for (const fs::path& record : {plasmaArgs, xfconfArgs, gsettingsArgs})
             fs::remove(record);
         ScopedEnv desktop{"XDG_CURRENT_DESKTOP", c.desktop};
-        ASSERT_TRUE(applyWallpaper(picture));
+        ASSERT_EQ(applyWallpaper(picture), WallpaperResult::set);
         EXPECT_EQ(linesOf(readFile(c.record)), c.lines);
         for (const fs::path& record : {plasmaArgs, xfconfArgs, gsettingsArgs}) {
             if (record == c.record) continue;
@@ -573,8 +604,18 @@ TEST_F(WallpaperTest, KdeXfceAndCinnamonGetThePictureWithTheirOwnTools) {
 }
 
 TEST_F(WallpaperTest, OnlyAnExistingFileIsTaken) {
-    EXPECT_FALSE(applyWallpaper(folder / "missing.png"));
-    EXPECT_FALSE(applyWallpaper(folder.path));
+    EXPECT_EQ(applyWallpaper(folder / "missing.png"), WallpaperResult::notAFile);
+    EXPECT_EQ(applyWallpaper(folder.path), WallpaperResult::notAFile);
+    EXPECT_FALSE(fs::exists(openerArgs));
+}
+
+// Without a display or a session bus a setter would take the picture and nothing would show it
+// (gsettings keeps it in memory then): nothing is tried.
+TEST_F(WallpaperTest, WithoutADesktopSessionNothingIsTried) {
+    writeProgram("gsettings", gsettingsArgs, "");
+    ScopedEnv noDisplay{"DISPLAY", nullptr};
+    EXPECT_EQ(applyWallpaper(picture), WallpaperResult::noDesktopSession);
+    EXPECT_FALSE(fs::exists(gsettingsArgs));
     EXPECT_FALSE(fs::exists(openerArgs));
 }
 

@@ -25,6 +25,7 @@
 #include "host/host_contract.h"
 #include "host/wallpaper.h"
 #include "platform/files/data_folder.h"
+#include "platform/files/file_uri.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/desktop_portal.h"
@@ -327,17 +328,17 @@ TEST_F(DesktopPortalTest, TheWallpaperIsSetThroughThePortal) {
     {
         FakePortal portal(bus->address, 0, {});
         ASSERT_TRUE(portal.serving());
-        EXPECT_TRUE(applyWallpaper(picture));
+        EXPECT_EQ(applyWallpaper(picture), WallpaperResult::set);
         const auto calls = portal.calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].method, "SetWallpaperURI");
-        EXPECT_EQ(calls[0].text, fileUri(picture));
+        EXPECT_EQ(calls[0].text, eng::fileUri(picture));
     }
     {
         // The player keeps the wallpaper they have: nothing else sets it.
         FakePortal declined(bus->address, 1, {});
         ASSERT_TRUE(declined.serving());
-        EXPECT_FALSE(applyWallpaper(picture));
+        EXPECT_EQ(applyWallpaper(picture), WallpaperResult::declined);
     }
     EXPECT_FALSE(asked("gsettings"));
     EXPECT_FALSE(asked("opener"));

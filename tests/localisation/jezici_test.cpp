@@ -37,11 +37,11 @@ class JeziciTest : public ::testing::Test {
                     o.addChild("Prevod" + std::to_string(slot)).addComponent<eng::TextMesh>();
                 label.text = "before " + std::to_string(slot);
                 labels.push_back(&label);
-                jezici->Prevod.push_back(&label);
+                jezici->boardLabels.push_back(&label);
             }
             eng::SceneObject& picture = o.addChild("Board");
             picture.addComponent<eng::MeshRenderer>().sharedMaterial = board;
-            jezici->TexturePrevod.push_back(&picture);
+            jezici->pictureBoards.push_back(&picture);
         });
         engine.step(frame);
     }
@@ -56,7 +56,7 @@ class JeziciTest : public ::testing::Test {
 
 TEST_F(JeziciTest, WithNothingStoredUpdateJezikaAppliesEnglish) {
     ASSERT_TRUE(jezici->call("UpdateJezika"));
-    EXPECT_EQ(jezici->idJezik, 0);
+    EXPECT_EQ(jezici->language, 0);
     const char* english[] = {
         "NO",          "YES",           "Quit...Are you sure?", "Quit...Are you sure?",
         "LANGUAGE",    "LEVEL  : EASY", "LEVEL  : MEDIUM",      "LEVEL  : HARD",
@@ -81,7 +81,7 @@ TEST_F(JeziciTest, AnIndexOutsideTheLanguagesShowsTheEmptyPictureAndKeepsTheText
     // A stored index outside 0..24 is applied the same way at start.
     eng::settings().setInt("Wjezik", 30);
     jezici->UpdateJezika();
-    EXPECT_EQ(jezici->idJezik, 30);
+    EXPECT_EQ(jezici->language, 30);
     EXPECT_EQ(text(4), "before 4");
 }
 
@@ -110,8 +110,8 @@ TEST_F(JeziciTest, APictureLanguageEmptiesTheLabelsAtOnceAndShowsItsPictureLater
 
 TEST_F(JeziciTest, SnimiJezikStoresTheChoiceAndFlushesIt) {
     ASSERT_TRUE(jezici->call("SnimiJezik", 6));
-    EXPECT_EQ(jezici->idJezik, 6);
-    EXPECT_EQ(jezici->RemComInt, 6);
+    EXPECT_EQ(jezici->language, 6);
+    EXPECT_EQ(jezici->languageToApply, 6);
     EXPECT_EQ(text(4), "Язык:рус.");
     // Nothing is left for a later flush: a crash now keeps the choice.
     EXPECT_FALSE(eng::settings().hasPending());

@@ -68,12 +68,12 @@ class LokalizacijaTest : public ::testing::Test {
                 labels[std::string(slot.object)] = &label;
             }
             texts = &s.create("Lokalizacija").addComponent<Lokalizacija>();
-            texts->Tekstovi.resize(static_cast<size_t>(table.slotCount));
+            texts->labels.resize(static_cast<size_t>(table.slotCount));
             for (int i = 0; i < 3; ++i) {
                 sceneSlot[i] = &s.create("Own" + std::to_string(i)).addComponent<eng::TextMesh>();
                 sceneSlot[i]->text = "scene text";
                 sceneSlot[i]->characterSize = sceneSize;
-                texts->Tekstovi[static_cast<size_t>(ownSlots[i])] = sceneSlot[i];
+                texts->labels[static_cast<size_t>(ownSlots[i])] = sceneSlot[i];
             }
         });
         engine.step(frame);
@@ -95,7 +95,7 @@ TEST_F(LokalizacijaTest, WithNoLanguageStoredTheEnglishFileFillsTheGallery) {
     EXPECT_EQ(sceneSlot[2]->text, "en 16");
     // Slots 7 and 48 name one object: the later, upper text stays.
     EXPECT_EQ(text("facebookText"), "EN 48");
-    EXPECT_EQ(texts->Tekstovi[7], texts->Tekstovi[48]);
+    EXPECT_EQ(texts->labels[7], texts->labels[48]);
 }
 
 TEST_F(LokalizacijaTest, TheThreeFormsOfAText) {
@@ -195,10 +195,10 @@ TEST_F(LokalizacijaTest, ArabicReadsRightToLeftOnLabelsThatDrawLeftToRight) {
         auto& label = s.create("Sign").addComponent<eng::TextMesh>();
         label.text = "abc";
         texts = &s.create("Lokalizacija").addComponent<Lokalizacija>();
-        texts->Tekstovi.push_back(&label);
+        texts->labels.push_back(&label);
     });
     engine.step(frame);
-    EXPECT_EQ(texts->Tekstovi[0]->text, "cba");
+    EXPECT_EQ(texts->labels[0]->text, "cba");
 }
 
 } // namespace

@@ -17,9 +17,9 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
+#include "scenes/home_work/home_work.h"
 #include "scenes/pages/gallery_page.h"
 #include "scenes/pages/game_page.h"
-#include "scenes/home_work/home_work.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(ShippedPages, BothPagesFillEveryLabelInEveryLanguage) {
             auto* texts = engine.findObjectOfType<Lokalizacija>();
             ASSERT_NE(texts, nullptr);
             for (const PageSlot& slot : pageTable(name)->slots) {
-                const auto& label = texts->Tekstovi.at(static_cast<size_t>(slot.slot));
+                const auto& label = texts->labels.at(static_cast<size_t>(slot.slot));
                 ASSERT_TRUE(label) << slot.slot;
                 EXPECT_FALSE(label->text.empty()) << slot.slot;
                 // The scene writes each label's object name until a text arrives.

@@ -110,6 +110,34 @@ TEST_F(OpenerTest, OnlyWebAndMailAddressesReachTheOpener) {
     EXPECT_FALSE(openAddress("https://example.org/"));
 }
 
+// A newline would reach the opener inside the address, a right-to-left override would make it
+// read as another address.
+TEST_F(OpenerTest, AnAddressWithControlOrReorderingCharactersIsRefused) {
+    const std::string refused[] = {
+        "https://example.org/\nhttps://elsewhere.example/",
+        "mailto:games@example.org\r\nBcc: all@example.org",
+        "https://example.org/\x1b[2J",
+        "https://example.org/\x7f",
+        "https://example.org/\xE2\x80\xAEgnp.exe", // U+202E
+        "https://\xE2\x81\xA6"
+        "example.org\xE2\x81\xA9/", // U+2066, U+2069
+    };
+    for (const std::string& address : refused) {
+        LogCapture log;
+        EXPECT_FALSE(openAddress(address)) << address;
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("holds control or reordering characters"), std::string::npos);
+        for (char c : log.lines()[0])
+            EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "the log line holds them too";
+    }
+    EXPECT_FALSE(fs::exists(received));
+    // Other letters are welcome: an accent, a hyphen of U+2010, an Arabic word.
+    const std::string letters = "https://example.org/caf\xC3\xA9\xE2\x80\x90\xD9\x84\xD8\xB9";
+    ASSERT_TRUE(openAddress(letters));
+    ASSERT_TRUE(eventually([&] { return fs::exists(received); }));
+    EXPECT_EQ(readFile(received), "1\n" + letters);
+}
+
 TEST(RunProgram, CapturesOutputAndExitCode) {
     auto result = runProgram({"sh", "-c", "printf 'a b'; exit 3"});
     EXPECT_TRUE(result.started);
@@ -139,13 +167,16 @@ TEST(RunProgram, TimeOutStopsTheProgram) {
     EXPECT_EQ(runProgram({"sh", "-c", "exec sleep 30"}, 0.2).exitCode, -1);
 }
 
-TEST(ProgramExists, AnEmptyPathEntryIsNotTheCurrentFolder) {
+TEST(ProgramExists, AnEmptyOrRelativePathEntryIsNotAFolderOfPrograms) {
     TempFolder here;
-    const fs::path planted = here.write("jigsaw-planted-opener", "#!/bin/sh\nexit 0\n");
-    fs::permissions(planted, fs::perms::owner_all);
+    for (const char* place : {"jigsaw-planted-opener", "bin/jigsaw-planted-opener"}) {
+        const fs::path planted = here.write(place, "#!/bin/sh\nexit 0\n");
+        fs::permissions(planted, fs::perms::owner_all);
+    }
     const fs::path before = fs::current_path();
     fs::current_path(here.path);
-    for (const char* path : {":/usr/bin", "/usr/bin:", "/usr/bin::/bin", ""}) {
+    for (const char* path : {":/usr/bin", "/usr/bin:", "/usr/bin::/bin", "", ".", "./", "bin",
+                             "/usr/bin:bin", "./bin:/bin"}) {
         ScopedEnv onPath{"PATH", path};
         EXPECT_FALSE(programExists("jigsaw-planted-opener")) << '"' << path << '"';
         LogCapture log;

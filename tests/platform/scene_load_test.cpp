@@ -103,6 +103,25 @@ TEST_F(SceneLoadTest, LoadStepsRunOneAFrameAndMoveTheProgress) {
     EXPECT_EQ(engine.activeScene().name(), "Stepped");
 }
 
+// Whatever the number of steps, once they are done the held-back load reads 0.9 exactly: a
+// loading screen that waits for that number must see it (0.9 * 2 / 3 rounds short of 0.9).
+TEST_F(SceneLoadTest, EveryNumberOfStepsEndsAtTheHeldBackProgressExactly) {
+    for (int steps = 0; steps <= 40; ++steps) {
+        engine.registerScene("Steps", [steps](Scene& s) {
+            for (int k = 0; k < steps; ++k)
+                s.addLoadStep([] {});
+        });
+        auto load = engine.loadSceneAsync("Steps");
+        load->allowSceneActivation = false;
+        for (int i = 0; i <= steps + 1; ++i)
+            frame();
+        EXPECT_EQ(load->progress, 0.9f) << steps << " steps";
+        load->allowSceneActivation = true;
+        frame();
+        EXPECT_TRUE(load->isDone) << steps << " steps";
+    }
+}
+
 TEST_F(SceneLoadTest, ASceneLoadedAtOnceRunsItsStepsBeforeItsHooks) {
     struct Reader : Behaviour {
         int* seenAtCreate = nullptr;

@@ -51,7 +51,10 @@ TEST(ScriptParse, BadLinesAreNamedByNumber) {
         {"wait -1", "script:1: a wait cannot be negative"},
         {"wait nan", "script:1: \"nan\" is not a number"},
         {"drag 1 2 3 4 0", "script:1: STEPS must be a whole number from 1 to 10000"},
-        {"key Enter", "script:1: unknown key Enter"},
+        {"key Enter", "script:1: unknown key \"Enter\""},
+        // It would run for good.
+        {"wait 1e30", "script:1: a wait is at most 86400 seconds (a day)"},
+        {"wait 86401", "script:1: a wait is at most 86400 seconds (a day)"},
         {"click", "script:1: usage: click PATH"},
         {"send Menu", "script:1: usage: send OBJECT OPERATION [TEXT]"},
         {"quit now", "script:1: usage: quit"},
@@ -65,12 +68,31 @@ TEST(ScriptParse, BadLinesAreNamedByNumber) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+    EXPECT_EQ(Script::parse("wait 86400").commands.size(), 1u);
     Script ok = Script::parse(
         "  tap 1 2  \r\nsend \"Main Menu\" Hello the player\nclick Canvas/Play Button\n");
     ASSERT_EQ(ok.commands.size(), 3u);
     EXPECT_EQ(ok.commands[1].args, (std::vector<std::string>{"Main Menu", "Hello", "the player"}));
     EXPECT_EQ(ok.commands[2].args, (std::vector<std::string>{"Canvas/Play Button"}));
     EXPECT_EQ(ok.commands[2].line, 3);
+}
+
+// A line of megabytes is named by its start and how much was cut, not echoed whole.
+TEST(ScriptParse, ALongLineIsCutInItsMessage) {
+    const std::string huge(10 << 20, 'x');
+    for (const std::string& line : {huge, "tap 1 " + huge, "key " + huge}) {
+        try {
+            Script::parse(line);
+            ADD_FAILURE() << "accepted";
+        } catch (const ScriptError& e) {
+            const std::string message = e.what();
+            EXPECT_LT(message.size(), 300u);
+            EXPECT_NE(message.find(std::string(100, 'x') + "...\" (" +
+                                   std::to_string(huge.size() - 120) + " more bytes cut)"),
+                      std::string::npos)
+                << message;
+        }
+    }
 }
 
 class ScriptTest : public ::testing::Test {
@@ -92,7 +114,7 @@ class ScriptTest : public ::testing::Test {
             auto& rt = play.addComponent<RectTransform>();
             rt.anchoredPosition = {0, -600}; // centre at (270, 180)
             play.addComponent<Image>();
-            play.addComponent<Button>().onClick.push_back({&listener, "Click", {}});
+            play.addComponent<Button>().onClick.push_back({&listener, "Click", {}, {}});
         });
     }
     // Runs the script as the game's loop does, to its end.

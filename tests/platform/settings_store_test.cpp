@@ -223,8 +223,6 @@ TEST_F(SettingsStoreTest, AnotherProgramsDatabaseIsSetAsideBeforeAnythingIsWritt
     const char* schemas[] = {
         "CREATE TABLE scores(name TEXT, points INT); INSERT INTO scores VALUES('ann', 3)",
         "CREATE TABLE settings(key TEXT, value); INSERT INTO settings VALUES('SoundOn', 1)",
-        "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
-        "CREATE TABLE extra(x); INSERT INTO settings VALUES('SoundOn', 'int', 1)",
     };
     for (const char* schema : schemas) {
         SCOPED_TRACE(schema);
@@ -247,6 +245,37 @@ TEST_F(SettingsStoreTest, AnotherProgramsDatabaseIsSetAsideBeforeAnythingIsWritt
         EXPECT_TRUE(readFile(aside[0]) == before) << "nothing was written into it";
         LogCapture quiet;
         EXPECT_EQ(SettingsStore::open(store)->getInt("brUlaza"), 1);
+    }
+}
+
+// Whatever else a file holds, the rows of a settings table of ours in it are kept.
+TEST_F(SettingsStoreTest, AFileThatHoldsMoreThanOurTableIsSetAsideWithEveryRowKept) {
+    const char* extras[] = {
+        "CREATE TABLE extra(x); INSERT INTO extra VALUES(1)",
+        "CREATE INDEX byType ON settings(type)",
+        "CREATE VIEW everything AS SELECT * FROM settings",
+        "CREATE TRIGGER noted AFTER INSERT ON settings BEGIN SELECT 1; END",
+    };
+    for (const char* extra : extras) {
+        SCOPED_TRACE(extra);
+        TempFolder here;
+        const fs::path store = here / "settings.db";
+        storeBytes(store, 30, 10);
+        RawDatabase(store).exec(extra);
+        const std::string before = readFile(store);
+        {
+            LogCapture log;
+            auto opened = SettingsStore::open(store);
+            EXPECT_TRUE(log.contains("is not a settings store"));
+            EXPECT_TRUE(log.contains("and saved 30 rows"));
+            EXPECT_EQ(opened->keys().size(), 30u);
+            EXPECT_EQ(opened->getString("key1029").size(), 10u);
+        }
+        const auto aside = movedAside(here.path);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(readFile(aside[0]) == before) << "nothing was written into it";
+        LogCapture quiet;
+        EXPECT_EQ(SettingsStore::open(store)->keys().size(), 30u);
     }
 }
 
@@ -285,16 +314,53 @@ TEST_F(SettingsStoreTest, AHeldLockFailsTheFlushAtOnceAndTheChangesWait) {
     RawDatabase other(file);
     other.exec("BEGIN IMMEDIATE");
     store->setInt("b", 2);
-    {
-        LogCapture log;
+    LogCapture log;
+    for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(store->flush());
-    }
+    EXPECT_EQ(log.lines().size(), 1u) << "a failure is logged once, not once a flush";
     EXPECT_EQ(store->saveProblem(), "another program is using the settings file");
     EXPECT_TRUE(store->hasPending());
     other.exec("COMMIT");
     EXPECT_TRUE(store->flush());
     EXPECT_TRUE(store->saveProblem().empty());
     EXPECT_EQ(other.count("key = 'b'"), 1);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.contains("saving works again")) << log.lines().back();
+}
+
+// Another program that keeps the file locked (locking_mode=EXCLUSIVE) is not waited for: the
+// store reads what the file held, keeps the player's changes and tries the file with each flush.
+TEST_F(SettingsStoreTest, AFileHeldByAnotherProgramIsReadAndTriedAgainUntilItIsFree) {
+    storeBytes(file, 30, 10);
+    auto other = std::make_unique<RawDatabase>(file);
+    other->exec("PRAGMA locking_mode=EXCLUSIVE");
+    other->exec("UPDATE settings SET value = 'changed' WHERE key = 'key1001'");
+    LogCapture log;
+    auto store = open();
+    EXPECT_EQ(store->keys().size(), 30u) << "what the file held before";
+    EXPECT_EQ(store->saveProblem(), "another program is using the settings file");
+    EXPECT_TRUE(store->worthRetrying());
+    store->setInt("brUlaza", 3);
+    store->deleteKey("key1002");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getInt("brUlaza"), 3);
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    other.reset(); // the other program lets go
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->saveProblem().empty());
+    EXPECT_TRUE(store->isWritable());
+    EXPECT_EQ(store->getString("key1001"), "changed") << "the file was read anew";
+    EXPECT_EQ(store->getInt("brUlaza"), 3);
+    EXPECT_FALSE(store->hasKey("key1002"));
+    EXPECT_TRUE(log.contains("saving works again"));
+    EXPECT_EQ(log.lines().size(), 2u);
+    store.reset();
+    store = open();
+    EXPECT_EQ(store->keys().size(), 30u);
+    EXPECT_EQ(store->getInt("brUlaza"), 3);
+    EXPECT_EQ(store->getString("key1001"), "changed");
 }
 
 TEST_F(SettingsStoreTest, FailedFlushChangesNothingAndKeepsTheChanges) {
@@ -321,7 +387,7 @@ TEST_F(SettingsStoreTest, FailedFlushChangesNothingAndKeepsTheChanges) {
     EXPECT_EQ(store->getInt("b"), 2);
 }
 
-TEST_F(SettingsStoreTest, UnopenableFileRunsInMemoryAndReportsEveryFlush) {
+TEST_F(SettingsStoreTest, UnopenableFileRunsInMemoryAndSaysWhatIsLost) {
     fs::create_directories(file); // a folder where the file should be
     LogCapture log;
     auto store = open();
@@ -329,5 +395,7 @@ TEST_F(SettingsStoreTest, UnopenableFileRunsInMemoryAndReportsEveryFlush) {
     store->setInt("a", 1);
     EXPECT_EQ(store->getInt("a"), 1);
     EXPECT_FALSE(store->flush());
+    store.reset();
+    EXPECT_TRUE(log.contains("1 change could not be saved")) << log.lines().back();
     EXPECT_TRUE(fs::is_directory(file)); // not moved aside: nothing was wrong with its content
 }

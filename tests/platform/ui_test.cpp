@@ -113,7 +113,7 @@ TEST_F(UiTest, AButtonClicksOnlyWhenReleasedOverIt) {
         counter = &canvas.addComponent<Counter>();
         auto& b = element(canvas, "button", {}, {200, 100}); // 100 x 50 px at the centre
         button = &b.addComponent<Button>();
-        button->onClick.push_back({counter, "Click", {}});
+        button->onClick.push_back({counter, "Click", {}, {}});
     });
     input.press({270, 480});
     frame();
@@ -150,7 +150,7 @@ TEST_F(UiTest, AScrollRectFollowsDragsGlidesAndKeepsScrollsFromClicking) {
         auto& list = element(window, "list", {}, {1080, 2000});
         auto& rt = *list.getComponent<RectTransform>();
         rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 1};
-        list.addComponent<Button>().onClick.push_back({counter, "Click", {}});
+        list.addComponent<Button>().onClick.push_back({counter, "Click", {}, {}});
         scroll->content = &list;
     });
     EXPECT_FLOAT_EQ(scroll->maxScroll(), 1000);
@@ -211,7 +211,7 @@ TEST_F(UiTest, ASliderFollowsThePointerAndReportsChanges) {
         auto& h = element(track, "handle", {}, {40, 40});
         handle = h.getComponent<RectTransform>();
         slider->handle = &h;
-        slider->onValueChanged.push_back({counter, "Changed", {}});
+        slider->onValueChanged.push_back({counter, "Changed", {}, {}});
         counter->slider = slider;
     });
     input.press({270, 480}); // on the handle, which passes the press to the slider

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
+#include <initializer_list>
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 TEST(StoredKeys, NumberedNamesHaveNoSeparator) {
     EXPECT_EQ(perPicture(keys::bestTime, 7), "bestTime7");
@@ -18,14 +22,72 @@ TEST(StoredKeys, NumberedNamesHaveNoSeparator) {
     EXPECT_EQ(StoredValue(keys::snimiBool, "musicFlag").name(), "musicFlag");
 }
 
+namespace {
+
+bool numbered(const StoredKey& key) {
+    return key.scope == KeyScope::Picture || key.scope == KeyScope::LockNumber;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The keys of an index that would share an entry of the store, or one name with two types: each
+// a line naming them. A numbered key's entries are its name followed by digits, so another key
+// spelled that way ("bestTime7" beside the per-picture "bestTime") lands on one of them.
+std::vector<std::string> clashesIn(std::span<const StoredKey* const> index) {
+    std::vector<std::string> clashes;
+    for (size_t i = 0; i < index.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            const StoredKey &a = *index[j], &b = *index[i];
+            const std::string names = std::string(a.name) + " / " + std::string(b.name);
+            if (a.name == b.name && a.type != b.type)
+                clashes.push_back(names + ": one name, two types");
+            else if (a.name == b.name && a.scope == b.scope)
+                clashes.push_back(names + ": listed twice");
+            for (const auto& [prefix, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+                if (numbered(*prefix) && other->scope != KeyScope::Named &&
+                    other->name.starts_with(prefix->name) &&
+                    allDigits(other->name.substr(prefix->name.size())))
+                    clashes.push_back(names + ": one is a numbered entry of the other");
+        }
+    return clashes;
+}
+
+// The game's index with `added` after its own keys, as a new key is added to it.
+std::vector<const StoredKey*> indexWith(std::initializer_list<const StoredKey*> added) {
+    std::vector<const StoredKey*> index(keys::all.begin(), keys::all.end());
+    index.insert(index.end(), added);
+    return index;
+}
+
+} // namespace
+
 TEST(StoredKeys, EachNameHasOneTypeAndOneEntry) {
-    std::set<std::pair<std::string_view, KeyScope>> seen;
-    std::map<std::string_view, KeyType> types;
-    for (const StoredKey* key : keys::all) {
-        EXPECT_TRUE(seen.insert({key->name, key->scope}).second) << key->name;
-        const auto [it, fresh] = types.emplace(key->name, key->type);
-        EXPECT_EQ(it->second, key->type) << key->name;
-    }
+    EXPECT_EQ(clashesIn(keys::all), std::vector<std::string>{});
+}
+
+// A new key goes in the index; the check above then holds it against every other key.
+TEST(StoredKeys, ANewKeyThatSharesAnEntryWithAnotherIsCaught) {
+    constexpr StoredKey fresh{"hintsUsed", KeyType::Int, KeyScope::Picture};
+    constexpr StoredKey sameEntry{"savedTime", KeyType::Int, KeyScope::Picture};
+    constexpr StoredKey otherType{"bestTime", KeyType::String, KeyScope::Picture};
+    constexpr StoredKey spelledAsNumbered{"bestTime7", KeyType::Int, KeyScope::Global};
+    constexpr StoredKey numberedUnderAnother{"player1", KeyType::Int, KeyScope::Picture};
+    constexpr StoredKey sameNameOtherScope{"savedTime", KeyType::Int, KeyScope::Global};
+    EXPECT_EQ(clashesIn(indexWith({&fresh})), std::vector<std::string>{});
+    EXPECT_EQ(clashesIn(indexWith({&sameEntry})),
+              std::vector<std::string>{"savedTime / savedTime: listed twice"});
+    EXPECT_EQ(clashesIn(indexWith({&otherType})),
+              std::vector<std::string>{"bestTime / bestTime: one name, two types"});
+    EXPECT_EQ(
+        clashesIn(indexWith({&spelledAsNumbered})),
+        std::vector<std::string>{"bestTime / bestTime7: one is a numbered entry of the other"});
+    EXPECT_EQ(clashesIn(indexWith({&numberedUnderAnother})),
+              std::vector<std::string>{"player / player1: one is a numbered entry of the other"});
+    // A global name beside a numbered one of the same spelling has entries of its own, as the
+    // slider's "SliderValue" beside "SliderValue" + picture.
+    EXPECT_EQ(clashesIn(indexWith({&sameNameOtherScope})), std::vector<std::string>{});
 }
 
 TEST(StoredKeys, MissingEntriesReadAsTheirDefaults) {

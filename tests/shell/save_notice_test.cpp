@@ -3,6 +3,7 @@
 #include "shell/save_notice.h"
 
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -84,14 +85,43 @@ TEST_F(SaveNoticeTest, AFullDiskIsShownAndThePlacementsAreSavedOnceThereIsRoom) 
         step(3); // the retries fail too, and the notice stays
         EXPECT_TRUE(shown());
     }
-    // Room again: the notice's retry saves what waited, without another snap.
+    // Room again: the notice's retry saves what waited, without another snap, and says so.
     step(SaveNotice::retrySeconds + 0.1);
-    EXPECT_FALSE(shown());
     EXPECT_FALSE(eng::settings().hasPending());
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(message(), SaveNotice::savedAgain);
+    step(SaveNotice::savedAgainSeconds);
+    EXPECT_FALSE(shown());
     engine.setSettings(nullptr);
     auto reopened = eng::SettingsStore::open(file);
     EXPECT_EQ(reopened->getString("savedData3"), "8/49");
     EXPECT_EQ(reopened->getString("lastDificult3"), "8" + record);
+}
+
+// Another program keeps the file locked from before the start: the game starts on what the
+// file held, and the notice tries the file until it is free.
+TEST_F(SaveNoticeTest, AFileHeldFromTheStartIsSavedToOnceItIsFree) {
+    ASSERT_TRUE(place(4));
+    engine.setSettings(nullptr);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    for (const char* sql : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN IMMEDIATE", "COMMIT"})
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    eng::LogCapture log;
+    engine.setSettings(eng::SettingsStore::open(file));
+    EXPECT_EQ(eng::settings().getString("savedData3"), "4/49");
+    EXPECT_FALSE(place(5));
+    step(2 * SaveNotice::retrySeconds + 0.1);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(message(),
+              std::string(SaveNotice::prefix) + "another program is using the settings file");
+
+    sqlite3_close(other);
+    step(SaveNotice::retrySeconds + 0.1);
+    EXPECT_EQ(message(), SaveNotice::savedAgain);
+    EXPECT_FALSE(eng::settings().hasPending());
+    engine.setSettings(nullptr);
+    EXPECT_EQ(eng::SettingsStore::open(file)->getString("savedData3"), "5/49");
 }
 
 TEST_F(SaveNoticeTest, AStoreThatCanOnlyBeReadShowsItsSettingsAndSaysNothingNewIsKept) {

@@ -34,7 +34,6 @@ constexpr CompletionDelays completionDelays{1, 2};
 constexpr int titleSide = 10;
 constexpr const char* titlePrefix = "splash";
 
-
 // The faint picture under the pieces shows a 1024-pixel picture at about 530 pixels on a
 // 540 x 960 screen: it gets a copy halved as long as the copy keeps nine pixels for every ten
 // shown (then smoother than the whole picture squeezed), and only the renderer keeps that copy.
@@ -173,7 +172,7 @@ void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> n
     view.topRight = cam.screenToWorldPoint({w, h, 0}).xy();
 }
 
-DraggablePiece& JigsawBoard::makePiece(const CutPiece& cut) {
+DraggablePiece& JigsawBoard::makePiece(CutPiece& cut) {
     if (!piecePrefab) throw std::logic_error("The board has no piece template");
     eng::SceneObject& clone = eng::instantiate(*piecePrefab, piecePrefab->parent());
     clone.name = cut.code;
@@ -186,7 +185,7 @@ DraggablePiece& JigsawBoard::makePiece(const CutPiece& cut) {
     const eng::Vec2 cell = cellPosition(spec.side, cut.x, cut.y);
     piece->home = {cell * boardScale, 0};
     clone.transform().setPosition({cell, createdDepth});
-    filter->mesh = std::make_shared<eng::Mesh>(cut.mesh);
+    filter->mesh = std::make_shared<eng::Mesh>(std::move(cut.mesh));
     clone.transform().setLocalScale(eng::Vec3::one() * boardScale);
     pieceList.emplace_back(piece);
     return *piece;

@@ -103,7 +103,8 @@ class JigsawBoard : public PieceBoard, public Board {
     void clear();
     // The camera, the picture under the pieces and the shared piece state for a board of `spec`.
     void setUp(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture);
-    DraggablePiece& makePiece(const CutPiece& cut);
+    // Takes the cut piece's mesh.
+    DraggablePiece& makePiece(CutPiece& cut);
     // The piece is tested against its place, and snaps when it is near enough and unturned.
     void testPlace(DraggablePiece& piece);
     void place(DraggablePiece& piece);

@@ -2,11 +2,11 @@
 
 #include "platform/base/log.h"
 #include "platform/files/file_uri.h"
+#include "platform/files/store_files.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <ctime>
 #include <set>
 #include <sqlite3.h>
 #include <system_error>
@@ -16,12 +16,18 @@ namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace store_files;
 
-// Opening and closing may wait for another program's lock; a flush during
-// play may not: the frame goes on and the changes wait for the next flush.
-constexpr int openBusyMs = 2000;
+// Opening and closing may wait a little for another program's lock; a flush
+// during play may not: the frame goes on and the changes wait for the next
+// flush. A lock held for longer at the start is not waited for either: the
+// store reads what it can and tries the file again with each flush.
+constexpr int openBusyMs = 200;
 constexpr int flushBusyMs = 5;
 constexpr int closeBusyMs = 1000;
+// SQLite folds the log into the file at about this many pages; the store does
+// it itself, to count a generation with each fold.
+constexpr int foldPages = 1000;
 constexpr const char* typeInt = "int";
 constexpr const char* typeFloat = "float";
 constexpr const char* typeString = "string";
@@ -43,8 +49,12 @@ std::string columnText(sqlite3_stmt* statement, int column) {
                 : std::string();
 }
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-    return fs::path(file.string() + suffix);
+std::string changeCount(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " change" : " changes");
+}
+
+bool heldByAnother(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
 // The reason a write failed, in the player's words.
@@ -63,37 +73,6 @@ std::string playerReason(sqlite3* db, int code) {
     default:
         return "the settings file cannot be written";
     }
-}
-
-// "20261223-061502": when the damage was found, so the player's old files sort by date.
-std::string stamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Moves the file, with its journals, to "<name>.corrupt-<date>" (with "-<n>"
-// added when that name is taken). A rename: the file itself stays as it was.
-std::optional<fs::path> moveAside(const fs::path& file) {
-    std::error_code ec;
-    const std::string base = ".corrupt-" + stamp();
-    fs::path target;
-    for (int n = 1;; ++n) {
-        target = withSuffix(file, n == 1 ? base : base + "-" + std::to_string(n));
-        if (!fs::exists(target, ec) && !fs::exists(withSuffix(target, "-wal"), ec)) break;
-    }
-    fs::rename(file, target, ec);
-    if (ec) return std::nullopt;
-    // A journal left behind would be replayed into the fresh database.
-    for (const char* journal : {"-wal", "-journal"}) {
-        if (fs::exists(withSuffix(file, journal), ec))
-            fs::rename(withSuffix(file, journal), withSuffix(target, journal), ec);
-    }
-    fs::remove(withSuffix(file, "-shm"), ec);
-    return target;
 }
 
 // Runs `sql` and hands each row to `row`; the result code of the last step.
@@ -135,66 +114,219 @@ std::optional<std::pair<std::string, StoredVariant>> readRow(sqlite3_stmt* row, 
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
     std::unique_ptr<SettingsStore> store(new SettingsStore);
+    store->file = file;
     store->name = file.string();
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    store->connect(openBusyMs);
+    return store;
+}
 
-    Found found = store->attach(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+// Opens the file as the store, whatever it turns out to hold; `values` is
+// what it holds (or could still be read from it) afterwards.
+void SettingsStore::connect(int busyMs) {
+    waitingForFile = false;
+    values.clear();
+    if (!setAsideOddFiles()) {
+        logWarning("Settings store " + name + " cannot be opened (" + openProblem +
+                   "); settings will not be saved");
+        keepInMemory("the settings file cannot be opened");
+        return;
+    }
+
+    // A log left beside the file is replayed over it when it belongs to it (a
+    // run that did not quit); one of an older generation is an old copy.
+    const fs::path real = realPath(file);
+    const bool logLeft = logHoldsFrames(real);
+    const uint32_t generationOfFile = fileGeneration(real);
+    Values rows;
+    Found found = attach(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyMs, rows);
+    if (generationKnown && logLeft && generation < generationOfFile) {
+        const uint32_t generationOfLog = generation;
+        closeDatabase();
+        auto target = setAside(withSuffix(real, walSuffix), "stale");
+        if (target) {
+            std::error_code ec;
+            fs::remove(withSuffix(real, shmSuffix), ec);
+            logWarning("Settings store " + name + ": its write-ahead log is older than the file " +
+                       "(generation " + std::to_string(generationOfLog) + " of " +
+                       std::to_string(generationOfFile) + "); moved it to " + target->string() +
+                       " and kept the file as it is");
+        } else {
+            openProblem = "its write-ahead log is older than the file and cannot be moved aside";
+            logWarning("Settings store " + name + " cannot be opened (" + openProblem +
+                       "); settings will not be saved");
+            keepInMemory("the settings file cannot be opened");
+            return;
+        }
+        rows.clear();
+        found = attach(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyMs, rows);
+    }
+    if (found == Found::unreadable && heldByAnother(openCode)) {
+        readWhileHeld();
+        return;
+    }
+
     std::string cannotWrite;
     if (found == Found::unreadable) {
         // A read-only folder or mount: what the file holds is still shown.
-        cannotWrite = store->problem;
+        cannotWrite = problem;
         const std::string uri = fileUri(file);
-        found = store->attach(uri + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        found = attach(uri + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, busyMs, rows);
         if (found == Found::unreadable)
-            found = store->attach(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            found =
+                attach(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, busyMs, rows);
         if (found == Found::unreadable) {
-            logWarning("Settings store " + store->name + " cannot be opened (" +
-                       store->openProblem + "); settings will not be saved");
-            store->keepInMemory(cannotWrite);
-            return store;
+            logWarning("Settings store " + name + " cannot be opened (" + openProblem +
+                       "); settings will not be saved");
+            keepInMemory(cannotWrite);
+            return;
         }
     }
 
-    Values salvaged;
-    if (found == Found::damaged) salvaged = store->salvageRows();
     if (found == Found::ours) {
-        if (cannotWrite.empty() && store->prepareWrites()) return store;
-        if (cannotWrite.empty()) cannotWrite = store->problem;
-        logWarning("Settings store " + store->name + " can be read but not written (" +
-                   store->openProblem + "); changes are kept in memory only");
-        store->keepInMemory(cannotWrite);
-        return store;
+        if (cannotWrite.empty() && prepareWrites()) {
+            values = std::move(rows);
+            if (logLeft)
+                fold(SQLITE_CHECKPOINT_TRUNCATE); // what the last run left, in the file now
+            return;
+        }
+        if (cannotWrite.empty()) cannotWrite = problem;
+        logWarning("Settings store " + name + " can be read but not written (" + openProblem +
+                   "); changes are kept in memory only");
+        values = std::move(rows);
+        keepInMemory(cannotWrite);
+        return;
     }
 
-    const std::string reason = store->openProblem;
-    store->closeDatabase();
+    Values salvaged;
+    if (found == Found::damaged || holdsOurTable) salvaged = salvageRows();
+    const std::string reason = openProblem;
+    closeDatabase();
     const std::string what = found == Found::damaged ? "is damaged" : "is not a settings store";
-    auto target = cannotWrite.empty() ? moveAside(file) : std::nullopt;
+    auto target = cannotWrite.empty() ? setStoreAside(file) : std::nullopt;
     if (!target) {
-        logWarning("Settings store " + store->name + " " + what + " (" + reason +
+        logWarning("Settings store " + name + " " + what + " (" + reason +
                    ") and could not be moved aside; kept " + std::to_string(salvaged.size()) +
                    " rows in memory, settings will not be saved");
-        store->values = std::move(salvaged);
-        store->keepInMemory(found == Found::damaged
-                                ? "the settings file is damaged and cannot be replaced"
-                                : "the settings file is another program's and cannot be replaced");
-        return store;
+        values = std::move(salvaged);
+        keepInMemory(found == Found::damaged
+                         ? "the settings file is damaged and cannot be replaced"
+                         : "the settings file is another program's and cannot be replaced");
+        return;
     }
-    logWarning("Settings store " + store->name + " " + what + " (" + reason + "); moved it to " +
+    logWarning("Settings store " + name + " " + what + " (" + reason + "); moved it to " +
                target->string() + " and saved " + std::to_string(salvaged.size()) +
                " rows that could still be read");
-    store->openFresh(file);
+    openFresh();
     for (auto& [key, value] : salvaged)
-        store->put(key, std::move(value));
-    store->flush();
-    return store;
+        put(key, std::move(value));
+    commitPending();
+}
+
+// A FIFO would hang the read of the file, a device is no file at all: what
+// stands in the place of the store, or of a file SQLite keeps beside it, and
+// is not a regular file is moved aside unopened. A folder in the store's place
+// is left alone (SQLite cannot open it). False when something could not be
+// moved aside, so nothing may be opened.
+bool SettingsStore::setAsideOddFiles() {
+    const FileKind store = kindOf(file);
+    if (store.kind == Kind::other) {
+        auto target = setStoreAside(file);
+        if (!target) {
+            openProblem = "it is " + store.what + ", and cannot be moved aside";
+            return false;
+        }
+        logWarning("Settings store " + name + " is " + store.what + ", not a file; moved it to " +
+                   target->string() + " unopened and began a new store");
+    }
+    const fs::path real = realPath(file);
+    for (std::string_view suffix : {walSuffix, shmSuffix, journalSuffix}) {
+        const fs::path companion = withSuffix(real, suffix);
+        const FileKind kind = kindOf(companion);
+        if (kind.kind == Kind::none || kind.kind == Kind::regular) continue;
+        auto target = setAside(companion, "corrupt");
+        if (!target) {
+            openProblem =
+                companion.filename().string() + " is " + kind.what + ", and cannot be moved aside";
+            return false;
+        }
+        logWarning("Settings store " + name + ": " + companion.filename().string() + " is " +
+                   kind.what + ", not a file; moved it to " + target->string() + " unopened");
+    }
+    return true;
+}
+
+// Another program holds the file (a lock that outlasts a short wait): what it
+// last saved is read without taking a lock, and the file is tried again with
+// each flush.
+void SettingsStore::readWhileHeld() {
+    const std::string why = problem, reason = openProblem;
+    Values rows;
+    const Found found =
+        attach(fileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, 0, rows);
+    if (found == Found::damaged) rows = salvageRows(); // perhaps caught in the middle of a write
+    if (found == Found::foreign) rows.clear();
+    values = std::move(rows);
+    closeDatabase();
+    waitingForFile = true;
+    problem = why;
+    reported = why;
+    logWarning("Settings store " + name + " is held by another program (" + reason + "); read " +
+               std::to_string(values.size()) +
+               " settings it saved before, and will try it again with each flush");
+}
+
+// Tries a file that was held by another program. While it still is, nothing
+// changes. Once it is free, it is opened as at the start, and the changes made
+// meanwhile go over what it holds and are written.
+bool SettingsStore::reconnect(int busyMs) {
+    if (stillHeld(busyMs)) return false;
+    auto made = std::move(pending);
+    const bool wiped = pendingWipe;
+    pending.clear();
+    pendingWipe = false;
+    const Values before = values;
+    connect(busyMs);
+    if (waitingForFile) {
+        // Taken again meanwhile: the game goes on with what it had.
+        values = before;
+        pending = std::move(made);
+        pendingWipe = wiped;
+        return false;
+    }
+    if (wiped) deleteAll();
+    for (auto& [key, change] : made) {
+        if (change)
+            put(key, std::move(*change));
+        else
+            deleteKey(key);
+    }
+    ++changes; // the file's own values came in too
+    return commitPending();
+}
+
+// Whether another program still holds the file: a look at its schema, which
+// needs the lock it holds. (Something that is no file at all is not held; the
+// opening then moves it aside.)
+bool SettingsStore::stillHeld(int busyMs) const {
+    if (kindOf(file).kind == Kind::other) return false;
+    sqlite3* probe = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &probe, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(probe, busyMs);
+        rc = sqlite3_exec(probe, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(probe);
+    return heldByAnother(rc);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
     std::unique_ptr<SettingsStore> store(new SettingsStore);
     store->name = ":memory:";
-    if (store->attach(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != Found::ours ||
+    Values none;
+    if (store->attach(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, openBusyMs, none) !=
+            Found::ours ||
         !store->prepareWrites()) {
         logWarning("Settings store in memory cannot be opened: " + store->openProblem);
         store->keepInMemory(store->problem);
@@ -203,20 +335,24 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
 }
 
 SettingsStore::~SettingsStore() {
+    // Quitting is no frame: a brief lock is worth waiting for.
+    if (waitingForFile) reconnect(closeBusyMs);
     if (db && writable) {
-        // Quitting is no frame: a brief lock is worth waiting for.
         sqlite3_busy_timeout(db, closeBusyMs);
-        flush();
+        commitPending();
         // Fold the write-ahead log into the file, so the file alone is complete.
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    } else if (hasPending()) {
-        flush(); // says what is lost
+        fold(SQLITE_CHECKPOINT_TRUNCATE);
     }
+    if (hasPending())
+        logWarning("Settings store " + name + ": " + changeCount(pending.size()) +
+                   " could not be saved (" + problem + ")");
     closeDatabase();
 }
 
-void SettingsStore::openFresh(const fs::path& file) {
-    const Found found = attach(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+void SettingsStore::openFresh() {
+    Values none;
+    const Found found =
+        attach(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, openBusyMs, none);
     if (found == Found::ours && prepareWrites()) return;
     logWarning("Settings store " + name + " cannot be made anew (" + openProblem +
                "); settings will not be saved");
@@ -228,39 +364,52 @@ void SettingsStore::keepInMemory(std::string why) {
     writable = false;
     problem = why.empty() ? "the settings file cannot be written" : std::move(why);
     problem += onlyInMemory;
+    reported = problem; // the line that said so was logged
 }
 
-SettingsStore::Found SettingsStore::attach(const std::string& target, int flags) {
+SettingsStore::Found SettingsStore::attach(const std::string& target, int flags, int busyMs,
+                                           Values& rows) {
     closeDatabase();
-    values.clear();
+    holdsOurTable = false;
+    generation = 0;
+    generationKnown = false;
     const int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
     if (!db) {
         openProblem = "out of memory";
+        openCode = SQLITE_NOMEM;
         return Found::unreadable;
     }
     if (rc != SQLITE_OK) {
         openProblem = sqlite3_errmsg(db);
+        openCode = rc;
         problem = playerReason(db, rc);
         return Found::unreadable;
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, openBusyMs);
+    sqlite3_busy_timeout(db, busyMs);
     // Until the file is known to be ours, closing must not write into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    return inspect();
+    return inspect(rows);
 }
 
 // Reads only: whether the file is a store of ours, whole, and its rows.
-SettingsStore::Found SettingsStore::inspect() {
+SettingsStore::Found SettingsStore::inspect(Values& rows) {
     auto failed = [this](int rc) {
         openProblem = sqlite3_errmsg(db);
+        openCode = rc;
         problem = playerReason(db, rc);
         if ((rc & 0xff) == SQLITE_NOTADB) return Found::foreign;
         return (rc & 0xff) == SQLITE_CORRUPT ? Found::damaged : Found::unreadable;
     };
+    // The generation the file holds as the log has it (the log's latest copy of the header).
+    int rc = eachRow(db, "PRAGMA user_version", [&](sqlite3_stmt* row) {
+        generation = static_cast<uint32_t>(sqlite3_column_int64(row, 0));
+        generationKnown = true;
+    });
+    if (rc != SQLITE_DONE) return failed(rc);
     bool hasTable = false;
     std::string stranger;
-    int rc = eachRow(db, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* row) {
+    rc = eachRow(db, "SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* row) {
         const std::string type = columnText(row, 0), objectName = columnText(row, 1);
         if (type == "table" && objectName == ourTable)
             hasTable = true;
@@ -268,17 +417,21 @@ SettingsStore::Found SettingsStore::inspect() {
             stranger = type + " " + objectName;
     });
     if (rc != SQLITE_DONE) return failed(rc);
-    if (!stranger.empty()) {
-        openProblem = "it holds the " + stranger;
-        return Found::foreign;
-    }
-    if (!hasTable) return Found::ours; // a new file
+    if (!hasTable && stranger.empty()) return Found::ours; // a new file
 
     std::vector<std::string> columns;
-    rc = eachRow(db, "PRAGMA table_info(settings)",
-                 [&](sqlite3_stmt* row) { columns.push_back(columnText(row, 1)); });
-    if (rc != SQLITE_DONE) return failed(rc);
-    if (columns != std::vector<std::string>{"key", "type", "value"}) {
+    if (hasTable) {
+        rc = eachRow(db, "PRAGMA table_info(settings)",
+                     [&](sqlite3_stmt* row) { columns.push_back(columnText(row, 1)); });
+        if (rc != SQLITE_DONE) return failed(rc);
+    }
+    const bool ourColumns = columns == std::vector<std::string>{"key", "type", "value"};
+    if (!stranger.empty()) {
+        openProblem = "it holds the " + stranger;
+        holdsOurTable = ourColumns;
+        return Found::foreign;
+    }
+    if (!ourColumns) {
         openProblem = "its settings table has other columns";
         return Found::foreign;
     }
@@ -297,7 +450,7 @@ SettingsStore::Found SettingsStore::inspect() {
 
     rc = eachRow(db, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
         if (auto read = readRow(row, 0))
-            values.insert_or_assign(std::move(read->first), std::move(read->second));
+            rows.insert_or_assign(std::move(read->first), std::move(read->second));
         else
             logWarning("Settings store " + name + ": skipped key \"" + columnText(row, 0) +
                        "\" of unknown type \"" + columnText(row, 1) + "\"");
@@ -306,9 +459,9 @@ SettingsStore::Found SettingsStore::inspect() {
     return Found::ours;
 }
 
-// Every row of a damaged file that still reads, one at a time: the table from
-// both ends, then each key of the key index, so one bad page costs only the
-// rows on it.
+// Every row of the settings table that still reads, one at a time: the table
+// from both ends, then each key of the key index, so one bad page costs only
+// the rows on it. Only that table is read, whatever else the file holds.
 SettingsStore::Values SettingsStore::salvageRows() const {
     Values saved;
     auto keep = [&](sqlite3_stmt* row) {
@@ -351,9 +504,9 @@ bool SettingsStore::prepareWrites() {
     }
     const char* statements[] = {
         "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)",
-        "DELETE FROM settings WHERE key = ?1", "DELETE FROM settings"};
-    sqlite3_stmt** targets[] = {&upsert, &remove, &removeAll};
-    for (int i = 0; i < 3; ++i) {
+        "DELETE FROM settings WHERE key = ?1", "DELETE FROM settings", "PRAGMA user_version"};
+    sqlite3_stmt** targets[] = {&upsert, &remove, &removeAll, &readGeneration};
+    for (int i = 0; i < 4; ++i) {
         const int rc = sqlite3_prepare_v2(db, statements[i], -1, targets[i], nullptr);
         if (rc != SQLITE_OK) return failed(rc);
     }
@@ -364,13 +517,21 @@ bool SettingsStore::prepareWrites() {
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(db, flushBusyMs);
+    // In the place of SQLite's own folding of the log, which would not count generations.
+    sqlite3_wal_hook(
+        db,
+        [](void* self, sqlite3*, const char*, int pages) {
+            if (pages >= foldPages) static_cast<SettingsStore*>(self)->foldDue = true;
+            return SQLITE_OK;
+        },
+        this);
     writable = true;
     problem.clear();
     return true;
 }
 
 void SettingsStore::closeDatabase() {
-    for (sqlite3_stmt** statement : {&upsert, &remove, &removeAll}) {
+    for (sqlite3_stmt** statement : {&upsert, &remove, &removeAll, &readGeneration}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -378,6 +539,41 @@ void SettingsStore::closeDatabase() {
     db = nullptr;
     writable = false;
 }
+
+// Inside a write: the file's generation is written with every commit, so each
+// log holds it, and a log's age can be told from the file's. It never goes
+// down, whichever game wrote last.
+bool SettingsStore::stampGeneration(bool next) {
+    uint32_t current = 0;
+    if (sqlite3_step(readGeneration) == SQLITE_ROW)
+        current = static_cast<uint32_t>(sqlite3_column_int64(readGeneration, 0));
+    const int rc = sqlite3_reset(readGeneration);
+    if (rc != SQLITE_OK) return false;
+    generation = std::max(generation, current) + (next ? 1 : 0);
+    const std::string stamp =
+        "PRAGMA user_version = " + std::to_string(static_cast<int32_t>(generation));
+    return sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Folds the log into the file with a new generation, so that a copy of the log
+// as it was is known for an old one.
+void SettingsStore::fold(int checkpointMode) {
+    foldDue = false;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        const bool stamped = stampGeneration(true);
+        if (!stamped || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_wal_checkpoint_v2(db, nullptr, checkpointMode, nullptr, nullptr);
+}
+
+// One line when saving stops working, not one per flush that fails after it.
+void SettingsStore::reportFailure(const std::string& line) {
+    if (problem == reported) return;
+    reported = problem;
+    logWarning(line);
+}
+
 void SettingsStore::put(std::string_view key, Value value) {
     auto found = values.find(key);
     if (found != values.end() && sameValue(found->second, value)) return;
@@ -480,26 +676,40 @@ bool SettingsStore::writePending() {
 }
 
 bool SettingsStore::flush() {
-    if (!hasPending()) return true;
+    if (waitingForFile) return reconnect(flushBusyMs);
+    return commitPending();
+}
+
+bool SettingsStore::commitPending() {
+    if (!hasPending() && !foldDue) return true;
     if (!writable) {
-        logWarning("Settings store " + name + " cannot be written (" + problem + "); " +
-                   std::to_string(pending.size()) + " changes are kept in memory only");
+        reportFailure("Settings store " + name + " cannot be written (" + problem + "); " +
+                      changeCount(pending.size()) + " kept in memory only");
         return false;
     }
-    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = writePending() ? SQLITE_OK : sqlite3_extended_errcode(db);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const std::string reason = sqlite3_errmsg(db);
-        problem = playerReason(db, rc);
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        logWarning("Settings store " + name + ": flush failed (" + reason +
-                   "); the changes are kept for the next flush");
-        return false;
+    if (hasPending()) {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = writePending() ? SQLITE_OK : sqlite3_extended_errcode(db);
+        if (rc == SQLITE_OK) rc = stampGeneration(false) ? SQLITE_OK : sqlite3_extended_errcode(db);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string reason = sqlite3_errmsg(db);
+            problem = playerReason(db, rc);
+            if (!sqlite3_get_autocommit(db))
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            reportFailure("Settings store " + name + ": flush failed (" + reason +
+                          "); the changes are kept for the next flush");
+            return false;
+        }
+        if (!reported.empty())
+            log("Settings store " + name + ": saving works again; wrote " +
+                changeCount(pending.size()) + " that waited");
+        pending.clear();
+        pendingWipe = false;
+        problem.clear();
+        reported.clear();
     }
-    pending.clear();
-    pendingWipe = false;
-    problem.clear();
+    if (foldDue) fold(SQLITE_CHECKPOINT_PASSIVE);
     return true;
 }
 

@@ -7,11 +7,22 @@
 // - A damaged file is moved aside to "<name>.corrupt-<date>", untouched, and
 //   every row that can still be read from it is copied into the new store.
 //   A file that is not a store of ours (not SQLite, or another layout) is
-//   moved aside before anything is written into it.
+//   moved aside before anything is written into it; the rows of a settings
+//   table of ours in it are kept, whatever else it holds.
+// - Only regular files are opened: a FIFO, a device or a socket in the place
+//   of the file or of a file SQLite keeps beside it is moved aside unopened.
+// - The file records a generation, which goes up each time the write-ahead
+//   log is folded into it; a log of an older generation beside it (an old
+//   copy) is moved aside to "<name>-wal.stale-<date>" instead of replayed
+//   over the newer file.
 // - A flush that fails (a full disk, a file held by another program) keeps
 //   its changes for the next flush, and saveProblem() says why until a flush
 //   succeeds. A held lock is waited for a few milliseconds only, so a flush
-//   never holds up a frame.
+//   never holds up a frame. A failure is logged once, and once when it clears.
+// - A file held by another program when the store opens is not waited for:
+//   what it last saved is read without taking a lock, changes are kept in
+//   memory, and each flush tries the file again; once it is free, it is read
+//   anew and the changes made meanwhile are written over it.
 // - A file that can be read but not written is read, and the store keeps
 //   what changes in memory only (saveProblem() says so); so does a file that
 //   cannot be opened at all, with nothing read.
@@ -65,9 +76,15 @@ class SettingsStore {
     bool hasPending() const { return pendingWipe || !pending.empty(); }
     // False for a store kept in memory only (a file that cannot be written).
     bool isWritable() const { return writable; }
+    // Whether a flush may succeed later with nothing new to write: changes
+    // wait after a failed write, or the file was held by another program.
+    bool worthRetrying() const { return writable ? hasPending() : waitingForFile; }
 
     // Goes up on every change of a value.
     uint64_t version() const { return changes; }
+    // The store's file; empty for a store opened in memory. Files the game keeps beside its
+    // settings (the player's own photo) go in its folder.
+    const std::filesystem::path& filePath() const { return file; }
 
   private:
     using Value = std::variant<int, float, std::string>;
@@ -77,14 +94,23 @@ class SettingsStore {
     enum class Found { ours, damaged, foreign, unreadable };
 
     SettingsStore() = default;
-    Found attach(const std::string& target, int flags);
-    Found inspect();
+    void connect(int busyMs);
+    bool reconnect(int busyMs);
+    bool stillHeld(int busyMs) const;
+    bool setAsideOddFiles();
+    void readWhileHeld();
+    Found attach(const std::string& target, int flags, int busyMs, Values& rows);
+    Found inspect(Values& rows);
     Values salvageRows() const;
     bool prepareWrites();
-    void openFresh(const std::filesystem::path& file);
+    void openFresh();
     void keepInMemory(std::string why);
     void closeDatabase();
+    bool commitPending();
     bool writePending();
+    bool stampGeneration(bool next);
+    void fold(int checkpointMode);
+    void reportFailure(const std::string& line);
     void put(std::string_view key, Value value);
 
     Values values;
@@ -93,14 +119,26 @@ class SettingsStore {
     bool pendingWipe = false;
     uint64_t changes = 0;
 
+    std::filesystem::path file;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* readGeneration = nullptr;
     bool writable = false;
-    std::string name;        // for log lines
-    std::string openProblem; // the database's own words, for log lines
-    std::string problem;     // the player's words
+    // The file was held by another program: flushes try it again.
+    bool waitingForFile = false;
+    // The generation this store writes into the file, and whether the log
+    // has grown enough to be folded in after the next flush.
+    uint32_t generation = 0;
+    bool generationKnown = false;
+    bool foldDue = false;
+    std::string name;           // for log lines
+    int openCode = 0;           // the database's result when opening failed
+    bool holdsOurTable = false; // a foreign file with a settings table of ours in it
+    std::string openProblem;    // the database's own words, for log lines
+    std::string problem;        // the player's words
+    std::string reported;       // the problem already logged
 };
 
 } // namespace eng

@@ -1,8 +1,7 @@
 #include "platform/frame/scene_dump.h"
 
-#include <fstream>
-
 #include "platform/base/log.h"
+#include "platform/files/file_write.h"
 #include "platform/files/json.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
@@ -92,11 +91,9 @@ std::string dumpScenes() {
 }
 
 bool dumpScenesToFile(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << dumpScenes();
-    out.close();
-    if (!out) {
-        logWarning("Cannot write the scene dump to " + file.string());
+    const std::string error = writeRegularFile(file, dumpScenes());
+    if (!error.empty()) {
+        logWarning("Cannot write the scene dump to " + file.string() + ": " + error);
         return false;
     }
     return true;

@@ -19,6 +19,20 @@ constexpr int maxDragSteps = 10000;
 constexpr double timeSlack = 1e-6;
 // How long "await" lets the frames pass before it gives up.
 constexpr double awaitSeconds = 30;
+// The longest wait: a longer one would have the run go on for good.
+constexpr double longestWait = 24 * 60 * 60;
+// Script text longer than this is cut in messages, so one line of megabytes is not echoed whole.
+constexpr std::size_t longestEchoed = 120;
+
+// Script text in a message, in quotes; a long one cut at a whole letter, with how much was cut.
+std::string echoed(std::string_view text) {
+    if (text.size() <= longestEchoed) return "\"" + std::string(text) + "\"";
+    std::size_t cut = longestEchoed;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size() - cut) +
+           " more bytes cut)";
+}
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -62,7 +76,7 @@ std::string restOfLine(std::string_view rest) {
 float number(const std::string& text) {
     float v = 0;
     if (!parseFloat(text, v) || !std::isfinite(v))
-        throw std::invalid_argument("\"" + text + "\" is not a number");
+        throw std::invalid_argument(echoed(text) + " is not a number");
     return v;
 }
 
@@ -85,7 +99,11 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
     if (v == "wait") {
         words();
         expectCount(c.args, 1, 1, "wait SECONDS");
-        if (number(c.args[0]) < 0) throw std::invalid_argument("a wait cannot be negative");
+        const float seconds = number(c.args[0]);
+        if (seconds < 0) throw std::invalid_argument("a wait cannot be negative");
+        if (seconds > longestWait)
+            throw std::invalid_argument("a wait is at most " + std::to_string(int(longestWait)) +
+                                        " seconds (a day)");
     } else if (v == "tap" || v == "press" || v == "move" || v == "release") {
         words();
         expectCount(c.args, 2, 2, "tap|press|move|release X Y");
@@ -109,12 +127,16 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
     } else if (v == "key") {
         words();
         expectCount(c.args, 1, 1, "key Escape");
-        if (c.args[0] != "Escape") throw std::invalid_argument("unknown key " + c.args[0]);
+        if (c.args[0] != "Escape") throw std::invalid_argument("unknown key " + echoed(c.args[0]));
     } else if (v == "click" || v == "await" || v == "screenshot" || v == "dump") {
         std::string arg = restOfLine(rest);
         if (arg.empty())
             throw std::invalid_argument("usage: " + v +
                                         (v == "click" || v == "await" ? " PATH" : " FILE"));
+        c.args.push_back(std::move(arg));
+    } else if (v == "type") {
+        std::string arg = restOfLine(rest);
+        if (arg.empty()) throw std::invalid_argument("usage: type TEXT");
         c.args.push_back(std::move(arg));
     } else if (v == "send") {
         std::string object, operation;
@@ -125,7 +147,7 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
         words();
         expectCount(c.args, 0, 0, "quit");
     } else {
-        throw std::invalid_argument("unknown command \"" + v + "\"");
+        throw std::invalid_argument("unknown command " + echoed(v));
     }
     return c;
 }
@@ -189,6 +211,9 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
         case FrameEvent::Kind::Wheel:
             input.wheel(e.position, e.notches);
             break;
+        case FrameEvent::Kind::Type:
+            input.typeText(e.text);
+            break;
         }
         return true;
     }
@@ -199,7 +224,7 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
     if (awaiting) {
         if (!engine.find(awaiting->args[0])) {
             if (clock + timeSlack >= awaitUntil)
-                fail(*awaiting, "no active object \"" + awaiting->args[0] + "\" after " +
+                fail(*awaiting, "no active object " + echoed(awaiting->args[0]) + " after " +
                                     std::to_string(int(awaitSeconds)) + " s");
             return true;
         }
@@ -246,11 +271,13 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
         pending.push_back({Kind::Release, fromWindowPixel(x2, y2)});
     } else if (c.verb == "key") {
         pending = {{Kind::Back, {}}};
+    } else if (c.verb == "type") {
+        pending = {{Kind::Type, {}, 0, a[0]}};
     } else if (c.verb == "click") {
         SceneObject* o = engine.find(a[0]);
-        if (!o) fail(c, "no active object \"" + a[0] + "\"");
+        if (!o) fail(c, "no active object " + echoed(a[0]));
         auto* rt = o->getComponent<RectTransform>();
-        if (!rt) fail(c, "\"" + a[0] + "\" is not an interface object");
+        if (!rt) fail(c, echoed(a[0]) + " is not an interface object");
         Vec2 centre = rt->screenRect().center();
         pending = {{Kind::Press, centre}, {Kind::Release, centre}};
     } else if (c.verb == "await") {
@@ -261,9 +288,10 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
     } else if (c.verb == "send") {
         engine.postMessage(a[0], a[1], a[2]);
     } else if (c.verb == "screenshot") {
-        if (!actions.screenshot || !actions.screenshot(a[0])) fail(c, "cannot save " + a[0]);
+        if (!actions.screenshot || !actions.screenshot(a[0]))
+            fail(c, "cannot save " + echoed(a[0]));
     } else if (c.verb == "dump") {
-        if (!actions.dump || !actions.dump(a[0])) fail(c, "cannot write " + a[0]);
+        if (!actions.dump || !actions.dump(a[0])) fail(c, "cannot write " + echoed(a[0]));
     } else if (c.verb == "quit") {
         quitAsked = true;
     }

@@ -10,6 +10,8 @@
 //   wheel X Y NOTCHES             turn the mouse wheel over a point
 //                                 (positive: away from the player, up the list)
 //   key Escape                    the back key
+//   type TEXT                     text typed on the keyboard, into the text field that has
+//                                 the focus (quotes around it are dropped)
 //   click PATH                    tap the centre of an interface object
 //   await PATH                    let frames pass until an active object of
 //                                 that name or path exists (a scene that is
@@ -80,9 +82,10 @@ class ScriptRunner {
 
   private:
     struct FrameEvent {
-        enum class Kind { Press, Move, Release, Back, Wheel } kind;
+        enum class Kind { Press, Move, Release, Back, Wheel, Type } kind;
         Vec2 position;
         float notches = 0;
+        std::string text = {};
     };
     bool runCommand(Engine& engine, const ScriptCommand& c); // true: it took the frame
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& what) const;

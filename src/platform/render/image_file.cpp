@@ -1,12 +1,12 @@
 // Pictures on disk: reading them by path or by address, and saving PNGs.
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
 #include "platform/base/log.h"
 #include "platform/files/file_read.h"
 #include "platform/files/file_uri.h"
+#include "platform/files/file_write.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -112,25 +112,10 @@ bool savePng(const Texture& texture, const fs::path& file) {
         logWarning("cannot save picture \"" + file.string() + "\": the texture has no pixels");
         return false;
     }
-    fs::path temporary = file;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            logWarning("cannot save picture \"" + file.string() + "\": writing failed");
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        logWarning("cannot save picture \"" + file.string() + "\": " + ec.message());
+    const std::string error = writeRegularFile(
+        file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (!error.empty()) {
+        logWarning("cannot save picture \"" + file.string() + "\": " + error);
         return false;
     }
     return true;

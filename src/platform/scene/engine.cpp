@@ -23,11 +23,16 @@ void logException(std::string_view what, const char* message) {
 Engine::Engine() {
     if (currentEngine) throw std::logic_error("only one engine may exist at a time");
     currentEngine = this;
+    threadPoster->engine = this;
     sceneList.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
     sceneList.front()->isLive = true;
 }
 
 Engine::~Engine() {
+    {
+        std::lock_guard lock(threadPoster->lock);
+        threadPoster->engine = nullptr;
+    }
     for (auto it = sceneList.rbegin(); it != sceneList.rend(); ++it)
         for (int i = (*it)->rootCount() - 1; i >= 0; --i)
             teardown(*(*it)->root(i));
@@ -186,7 +191,8 @@ void Engine::advanceLoads() {
             while (runLoadStep(scene) && loadBudget > 0 && Clock::now() < until) {
             }
             const size_t shares = loadShares[&l];
-            l.progress = heldBack * float(shares - scene.pendingLoadSteps()) / float(shares);
+            // The share done first, so the last step reads the held-back progress exactly.
+            l.progress = heldBack * (float(shares - scene.pendingLoadSteps()) / float(shares));
             ++it; // the last step's frame shows the full bar before the switch
             continue;
         }
@@ -553,6 +559,13 @@ void Engine::postMessage(std::string objectName, std::string operation, std::str
         wake = wakeHook;
     }
     if (wake) wake();
+}
+
+bool MessagePoster::post(std::string objectName, std::string operation, std::string arg) {
+    std::lock_guard guard(lock);
+    if (!engine) return false;
+    engine->postMessage(std::move(objectName), std::move(operation), std::move(arg));
+    return true;
 }
 
 void Engine::deliverMessages() {

@@ -33,6 +33,20 @@ namespace eng {
 
 class SettingsStore;
 class HostActivity;
+class Engine;
+
+// Posts messages to the engine from threads that may outlive it (a program the game started
+// and waits for): once the engine is gone, a post is dropped.
+class MessagePoster {
+  public:
+    // False when the engine is gone.
+    bool post(std::string objectName, std::string operation, std::string arg);
+
+  private:
+    friend class Engine;
+    std::mutex lock;
+    Engine* engine = nullptr;
+};
 
 // A scene being loaded in the background: built in its first frame, then
 // its load steps (Scene::addLoadStep) run over the following frames. Its
@@ -129,6 +143,8 @@ class Engine {
     // --- messages
     // Queued from any thread; delivered at the start of the next frame.
     void postMessage(std::string objectName, std::string operation, std::string arg);
+    // The same for a thread that may still run when the engine has gone.
+    std::shared_ptr<MessagePoster> poster() const { return threadPoster; }
     // Now: every behaviour on the active object of that name that has it.
     bool sendMessage(std::string_view objectName, std::string_view operation,
                      const OpArg& arg = {});
@@ -216,6 +232,7 @@ class Engine {
 
     mutable std::mutex messageLock;
     std::vector<PendingMessage> messages;
+    std::shared_ptr<MessagePoster> threadPoster = std::make_shared<MessagePoster>();
 
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<HostActivity> hostActivity;

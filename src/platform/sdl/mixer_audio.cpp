@@ -55,7 +55,8 @@ std::unique_ptr<MixerAudio> MixerAudio::openDefault(const MixerLibrary& library)
 
 std::unique_ptr<MixerAudio> MixerAudio::openDummy(const MixerLibrary& library) {
     if (!library.error.empty()) return nullptr;
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A hint, not the environment, which other threads may be reading.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (openDevice(library)) return opened(library);
     logWarning(std::string("Sound is off: ") + Mix_GetError());
     return nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/sdl/software_gl.h"
+#include "platform/system/clipboard.h"
 #include "platform/ui/pointer_input.h"
+#include "platform/ui/text_field.h"
 
 namespace eng::sdl {
 
@@ -56,6 +59,22 @@ Uint32 screensaverTimerRang(Uint32, void*) {
     return 0;
 }
 
+// The keys that edit the text field with the focus, while one is on screen: Backspace, and
+// Return (or the keypad's Enter). Otherwise they are keys like any other.
+std::optional<TextEdit> textEditOf(const SDL_Keysym& key) {
+    if (!TextField::focusedField()) return std::nullopt;
+    if (key.sym == SDLK_BACKSPACE) return TextEdit::Erase;
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return TextEdit::Submit;
+    return std::nullopt;
+}
+
+// Ctrl+V or Shift+Insert into the text field with the focus: the clipboard's first line, typed.
+bool pastes(const SDL_Keysym& key) {
+    if (!TextField::focusedField()) return false;
+    return (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
 DesktopRect usableArea(int display) {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0)
@@ -66,8 +85,9 @@ DesktopRect usableArea(int display) {
 } // namespace
 
 Window::Window(const WindowOptions& options) : headless(options.headless) {
-    // Before the video subsystem starts: it reads the driver then.
-    if (headless) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Before the video subsystem starts: it reads the driver then. A hint, not the
+    // environment: other threads (SDL's sound thread) may be reading that meanwhile.
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A drag that leaves the window ends there, as a finger leaving a phone's screen.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -279,7 +299,20 @@ bool Window::pumpEvents(PointerInput& input) {
             input.wheel(toScreen(float(x), float(y)), notches);
             break;
         }
+        case SDL_TEXTINPUT:
+            input.typeText(e.text.text);
+            break;
         case SDL_KEYDOWN:
+            // The keys that edit a text field repeat while held, as a desktop's fields do.
+            if (const std::optional<TextEdit> edit = textEditOf(e.key.keysym)) {
+                input.editText(*edit);
+                break;
+            }
+            if (!e.key.repeat && pastes(e.key.keysym)) {
+                const std::string pasted = clipboard().text();
+                input.typeText(pasted.substr(0, pasted.find_first_of("\r\n")));
+                break;
+            }
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.backKey();

@@ -32,8 +32,8 @@ bool isExecutableFile(const std::string& path) {
 }
 
 // The file `name` names: itself when it holds a "/", otherwise the first
-// executable of that name in a folder of PATH. An empty PATH entry is skipped:
-// it would mean whatever folder the game was started from.
+// executable of that name in a folder of PATH. An empty or relative PATH entry
+// is skipped: it would mean a folder below wherever the game was started from.
 std::optional<std::string> findProgram(std::string_view name) {
     if (name.empty()) return std::nullopt;
     if (name.find('/') != std::string_view::npos) {
@@ -46,7 +46,7 @@ std::optional<std::string> findProgram(std::string_view name) {
     for (;;) {
         const std::size_t end = path.find(':', start);
         const std::string_view folder = path.substr(start, end - start);
-        if (!folder.empty()) {
+        if (folder.starts_with('/')) {
             std::string candidate = std::string(folder) + "/" + std::string(name);
             if (isExecutableFile(candidate)) return candidate;
         }
@@ -55,8 +55,54 @@ std::optional<std::string> findProgram(std::string_view name) {
     }
 }
 
+// The byte length of a character at the start of `text` that has no place in
+// an address, 0 for any other: a control character (a newline would end the
+// line of a log, a terminal obeys escapes) or one that reorders the text
+// around it (U+202A to U+202E, U+2066 to U+2069), which makes an address read
+// as another.
+std::size_t hiddenCharacter(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(0) < 0x20 || byte(0) == 0x7f) return 1;
+    if (text.size() >= 3 && byte(0) == 0xe2) {
+        if (byte(1) == 0x80 && byte(2) >= 0xaa && byte(2) <= 0xae) return 3;
+        if (byte(1) == 0x81 && byte(2) >= 0xa6 && byte(2) <= 0xa9) return 3;
+    }
+    return 0;
+}
+
+bool holdsHiddenCharacters(std::string_view address) {
+    for (std::size_t i = 0; i < address.size(); ++i)
+        if (hiddenCharacter(address.substr(i))) return true;
+    return false;
+}
+
+// The address for a log line: each hidden character as its code in brackets,
+// and a long address cut.
+std::string shownAddress(std::string_view address) {
+    static constexpr std::size_t longest = 200;
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < address.size() && out.size() < longest;) {
+        const std::size_t hidden = hiddenCharacter(address.substr(i));
+        if (hidden == 0) {
+            out += address[i++];
+            continue;
+        }
+        out += "<";
+        for (std::size_t k = 0; k < hidden; ++k) {
+            const auto c = static_cast<unsigned char>(address[i + k]);
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+        out += ">";
+        i += hidden;
+    }
+    if (out.size() >= longest) out += "...";
+    return out;
+}
+
 // Whether the desktop may be asked to open `address`: a web page or a mail.
-bool openableAddress(std::string_view address) {
+bool webOrMailAddress(std::string_view address) {
     const std::size_t colon = address.find(':');
     if (colon == std::string_view::npos) return false;
     std::string scheme(address.substr(0, colon));
@@ -109,39 +155,56 @@ int exitCodeOf(int status) {
 namespace {
 
 // Hands `target` to the desktop's opener and lets it run on its own.
-bool startOpener(const std::string& target) {
+bool startOpener(const std::string& target, OpenerFailed failed) {
     const char* custom = std::getenv("JIGSAW_OPENER");
     const std::string opener = custom && *custom ? custom : "xdg-open";
     const pid_t pid = spawn({opener, target}, -1);
     if (pid < 0) return false;
     // Not waited for here, but reaped when it ends, so it leaves no zombie.
-    std::thread([pid] {
+    std::thread([pid, opener, failed = std::move(failed)] {
+        using Clock = std::chrono::steady_clock;
+        const auto started = Clock::now();
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        const int code = exitCodeOf(status);
+        const double ran = std::chrono::duration<double>(Clock::now() - started).count();
+        if (code == 0 || ran > openerVerdictSeconds) return;
+        logWarning(opener + " could not open what it was given (exit " + std::to_string(code) +
+                   ")");
+        if (failed) failed();
     }).detach();
     return true;
 }
 
 } // namespace
 
-bool openAddress(const std::string& address) {
-    if (!openableAddress(address)) {
-        logWarning("Refused to open the address \"" + address +
+bool openableAddress(std::string_view address) {
+    return !holdsHiddenCharacters(address) && webOrMailAddress(address);
+}
+
+bool openAddress(const std::string& address, OpenerFailed failed) {
+    if (holdsHiddenCharacters(address)) {
+        logWarning("Refused to open the address \"" + shownAddress(address) +
+                   "\": it holds control or reordering characters");
+        return false;
+    }
+    if (!webOrMailAddress(address)) {
+        logWarning("Refused to open the address \"" + shownAddress(address) +
                    "\": only http, https and mailto addresses are opened");
         return false;
     }
-    return startOpener(address);
+    return startOpener(address, std::move(failed));
 }
 
-bool openLocalFile(const std::filesystem::path& file) {
+bool openLocalFile(const std::filesystem::path& file, OpenerFailed failed) {
     std::error_code ec;
     if (!file.is_absolute() || !std::filesystem::exists(file, ec)) {
         logWarning("Refused to open \"" + file.string() +
                    "\": not an absolute path of a file or folder");
         return false;
     }
-    return startOpener(file.string());
+    return startOpener(file.string(), std::move(failed));
 }
 
 ProgramResult runProgram(const std::vector<std::string>& argv, double timeoutSeconds) {

@@ -110,6 +110,14 @@ void PointerInput::wheel(Vec2 p, float notches) {
     queue.push_back({Kind::Wheel, p, notches});
 }
 
+void PointerInput::typeText(std::string text) {
+    queue.push_back({Kind::Text, {}, 0, std::move(text)});
+}
+
+void PointerInput::editText(TextEdit edit) {
+    queue.push_back({Kind::Edit, {}, 0, {}, edit});
+}
+
 void PointerInput::install(Engine& engine) {
     engine.setInputStage([this] { process(); });
 }
@@ -150,6 +158,14 @@ void PointerInput::process() {
             break;
         case Kind::Wheel:
             onWheel(e.position, e.notches);
+            break;
+        case Kind::Text:
+            if (TextField* field = TextField::focusedField())
+                Engine::guarded(*field, "type", [&] { field->type(e.text); });
+            break;
+        case Kind::Edit:
+            if (TextField* field = TextField::focusedField())
+                Engine::guarded(*field, "edit", [&] { field->edit(e.edit); });
             break;
         }
     }

@@ -19,7 +19,8 @@
 //                 included)
 //   onPointerUp   then onEndDrag, if it was dragged
 //   onPointerCancel instead, when the pointer leaves the window.
-// A turn of the mouse wheel goes to the ScrollRect under the pointer, if any.
+// A turn of the mouse wheel goes to the ScrollRect under the pointer, if any. Typed text and
+// its edits go to the text field that has the focus (text_field.h).
 //
 // A test drives it like this:
 //     eng::PointerInput input;
@@ -28,11 +29,13 @@
 //     engine.step(1.0 / 60);
 //     input.release({270, 480});
 //     engine.step(1.0 / 60);
+#include <string>
 #include <vector>
 
 #include "platform/base/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/pointer_event.h"
+#include "platform/ui/text_field.h"
 
 namespace eng {
 
@@ -51,6 +54,9 @@ class PointerInput {
     void backKey();
     // Notches of the mouse wheel over a point; positive turns away from the player.
     void wheel(Vec2 position, float notches);
+    // Text the keyboard typed (UTF-8), and the keys that edit it.
+    void typeText(std::string text);
+    void editText(TextEdit edit);
 
     // Makes process() the engine's input stage; this object must outlive it.
     void install(Engine& engine);
@@ -61,11 +67,13 @@ class PointerInput {
     bool dragging() const { return isDragging; }
 
   private:
-    enum class Kind { Press, Move, Release, Leave, Back, Wheel };
+    enum class Kind { Press, Move, Release, Leave, Back, Wheel, Text, Edit };
     struct Event {
         Kind kind;
         Vec2 position;
         float notches = 0;
+        std::string text = {};
+        TextEdit edit = TextEdit::Submit;
     };
     void onPress(Vec2 p);
     void onMove(Vec2 p);

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 constexpr int patternCount = 9;
 constexpr int lineColourCount = 5;
 
@@ -98,9 +97,6 @@ eng::Slider& addSlider(eng::SceneObject& panel) {
     return slider;
 }
 
-
-
-
 using eng::Vec2;
 
 constexpr float previewY = 360;
@@ -155,8 +151,8 @@ void addSlider(eng::SceneObject& panel, MainMenuControl& control) {
     built.count->fontSize = 88;
     built.count->color = kit::textColour;
     // The difficulty colour under the count; the easiest until the count first sets it.
-    kit::place(built.boja->gameObject(), {0, -152}, {150, 12});
-    built.boja->sprite = built.script->bojeLinija.at(0);
+    kit::place(built.lineColour->gameObject(), {0, -152}, {150, 12});
+    built.lineColour->sprite = built.script->lineColours.at(0);
     kit::label(panel, "PiecesLabel", "PIECES", {0, -190}, {800, 50}, 36, kit::mutedText);
     kit::place(built.slider->gameObject(), {0, -262}, sliderSize);
     dressSlider(*built.slider);
@@ -166,8 +162,10 @@ void addSlider(eng::SceneObject& panel, MainMenuControl& control) {
 void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
                      const SliderScript& script) {
     kit::label(panel, "StyleLabel", "PIECE STYLE", {0, -492}, {800, 50}, 36, kit::mutedText);
-    control.choice.puzzleSprite = kit::panelSprite(styleButtonSize, 26, kit::chosenFill, 6, kit::accent);
-    control.choice.quadSprite = kit::panelSprite(styleButtonSize, 26, kit::cardFill, 3, kit::cardBorder);
+    control.choice.puzzleSprite =
+        kit::panelSprite(styleButtonSize, 26, kit::chosenFill, 6, kit::accent);
+    control.choice.quadSprite =
+        kit::panelSprite(styleButtonSize, 26, kit::cardFill, 3, kit::cardBorder);
     const auto tile = kit::panelSprite({iconSide, iconSide}, 14, patternTile);
     const struct {
         const char* name;
@@ -184,7 +182,7 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
         kit::button(o, control, kit::call(control, &MainMenuControl::choice, s.choose));
         eng::SceneObject& icon = kit::node(o, "Icon", {0, 20}, {iconSide, iconSide});
         kit::image(icon, tile, false);
-        const auto& patterns = s.quad ? script.ugloviPuzzle : script.ravnePuzzle;
+        const auto& patterns = s.quad ? script.roundPatterns : script.dovetailPatterns;
         kit::image(kit::node(icon, "Pattern", {0, 0}, {iconSide, iconSide}),
                    patterns.at(stylePattern), false);
         kit::label(o, "Label", s.key, {0, -70}, {290, 50}, 34, kit::textColour);
@@ -217,8 +215,8 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
 
     eng::SceneObject& lineColour = panel.addChild("boja");
     rect(lineColour, {0.5f, 0.2f}, {0, -70}, {256, 24});
-    built.boja = &image(lineColour, eng::Color::white());
-    built.boja->raycastTarget = false;
+    built.lineColour = &image(lineColour, eng::Color::white());
+    built.lineColour->raycastTarget = false;
 
     built.slider = &addSlider(panel);
 
@@ -226,12 +224,12 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
     script.choices = &choices;
     script.picked = &picked;
     script.puzzleMask = built.puzzleMask;
-    script.boja = built.boja;
-    script.ugloviPuzzle = sliderPictures("pattern_quad_", patternCount);
-    script.ravnePuzzle = sliderPictures("pattern_classic_", patternCount);
-    script.bojeLinija = sliderPictures("line_", lineColourCount);
-    script.mySlider = built.slider;
-    script.noOfPicecesDisplay = built.count;
+    script.lineColour = built.lineColour;
+    script.roundPatterns = sliderPictures("pattern_quad_", patternCount);
+    script.dovetailPatterns = sliderPictures("pattern_classic_", patternCount);
+    script.lineColours = sliderPictures("line_", lineColourCount);
+    script.pieceSlider = built.slider;
+    script.pieceCountLabel = built.count;
     built.script = &script;
     eng::OpBinding change;
     change.target = &script;
@@ -240,11 +238,10 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
     // Shows the lowest count and its pattern until the panel first opens.
     built.count->text = "9";
     built.puzzleMask->sprite =
-        (choices.style == PieceStyle::Round ? script.ugloviPuzzle : script.ravnePuzzle).front();
+        (choices.style == PieceStyle::Round ? script.roundPatterns : script.dovetailPatterns)
+            .front();
     return built;
 }
-
-
 
 void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     eng::SceneObject& panel = kit::fill(menuCanvas, "dificultPanel");
@@ -254,12 +251,15 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control) 
     kit::label(panel, "Title", "NEW PUZZLE", {0, 850}, {760, 110}, 68, kit::textColour, true);
     eng::SceneObject& close = kit::node(panel, "CloseButton", {450, 850}, {110, 110});
     kit::image(close, kit::panelSprite({110, 110}, 55, kit::cardFill, 3, kit::cardBorder), true);
-    kit::button(close, control, kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CloseSelectDificultPanel));
+    kit::button(
+        close, control,
+        kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CloseSelectDificultPanel));
     kit::text(kit::node(close, "Glyph", {0, 2}, {110, 110}), "\u2715", 50, kit::textColour);
     addPicture(panel, control);
     addSlider(panel, control);
-    control.choice.useRotToggle = &kit::toggle(panel, "RotationToggle", "ROTATE PIECES", {0, -390},
-                                        toggleSize, control, kit::call(control, &MainMenuControl::choice, &PuzzleChoice::ToggleRotation));
+    control.choice.useRotToggle =
+        &kit::toggle(panel, "RotationToggle", "ROTATE PIECES", {0, -390}, toggleSize, control,
+                     kit::call(control, &MainMenuControl::choice, &PuzzleChoice::ToggleRotation));
     addStyleButtons(panel, control, *control.choice.slider);
     addStartButton(panel, control);
 }

@@ -1,5 +1,5 @@
-// The gallery's bottom bar: the settings menu and sharing the game, and between them the
-// language chooser's button.
+// The gallery's bottom bar: the settings menu, the language chooser's button (added by the
+// chooser), entering a puzzle's code, and sharing the game.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
@@ -7,10 +7,13 @@
 namespace {
 
 constexpr float barHeight = 170;
-// The language chooser's button sits between the two.
-constexpr eng::Vec2 buttonSize{300, 110};
-constexpr float settingsX = -340;
-constexpr float shareX = 340;
+constexpr float buttonHeight = 110;
+constexpr float settingsX = -405, codeX = 125, shareX = 405;
+constexpr float settingsWidth = 230, codeWidth = 290, shareWidth = 230;
+
+kit::ButtonLook lookOf(float width) {
+    return {{width, buttonHeight}, kit::cardFill, kit::textColour, 38, false, true};
+}
 
 } // namespace
 
@@ -25,10 +28,12 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     kit::image(bar, nullptr, true).color = kit::barFill;
     control.screens.downMenu = &bar;
 
-    const kit::ButtonLook look{buttonSize, kit::cardFill, kit::textColour, 42, false, true};
     kit::labelledButton(
-        bar, "SettingsButton", "SETTINGS", {settingsX, 0}, look, control, 
+        bar, "SettingsButton", "SETTINGS", {settingsX, 0}, lookOf(settingsWidth), control,
         // From the gallery: isFromGame is false.
         kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowSettingsMenu, false));
-    kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, look, control, kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp));
+    kit::labelledButton(bar, "CodeButton", "ENTER A CODE", {codeX, 0}, lookOf(codeWidth), control,
+                        kit::call(control, &MainMenuControl::codeEntry, &CodeEntry::ShowCodeEntry));
+    kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, lookOf(shareWidth), control,
+                        kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp));
 }

@@ -8,12 +8,13 @@
 //           0 Background               the card under the tile
 //           1 "1"                      the tile: thumbnail, button CheckIfCanContinue(i)
 //             0 Frame
-//             1 lockOverlay            lockGO[i]: veil and padlock
+//             1 lockOverlay            padlocks[i]: veil and padlock
 //             2 checkMark              picture i was completed
-//             3 badge                  best time; its child Time is vremena[i]
+//             3 badge                  best time; its child Time is bestTimeLabels[i]
 //     Header                           drawn over the list as it scrolls under it
 //
-// Tile 40 is the own picture's place: a press asks for a photo (or, locked, for a video).
+// Tile 40 is the own picture's place: a press plays its photo, or asks for one (locked, for a
+// video); once it holds a photo, a round button in its corner (NewPhoto) asks for another.
 #include <string>
 
 #include "catalogue/set.h"
@@ -38,6 +39,7 @@ constexpr float headerHeight = 250;
 // The bottom bar's height; the list ends above it.
 constexpr float barHeight = 170;
 constexpr float checkSide = 92, badgeHeight = 58, badgeWidth = 196;
+constexpr float newPhotoSide = 92;
 constexpr eng::Color veil{0.03f, 0.04f, 0.09f, 0.62f};
 constexpr eng::Color frameColour{1, 1, 1, 0.85f};
 constexpr eng::Color doneGreen{0.27f, 0.72f, 0.42f, 1};
@@ -45,7 +47,8 @@ constexpr eng::Color badgeFill{0.05f, 0.06f, 0.11f, 0.82f};
 constexpr eng::Color ownPictureFill{0.2f, 0.24f, 0.37f, 1};
 
 struct TileArt {
-    std::shared_ptr<eng::Sprite> background, frame, veil, padlock, check, badge, ownPicture;
+    std::shared_ptr<eng::Sprite> background, frame, veil, padlock, check, badge, ownPicture,
+        newPhoto;
 };
 
 TileArt paintTiles() {
@@ -57,6 +60,7 @@ TileArt paintTiles() {
     art.check = tickBadge(int(checkSide), doneGreen, kit::textColour);
     art.badge = kit::panelSprite({badgeWidth, badgeHeight}, int(badgeHeight / 2), badgeFill);
     art.ownPicture = kit::panelSprite({tileSide, tileSide}, 22, ownPictureFill);
+    art.newPhoto = plusBadge(int(newPhotoSide), kit::accent, kit::darkText);
     return art;
 }
 
@@ -99,9 +103,13 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     const bool ownPicture = index >= picturesPerSet;
     eng::Image& thumbnail = kit::image(tile, ownPicture ? art.ownPicture : nullptr, true);
     if (ownPicture)
-        kit::button(tile, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
+        kit::button(
+            tile, control,
+            kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenOwnPicture));
     else
-        kit::button(tile, control, kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CheckIfCanContinue, index));
+        kit::button(
+            tile, control,
+            kit::call(control, &MainMenuControl::choice, &PuzzleChoice::CheckIfCanContinue, index));
 
     eng::SceneObject& frame = kit::fill(tile, "Frame");
     eng::Image& frameImage = kit::image(frame, nullptr, false);
@@ -111,7 +119,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& lockIcon = kit::node(lock, "Padlock", {0, 10}, {120, 120});
     kit::image(lockIcon, art.padlock, false);
     lock.setActive(false);
-    control.gallery.lockGO.emplace_back(&lock);
+    control.gallery.padlocks.emplace_back(&lock);
 
     eng::SceneObject& check = corner(tile, "checkMark", {1, 1}, {-12, -12}, {checkSide, checkSide});
     kit::image(check, art.check, false);
@@ -120,7 +128,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     eng::SceneObject& badge = corner(tile, "badge", {0.5f, 0}, {0, 14}, {badgeWidth, badgeHeight});
     kit::image(badge, art.badge, false);
     eng::SceneObject& time = kit::fill(badge, "Time");
-    control.gallery.vremena.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
+    control.gallery.bestTimeLabels.emplace_back(&kit::text(time, "", 32, kit::textColour, true));
     badge.setActive(false);
 
     // On a pill where the badge sits, so it reads over a photo; a best time covers it.
@@ -130,6 +138,14 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
         kit::image(caption, art.badge, false);
         kit::label(caption, "Label", "YOUR PHOTO", {0, 0}, {badgeWidth - 16, badgeHeight}, 28,
                    kit::textColour);
+        // Above the tile's marks; shown only while the place holds a photo.
+        eng::SceneObject& newPhoto =
+            corner(tile, "NewPhoto", {0, 1}, {12, -12}, {newPhotoSide, newPhotoSide});
+        kit::image(newPhoto, art.newPhoto, true);
+        kit::button(newPhoto, control,
+                    kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::AddImage));
+        newPhoto.setActive(false);
+        control.ownPictures.newPhotoButton = &newPhoto;
     }
 
     auto& view = tile.addComponent<TileView>();

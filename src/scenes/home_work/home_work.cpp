@@ -11,13 +11,13 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
-#include "scenes/shared/audio_objects.h"
-#include "scenes/shared/backdrops.h"
-#include "scenes/kit/fit_canvas.h"
-#include "scenes/shared/game_view.h"
 #include "scenes/home_work/gallery_tiles.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/fit_canvas.h"
+#include "scenes/shared/audio_objects.h"
+#include "scenes/shared/backdrops.h"
+#include "scenes/shared/game_view.h"
 #include "scenes/shared/host_objects.h"
 #include "scenes/shared/picture_sets.h"
 #include "scenes/shared/square_view.h"
@@ -58,6 +58,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildGalleryTiles(controllerObject);
     auto& control = controllerObject.addComponent<MainMenuControl>();
     control.picked.set = &holder.importedSet;
+    control.ownPictures.test = standByPicture();
 
     GameView view = buildGameView(scene);
     control.screens.gameMenu = view.gameMenu;
@@ -87,6 +88,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildDownMenu(menuCanvas, control);
     buildDificultPanel(menuCanvas, control);
     buildContinuePuzzleMenu(menuCanvas, control);
+    buildCodeEntryPanel(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
     buildSettingsMenu(menuCanvas, control);
     buildInfoTab(menuCanvas, control);
@@ -94,8 +96,12 @@ void buildHomeWork(eng::Scene& scene) {
     buildExitMenu(menuCanvas, control);
     buildLanguageChooser(menuCanvas, control);
     buildPuzzleDoneMenu(menuCanvas, control);
-    buildPictureNotice(menuCanvas, control);
+    buildStatisticsPanel(menuCanvas, control);
+    buildReplacePhotoPanel(menuCanvas, control);
+    buildNoticePanel(menuCanvas, control);
     addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
+    // After the tiles are built: the photo goes on its tile.
+    scene.addLoadStep([&control] { control.ownPictures.restoreKeptPhoto(); });
 }
 
 MainMenuControl& controllerOf(const eng::Scene& scene) {

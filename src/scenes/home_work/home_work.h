@@ -14,14 +14,16 @@
 //   MenuCamera                  mainMenu
 //   MenuCanvas                  menuCanvas (the menus' canvas; ESc hands it the back key)
 //     imgSelection              the gallery (see gallery.cpp): Viewport / contentPuzzle /
-//                               "0".."40" / "1" the tile (0 Frame, 1 lockOverlay = lockGO[i],
-//                               2 checkMark, 3 badge with vremena[i])
+//                               "0".."40" / "1" the tile (0 Frame, 1 lockOverlay = padlocks[i],
+//                               2 checkMark, 3 badge with bestTimeLabels[i]; tile 40 also
+//                               4 NewPhoto)
 //     downMenu                  the gallery's bottom bar
 //     dificultPanel, continuePuzzleMenu, watchVideoPanel, languagePanel
 //     puzzleDoneMenu            the finished picture (puzzleDoneImgPreview), its times, nexstButton
-//     pictureNotice             a message about a photo or a saved picture, over the rest
+//     replacePhotoPanel         the question before a new photo replaces one in progress
+//     noticePanel               a message about what the game asked of the desktop, over the rest
 //
-// So CheckLocked finds each badge as child 3 of lockGO[i]'s parent and counts
+// So CheckLocked finds each badge as child 3 of padlocks[i]'s parent and counts
 // the tiles "1" of contentPuzzle's slots from 0, the unlocking finds tile i
 // among the controller's children, and the set-up operations dress the tiles
 // that the gallery shows. Each panel has its builder in this folder.

@@ -32,8 +32,8 @@ constexpr float rowStep = 104;
 constexpr float pagesY = -735;
 constexpr Vec2 closeSize{450, 96};
 constexpr float closeY = -845;
-constexpr Vec2 openerSize{300, 104};
-constexpr float openerX = 0;
+constexpr Vec2 openerSize{downMenuLanguageWidth, 104};
+constexpr float openerX = downMenuLanguageX;
 
 void addLanguages(eng::SceneObject& card, MainMenuControl& control, LanguageChoice& choice) {
     for (const Language& language : languages) {
@@ -83,7 +83,8 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
     kit::button(close, control, kit::on(choice, &LanguageChoice::CloseChooser));
     kit::label(close, "Label", "CLOSE", {0, 0}, closeSize, 44, kit::darkText, true);
 
-    if (!control.screens.downMenu) throw std::logic_error("language chooser: no downMenu to open it from");
+    if (!control.screens.downMenu)
+        throw std::logic_error("language chooser: no downMenu to open it from");
     eng::SceneObject& opener =
         kit::node(*control.screens.downMenu, "LanguageButton", {openerX, 0}, openerSize);
     kit::image(opener, kit::panelSprite(openerSize, 30, kit::cardFill, 3, kit::cardBorder), true);
@@ -95,8 +96,8 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 
     // The settings menu opens it too, from its row between the sound switches and help.
     if (control.settings.settingsMain) {
-        eng::SceneObject& row =
-            settingsRow(*control.settings.settingsMain, "LanguageButton", "LANGUAGE", settingsLanguageRowY);
+        eng::SceneObject& row = settingsRow(*control.settings.settingsMain, "LanguageButton",
+                                            "LANGUAGE", settingsLanguageRowY);
         kit::button(row, control, kit::on(choice, &LanguageChoice::OpenChooser))
             .onClick.push_back(kit::opensPanel(control, *modal.root));
     }

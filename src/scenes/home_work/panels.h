@@ -19,7 +19,7 @@ struct DifficultySlider {
     eng::Slider* slider = nullptr;
     eng::Text* count = nullptr;
     eng::Image* puzzleMask = nullptr;
-    eng::Image* boja = nullptr;
+    eng::Image* lineColour = nullptr;
 };
 
 // Slider values run over whole numbers from 9 to 256, so every one of the
@@ -43,8 +43,14 @@ struct Set;
 // On the menu canvas, in this order (later ones draw over earlier ones):
 // imgSelection: the scrolling gallery of the set's pictures and the own-picture place.
 void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const Set& set);
-// downMenu: the gallery's bottom bar, with the settings and share buttons.
+// downMenu: the gallery's bottom bar, with the settings, code entry and share buttons.
 void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// The language chooser's place on downMenu, between the settings and the code entry.
+inline constexpr float downMenuLanguageX = -155;
+inline constexpr float downMenuLanguageWidth = 230;
+// codeEntryPanel: a puzzle's code typed or pasted, what it names, and Start. Before
+// watchVideoPanel, which opens over it for a locked picture.
+void buildCodeEntryPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // dificultPanel: picture, piece count, rotation, piece style, start.
 void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // continuePuzzleMenu: the offer to continue a saved puzzle.
@@ -66,8 +72,13 @@ void buildRateMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 void buildExitMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // puzzleDoneMenu: the finished picture, its times, and the ways on.
 void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
-// pictureNotice: a message about a photo or a saved picture, over every other menu.
-void buildPictureNotice(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// statisticsPanel: the player's statistics, over the settings menu and the completion menu.
+void buildStatisticsPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// replacePhotoPanel: the question before a new photo replaces one whose puzzle is in progress.
+void buildReplacePhotoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
+// noticePanel: a message about what the game asked of the desktop (a photo, a saved picture, a
+// wallpaper, what is missing for an outside action), over every other menu.
+void buildNoticePanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // languagePanel: the language chooser, opened from a button on downMenu (built before it).
 void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control);
 

@@ -1,17 +1,20 @@
-// The completion menu: the finished picture, the time of this puzzle and the picture's best
-// time, and the ways on: the next picture, the same one again, or back to the gallery; below
-// them the picture can be saved, shared or set as wallpaper.
+// The completion menu: the finished picture, the puzzle's code, the time of this puzzle and the
+// picture's best time (and whether it is the best yet at its piece count), and the ways on: the
+// next picture, the same one again, or back to the gallery; below them the picture can be saved,
+// shared or set as wallpaper, and the statistics opened.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
 
 namespace {
 
-constexpr eng::Vec2 cardSize{920, 1640};
-constexpr float previewSide = 560, previewFrame = 14, previewY = 330;
+constexpr eng::Vec2 cardSize{920, 1760};
+constexpr float previewSide = 500, previewFrame = 14, previewY = 470;
+constexpr eng::Vec2 codeRowSize{760, 90};
+constexpr float codeRowY = 140;
 constexpr eng::Vec2 timeBoxSize{380, 170};
-constexpr float timesY = -80;
-constexpr eng::Vec2 smallButtonSize{270, 100};
+constexpr float timesY = -10;
+constexpr eng::Vec2 smallButtonSize{200, 100};
 constexpr eng::Color newBestFill{0.27f, 0.72f, 0.42f, 1};
 
 // The controller scales the finished picture by the screen's shape, which a phone's stretched
@@ -41,8 +44,30 @@ eng::SceneObject& smallButton(eng::SceneObject& card, std::string name, const ch
                               MainMenuControl& control, kit::Action action) {
     kit::ButtonLook look = kit::secondaryLook;
     look.size = smallButtonSize;
-    look.fontSize = 34;
-    return kit::labelledButton(card, std::move(name), key, {x, -740}, look, control, std::move(action));
+    look.fontSize = 30;
+    return kit::labelledButton(card, std::move(name), key, {x, -750}, look, control,
+                               std::move(action));
+}
+
+// The puzzle's code on a pill a press copies; "Copied" shows over it a moment.
+void addCodeRow(eng::SceneObject& card, MainMenuControl& control) {
+    eng::SceneObject& row = kit::node(card, "CodeRow", {0, codeRowY}, codeRowSize);
+    kit::image(row, kit::panelSprite(codeRowSize, 45, kit::menuBackground, 3, kit::cardBorder),
+               true);
+    kit::button(row, control,
+                kit::call(control, &MainMenuControl::codeShare, &CodeShare::CopyPuzzleCode));
+    eng::Text& caption =
+        kit::label(row, "Label", "PUZZLE CODE", {-220, 0}, {280, 80}, 30, kit::mutedText);
+    caption.alignment = eng::TextAnchor::MiddleLeft;
+    eng::Text& code =
+        kit::text(kit::node(row, "puzzleDoneCode", {145, 0}, {430, 80}), "", 40, kit::accent, true);
+    code.alignment = eng::TextAnchor::MiddleRight;
+    code.wrap = false;
+    eng::SceneObject& notice = kit::node(row, "copiedNotice", {0, 0}, codeRowSize);
+    kit::image(notice, kit::panelSprite(codeRowSize, 45, kit::accent), false);
+    kit::label(notice, "Label", "COPIED", {0, 0}, codeRowSize, 42, kit::darkText, true);
+    notice.setActive(false);
+    control.codeShare.puzzleDone = {&row, &code, &notice};
 }
 
 } // namespace
@@ -51,8 +76,10 @@ void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control)
     kit::Modal menu = kit::modalPanel(menuCanvas, "puzzleDoneMenu", cardSize);
     control.completion.puzzleDoneMenu = menu.root;
     eng::SceneObject& card = *menu.card;
-    kit::label(card, "Title", "PUZZLE COMPLETE!", {-20, 730}, {700, 100}, 60, kit::accent, true);
-    kit::closeButton(card, control, kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
+    kit::label(card, "Title", "PUZZLE COMPLETE!", {-20, 800}, {700, 100}, 60, kit::accent, true);
+    kit::closeButton(
+        card, control,
+        kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
 
     const float framed = previewSide + 2 * previewFrame;
     kit::image(kit::node(card, "PreviewFrame", {0, previewY}, {framed, framed}),
@@ -63,19 +90,35 @@ void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control)
     control.completion.puzzleDoneImgPreview = &kit::image(preview, nullptr, false);
     preview.addComponent<KeepSquare>().side = previewSide;
 
+    addCodeRow(card, control);
     control.completion.puzzleDoneTime = &timeBox(card, "Time", "YOUR TIME", -205);
     control.completion.puzzleDoneBestTime = &timeBox(card, "BestTime", "BEST TIME", 205);
-    eng::SceneObject& newBest = kit::node(card, "newBestTime", {0, -205}, {520, 64});
+    eng::SceneObject& newBest = kit::node(card, "newBestTime", {0, -140}, {520, 64});
     kit::image(newBest, kit::panelSprite({520, 64}, 32, newBestFill), false);
     kit::label(newBest, "Label", "NEW BEST TIME!", {0, 0}, {500, 60}, 36, kit::textColour, true);
     control.completion.newBestTime = &newBest;
+    eng::SceneObject& countBest = kit::node(card, "newBestAtCount", {0, -205}, {760, 50});
+    control.statistics.newBestAtCount = &kit::text(countBest, "", 34, newBestFill, true);
+    countBest.setActive(false);
 
-    control.completion.nexstButton = &kit::labelledButton(card, "nexstButton", "NEXT", {0, -330},
-                                               kit::primaryLook, control, kit::call(control, &MainMenuControl::completion, &Completion::NextPuzzleDone));
-    kit::labelledButton(card, "AgainButton", "PLAY AGAIN", {0, -475}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::completion, &Completion::RestartPuzzlePuzzleDone));
-    kit::labelledButton(card, "CloseMenuButton", "CLOSE", {0, -610}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
+    control.completion.nexstButton = &kit::labelledButton(
+        card, "nexstButton", "NEXT", {0, -330}, kit::primaryLook, control,
+        kit::call(control, &MainMenuControl::completion, &Completion::NextPuzzleDone));
+    kit::labelledButton(
+        card, "AgainButton", "PLAY AGAIN", {0, -470}, kit::secondaryLook, control,
+        kit::call(control, &MainMenuControl::completion, &Completion::RestartPuzzlePuzzleDone));
+    kit::labelledButton(
+        card, "CloseMenuButton", "CLOSE", {0, -605}, kit::secondaryLook, control,
+        kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
 
-    smallButton(card, "SaveButton", "SAVE", -290, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::MoveImageToGalery));
-    smallButton(card, "ShareButton", "SHARE", 0, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenShareMore));
-    smallButton(card, "WallpaperButton", "WALLPAPER", 290, control, kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::WallpaperFromPicture));
+    smallButton(card, "SaveButton", "SAVE", -315, control,
+                kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::MoveImageToGalery));
+    smallButton(card, "ShareButton", "SHARE", -105, control,
+                kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenShareMore));
+    smallButton(
+        card, "WallpaperButton", "WALLPAPER", 105, control,
+        kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::WallpaperFromPicture));
+    smallButton(
+        card, "StatisticsButton", "STATISTICS", 315, control,
+        kit::call(control, &MainMenuControl::statistics, &StatisticsPanel::ShowPictureStatistics));
 }

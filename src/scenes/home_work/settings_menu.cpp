@@ -50,6 +50,23 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
     }
 }
 
+// The statistics' row, under the information tab's, with three bars for its glyph.
+void addStatisticsRow(eng::SceneObject& page, MainMenuControl& control) {
+    eng::SceneObject& o =
+        row(page, "StatisticsButton", "STATISTICS", -250, control,
+            kit::call(control, &MainMenuControl::statistics, &StatisticsPanel::ShowStatistics));
+    eng::SceneObject& glyph = kit::node(o, "Glyph", {rowSize.x / 2 - 80, 0}, {60, 60});
+    const float heights[] = {26, 50, 38};
+    for (int i = 0; i < 3; ++i) {
+        eng::SceneObject& bar = glyph.addChild("Bar" + std::to_string(i));
+        eng::RectTransform& r = kit::rectOf(bar);
+        r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0};
+        r.anchoredPosition = {float(i - 1) * 20, 5};
+        r.sizeDelta = {14, heights[i]};
+        kit::image(bar, nullptr, false).color = kit::accent;
+    }
+}
+
 // The language chooser adds its row between the switches and help (settingsLanguageRowY).
 void addPages(eng::SceneObject& card, MainMenuControl& control) {
     eng::SceneObject& main = kit::fill(card, "settingsMain");
@@ -70,8 +87,9 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     kit::text(kit::node(infoButton, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "i", 50,
               kit::accent, true);
     control.settings.InfoBtn = &infoButton;
+    addStatisticsRow(main, control);
 
-    kit::image(kit::node(main, "Rule", {0, -220}, {760, 4}), nullptr, false).color =
+    kit::image(kit::node(main, "Rule", {0, -360}, {760, 4}), nullptr, false).color =
         kit::cardBorder;
     const struct {
         const char* name;
@@ -81,23 +99,23 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     } links[] = {
         {"RateButton",
          "RATE US",
-         {-linkX, -320},
+         {-linkX, -440},
          kit::call(control, &MainMenuControl::prompts, &Prompts::RateApp)},
         {"ShareButton",
          "SHARE",
-         {linkX, -320},
+         {linkX, -440},
          kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp)},
         {"MoreGamesButton",
          "MORE GAMES",
-         {-linkX, -450},
+         {-linkX, -560},
          kit::call(control, &MainMenuControl::links, &OutsideLinks::MoreGames)},
         {"FollowButton",
          "FOLLOW US",
-         {linkX, -450},
+         {linkX, -560},
          kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenFacebook)},
         {"PrivacyButton",
          "PRIVACY POLICY",
-         {0, -580},
+         {0, -680},
          kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenPrivacyPolicy)},
     };
     const kit::ButtonLook linkLook{linkSize, kit::cardFill, kit::textColour, 38, false, true};

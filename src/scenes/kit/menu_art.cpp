@@ -172,3 +172,16 @@ std::shared_ptr<eng::Sprite> tickBadge(int side, eng::Color disc, eng::Color tic
         return c;
     });
 }
+
+std::shared_ptr<eng::Sprite> plusBadge(int side, eng::Color disc, eng::Color plus) {
+    const float s = float(side);
+    const float halfStroke = 0.07f * s, arm = 0.24f * s, c = 0.5f * s;
+    return paint(side, side, [=](float x, float y) {
+        const float d = std::hypot(x - c, y - c) - 0.47f * s;
+        const float p = std::min(distanceToSegment(x, y, c - arm, c, c + arm, c),
+                                 distanceToSegment(x, y, c, c - arm, c, c + arm));
+        eng::Color colour = mix(disc, plus, clamp01(halfStroke - p + 0.5f));
+        colour.a *= clamp01(0.5f - d);
+        return colour;
+    });
+}

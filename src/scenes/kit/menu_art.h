@@ -30,3 +30,6 @@ std::shared_ptr<eng::Sprite> padlock(int side, eng::Color colour);
 
 // A disc with a tick cut out of it, on a transparent square.
 std::shared_ptr<eng::Sprite> tickBadge(int side, eng::Color disc, eng::Color tick);
+
+// A disc with a plus on it, on a transparent square.
+std::shared_ptr<eng::Sprite> plusBadge(int side, eng::Color disc, eng::Color plus);

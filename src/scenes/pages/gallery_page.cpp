@@ -60,9 +60,9 @@ void buildGalleryPage(eng::Scene& scene) {
     Jezici& jezici = buildLanguageBoard(p, {0, -4.6f});
 
     auto& texts = scene.create("Lokalizacija").addComponent<Lokalizacija>();
-    texts.Tekstovi.resize(static_cast<size_t>(pageTable("GalleryPage")->slotCount));
+    texts.labels.resize(static_cast<size_t>(pageTable("GalleryPage")->slotCount));
     for (int i = 0; i < 3; ++i)
-        texts.Tekstovi[static_cast<size_t>(14 + i)] = levels[i];
+        texts.labels[static_cast<size_t>(14 + i)] = levels[i];
     // The stored language choice is shown again whenever the page opens.
     scene.create("StartCalls")
         .addComponent<StartCalls>()

@@ -67,9 +67,9 @@ void buildGamePage(eng::Scene& scene) {
     page::chipLabel(p, "TextNo", {right, -5.8f}, chip, "TextNo");
 
     auto& texts = scene.create("Lokalizacija").addComponent<Lokalizacija>();
-    texts.Tekstovi.resize(static_cast<size_t>(pageTable("GamePage")->slotCount));
-    texts.Tekstovi[55] = &title;
-    texts.Tekstovi[56] = &line;
-    texts.Tekstovi[57] = &time;
+    texts.labels.resize(static_cast<size_t>(pageTable("GamePage")->slotCount));
+    texts.labels[55] = &title;
+    texts.labels[56] = &line;
+    texts.labels[57] = &time;
     page::backButton(scene);
 }

@@ -39,14 +39,14 @@ Jezici& buildLanguageBoard(eng::SceneObject& parent, eng::Vec2 centre) {
     picture.transform().setLocalPosition({0, 0, pictureDepth});
     picture.addComponent<eng::MeshFilter>().mesh = boardQuad(size);
     picture.addComponent<eng::MeshRenderer>().sharedMaterial = std::make_shared<eng::Material>();
-    jezici.TexturePrevod.push_back(&picture);
+    jezici.pictureBoards.push_back(&picture);
 
     for (size_t slot = 0; slot < places.size(); ++slot) {
         const Place& p = places[slot];
         const float em = p.heading ? headingType : type;
-        jezici.Prevod.push_back(&page::label(board, "Prevod" + std::to_string(slot), p.at, "",
-                                             em / page::labelFontSize,
-                                             p.heading ? page::accent : page::text));
+        jezici.boardLabels.push_back(&page::label(board, "Prevod" + std::to_string(slot), p.at, "",
+                                                  em / page::labelFontSize,
+                                                  p.heading ? page::accent : page::text));
     }
     return jezici;
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A bird of the garden, as no picture of the played set is.
+constexpr int standBySet = 1, standByIndex = 0;
+
 PicturePainter painterOf(int setIndex) {
     return [setIndex](int pictureIndex, int size) {
         return art::paintPicture(setIndex, pictureIndex, size);
@@ -34,4 +37,13 @@ void loadPictureSetInSteps(eng::Scene& scene, int setIndex, Set& into) {
         scene.addLoadStep([entry, index, &into] {
             *into.setIcons[size_t(index)] = *decodeSetIcon(entry, index);
         });
+}
+
+std::shared_ptr<eng::Texture> standByPicture() {
+    auto picture = eng::Texture::painted(fullPictureSize, fullPictureSize, [](uint8_t* rgba) {
+        rgbToRgba(art::paintPicture(standBySet, standByIndex, fullPictureSize), fullPictureSize,
+                  rgba);
+    });
+    picture->name = "standByPicture";
+    return picture;
 }

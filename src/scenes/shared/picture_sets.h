@@ -1,6 +1,8 @@
 #pragma once
 // The picture sets of the generated assets. Pictures that a set does not ship
 // as files are painted by the game's own painter when they are first played.
+#include <memory>
+
 #include "catalogue/set.h"
 
 #include "catalogue/set_files.h"
@@ -20,3 +22,6 @@ Set loadPictureSet(int setIndex);
 void loadPictureSetInSteps(eng::Scene& scene, int setIndex, Set& into);
 // Throws as loadPictureSet.
 SetEntry pictureSetEntry(int setIndex);
+// The picture played instead of a photo of the player's where no host can pick one: a picture
+// of another set, 1024 x 1024, painted when first played.
+std::shared_ptr<eng::Texture> standByPicture();
