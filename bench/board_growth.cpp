@@ -69,8 +69,8 @@ struct SoftwareScreen {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32,
-                                                          SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     std::optional<eng::sdl::Renderer> renderer;
 };
@@ -145,12 +145,6 @@ void Growth(benchmark::State& state) {
     }
     SDL_Quit();
 }
-BENCHMARK(Growth)
-    ->Arg(3)
-    ->Arg(8)
-    ->Arg(16)
-    ->Arg(32)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Growth)->Arg(3)->Arg(8)->Arg(16)->Arg(32)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -34,9 +34,11 @@ std::vector<uint64_t> stack(const Items& items, int x, int y) {
 // apart from each other and inside the screen.
 void expectCovers(const Items& before, const Items& after, const Rects& rects) {
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (stack(before, x, y) != stack(after, x, y))
+        for (int x = 0; x < width; ++x) {
+            if (stack(before, x, y) != stack(after, x, y)) {
                 ASSERT_TRUE(inside(rects, x, y)) << "pixel " << x << "," << y;
+            }
+        }
     for (size_t i = 0; i < rects.size(); ++i) {
         EXPECT_EQ(intersect(rects[i], {0, 0, width, height}), rects[i]);
         for (size_t k = i + 1; k < rects.size(); ++k)
