@@ -184,7 +184,7 @@ TEST_P(PartialDrawing, AnUnchangedFrameDrawsNothingAndALostScreenIsDrawnWhole) {
 }
 
 TEST_P(PartialDrawing, QuadsLandTheRightWayRoundTurnedAndMirrored) {
-    // Texel for pixel, so the software renderer draws them as copies.
+    // Texel for pixel: the software renderer draws the upright ones as copies.
     const auto picture = quadrants();
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white = Color::white();
     // The colour at each screen corner, bottom-left first anticlockwise, is the quadrant of
@@ -215,37 +215,64 @@ TEST_P(PartialDrawing, QuadsLandTheRightWayRoundTurnedAndMirrored) {
             }
 }
 
+TEST_P(PartialDrawing, AQuadLargerThanTheSoftwareRendererTakesInOneLandsWhole) {
+    // 500 x 900 pixels of a 1,024-texel picture: cut smaller for the software renderer.
+    const auto picture = quadrants(1024);
+    const Color byTextureCorner[4] = {{1, 0, 0, 1}, {0, 1, 0, 1}, Color::white(), {0, 0, 1, 1}};
+    const int probe[4][2] = {{100, 100}, {420, 100}, {420, 820}, {100, 820}};
+    for (int first = 0; first < 4; ++first) {
+        DrawList l;
+        l.width = width;
+        l.height = height;
+        l.items.push_back(quad({20, 20, 500, 900}, picture, Color::white(), first));
+        renderer().invalidate();
+        renderer().draw(l);
+        const auto pixels = renderer().readPixels();
+        ASSERT_TRUE(pixels);
+        for (int corner = 0; corner < 4; ++corner) {
+            const Color want = byTextureCorner[(corner - first + 4) % 4];
+            const Color got = pixels->pixel(probe[corner][0], probe[corner][1]);
+            EXPECT_NEAR(got.r + 2 * got.g + 4 * got.b, want.r + 2 * want.g + 4 * want.b, 0.05f)
+                << "turned " << first << ", corner " << corner;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, PartialDrawing, ::testing::Values("opengl", "software"),
                          [](const auto& info) { return info.param; });
 
-TEST(QuadCopy, OnlyRectanglesTexelForPixelOnWholePixelsGoAsCopies) {
+TEST(QuadCopy, OnlyUprightRectanglesTexelForPixelOnWholePixelsGoAsCopies) {
     auto picture = quadrants();
-    struct Case {
-        const char* what;
-        DrawItem item;
-        bool copied;
-    };
     DrawItem tinted = quad({10, 10, 16, 16}, picture, {1, 0.5f, 0.5f, 0.5f});
     DrawItem uneven = quad({10, 10, 16, 16}, picture);
     uneven.vertices[2].color = {1, 0, 0, 1};
     DrawItem slanted = quad({10, 10, 16, 16}, picture);
     slanted.vertices[2].position.x += 3;
+    struct Case {
+        const char* what;
+        DrawItem item;
+        bool topRowFirst, copied;
+    };
     const Case cases[] = {
-        {"upright", quad({10, 20, 16, 16}, picture), true},
-        {"turned and mirrored", quad({10, 20, 16, 16}, picture, Color::white(), 3, true), true},
-        {"tinted", tinted, true},
-        {"stretched", quad({10, 20, 32, 16}, picture), false},
-        {"between pixels", quad({10.5f, 20, 16, 16}, picture), false},
-        {"of two colours", uneven, false},
-        {"not a rectangle", slanted, false},
+        {"upright, kept top row first", quad({10, 20, 16, 16}, picture), true, true},
+        {"the same kept bottom row first: upside down", quad({10, 20, 16, 16}, picture), false,
+         false},
+        {"tinted", tinted, true, true},
+        {"turned", quad({10, 20, 16, 16}, picture, Color::white(), 1), true, false},
+        {"mirrored", quad({10, 20, 16, 16}, picture, Color::white(), 0, true), true, false},
+        {"stretched", quad({10, 20, 32, 16}, picture), true, false},
+        {"between pixels", quad({10.5f, 20, 16, 16}, picture), true, false},
+        {"of two colours", uneven, true, false},
+        {"not a rectangle", slanted, true, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sdl::quadCopy(c.item, 16, 16, height).has_value(), c.copied) << c.what;
-    const auto copy = sdl::quadCopy(tinted, 16, 16, height);
+        EXPECT_EQ(sdl::quadCopy(c.item, 16, 16, height, c.topRowFirst).has_value(), c.copied)
+            << c.what;
+    const auto copy = sdl::quadCopy(tinted, 16, 16, height, true);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->color.g, 128);
     EXPECT_EQ(copy->color.a, 128);
-    EXPECT_EQ(copy->target.y, float(height - 26)) << "rows counted from the top";
+    EXPECT_EQ(copy->target.y, height - 26) << "rows counted from the top";
 }
 
 TEST(Presenter, KnowsTheSoftwareRasterisersByName) {

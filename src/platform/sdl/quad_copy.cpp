@@ -8,21 +8,21 @@ namespace eng::sdl {
 
 namespace {
 
-// Far enough from a whole texel or an axis to be a real difference, not rounding.
-constexpr float texelTolerance = 1e-3f;
-constexpr float pixelTolerance = 1e-2f;
+// Far enough from a whole texel or pixel to be a real difference, not rounding.
+constexpr float tolerance = 1e-3f;
 
-bool whole(float texels) {
-    return std::fabs(texels - std::round(texels)) < texelTolerance;
+bool whole(float v) {
+    return std::fabs(v - std::round(v)) < tolerance;
 }
 
-bool near(float a, float b) {
-    return std::fabs(a - b) < pixelTolerance;
+int rounded(float v) {
+    return static_cast<int>(std::lround(v));
 }
 
 } // namespace
 
-std::optional<QuadCopy> quadCopy(const DrawItem& item, int width, int height, int screenHeight) {
+std::optional<QuadCopy> quadCopy(const DrawItem& item, int width, int height, int screenHeight,
+                                 bool topRowFirst) {
     const auto& v = item.vertices;
     static constexpr int twoTriangles[6] = {0, 1, 2, 0, 2, 3};
     if (v.size() != 4 || item.indices.size() != 6 || width < 1 || height < 1) return std::nullopt;
@@ -37,47 +37,26 @@ std::optional<QuadCopy> quadCopy(const DrawItem& item, int width, int height, in
     const float s0 = u0 * float(width), s1 = u1 * float(width);
     const float t0 = v0 * float(height), t1 = v1 * float(height);
     if (!whole(s0) || !whole(s1) || !whole(t0) || !whole(t1) || s0 >= s1 || t0 >= t1 ||
-        s0 < -texelTolerance || t0 < -texelTolerance || s1 > float(width) + texelTolerance ||
-        t1 > float(height) + texelTolerance)
+        s0 < -tolerance || t0 < -tolerance || s1 > float(width) + tolerance ||
+        t1 > float(height) + tolerance)
         return std::nullopt;
 
-    // In SDL's pixels: the directions texture s and t run on the screen.
-    const float h = static_cast<float>(screenHeight);
-    const SDL_FPoint p0{v[0].position.x, h - v[0].position.y};
-    const SDL_FPoint p2{v[2].position.x, h - v[2].position.y};
-    const SDL_FPoint along{v[1].position.x - v[0].position.x, -(v[1].position.y - v[0].position.y)};
-    const SDL_FPoint up{v[3].position.x - v[0].position.x, -(v[3].position.y - v[0].position.y)};
-    if (!near(p0.x + along.x + up.x, p2.x) || !near(p0.y + along.y + up.y, p2.y))
+    // Upright, texel for pixel: u runs right by as many pixels as texels, and our rows (v) run
+    // up the screen as our y does, or down it for a texture held top row first.
+    const Vec2 p0 = v[0].position, p2 = v[2].position;
+    const float rowsUp = topRowFirst ? 1.f : -1.f;
+    if (!whole(p0.x) || !whole(p0.y) || v[1].position.y != p0.y || v[3].position.x != p0.x ||
+        v[1].position.x != p2.x || v[3].position.y != p2.y ||
+        std::fabs((p2.x - p0.x) - (s1 - s0)) > tolerance ||
+        std::fabs((p2.y - p0.y) - rowsUp * (t1 - t0)) > tolerance)
         return std::nullopt;
 
     QuadCopy copy;
-    copy.source = {int(std::lround(s0)), int(std::lround(t0)), int(std::lround(s1 - s0)),
-                   int(std::lround(t1 - t0))};
-    const SDL_FPoint centre{(p0.x + p2.x) / 2, (p0.y + p2.y) / 2};
-    int flip = SDL_FLIP_NONE;
-    float w = 0, ht = 0;
-    if (near(along.y, 0) && near(up.x, 0)) {
-        // s along x, t along y: mirrored where they run backwards.
-        if (along.x < 0) flip |= SDL_FLIP_HORIZONTAL;
-        if (up.y < 0) flip |= SDL_FLIP_VERTICAL;
-        w = std::fabs(along.x);
-        ht = std::fabs(up.y);
-    } else if (near(along.x, 0) && near(up.y, 0)) {
-        // A quarter turn clockwise takes x to y and y to -x.
-        copy.angle = 90;
-        if (along.y < 0) flip |= SDL_FLIP_HORIZONTAL;
-        if (up.x > 0) flip |= SDL_FLIP_VERTICAL;
-        w = std::fabs(along.y);
-        ht = std::fabs(up.x);
-    } else {
-        return std::nullopt;
-    }
-    if (!near(w, float(copy.source.w)) || !near(ht, float(copy.source.h))) return std::nullopt;
-    if (!near(centre.x - w / 2, std::round(centre.x - w / 2)) ||
-        !near(centre.y - ht / 2, std::round(centre.y - ht / 2)))
-        return std::nullopt;
-    copy.flip = static_cast<SDL_RendererFlip>(flip);
-    copy.target = {std::round(centre.x - w / 2), std::round(centre.y - ht / 2), w, ht};
+    const float top = topRowFirst ? float(height) - t1 : t0;
+    copy.source = {rounded(s0), rounded(top), rounded(s1 - s0), rounded(t1 - t0)};
+    // The screen's top edge of the quad, in SDL's rows.
+    const float upper = std::max(p0.y, p2.y);
+    copy.target = {rounded(p0.x), screenHeight - rounded(upper), copy.source.w, copy.source.h};
     const Color& c = v[0].color;
     copy.color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     return copy;

@@ -66,7 +66,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
     if (SDL_GetRendererInfo(sdl, &info) == 0) {
         maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);
         copyQuads = std::string_view(info.name) == "software";
-        // The software renderer blends a texture of the screen's channel order fastest.
+        // The software renderer blends a texture of the screen's channel order fastest, and
+        // copies a texture kept top row first upright without a picture made for the flip.
         if (copyQuads) textureFormat = SDL_PIXELFORMAT_ARGB8888;
     }
 }
@@ -134,14 +135,20 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<const Texture>& t) {
 
 void Renderer::upload(SDL_Texture* texture, const SDL_Rect* part, const uint8_t* rgba) {
     const int pitch = part->w * 4;
-    if (textureFormat == SDL_PIXELFORMAT_RGBA32) {
+    if (!copyQuads) {
         SDL_UpdateTexture(texture, part, rgba, pitch);
         return;
     }
-    converted.resize(static_cast<size_t>(pitch) * static_cast<size_t>(part->h));
-    SDL_ConvertPixels(part->w, part->h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat,
-                      converted.data(), pitch);
-    SDL_UpdateTexture(texture, part, converted.data(), pitch);
+    // Top row first, in the screen's channel order.
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &height);
+    const size_t row = static_cast<size_t>(pitch);
+    converted.resize(row * static_cast<size_t>(part->h));
+    for (int y = 0; y < part->h; ++y)
+        SDL_ConvertPixels(part->w, 1, SDL_PIXELFORMAT_RGBA32, rgba + row * size_t(y), pitch,
+                          textureFormat, converted.data() + row * size_t(part->h - 1 - y), pitch);
+    const SDL_Rect upright{part->x, height - part->y - part->h, part->w, part->h};
+    SDL_UpdateTexture(texture, &upright, converted.data(), pitch);
     converted.clear();
     converted.shrink_to_fit();
 }
@@ -149,15 +156,30 @@ void Renderer::upload(SDL_Texture* texture, const SDL_Rect* part, const uint8_t*
 bool Renderer::copyQuad(const DrawItem& item, SDL_Texture* texture, int height) {
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    const std::optional<QuadCopy> copy = quadCopy(item, w, h, height);
+    const std::optional<QuadCopy> copy = quadCopy(item, w, h, height, true);
     if (!copy) return false;
     flushBatch();
     SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
     SDL_SetTextureAlphaMod(texture, copy->color.a);
-    SDL_RenderCopyExF(sdl, texture, &copy->source, &copy->target, copy->angle, nullptr, copy->flip);
+    SDL_RenderCopy(sdl, texture, &copy->source, &copy->target);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
+}
+
+const std::vector<int>& Renderer::softwareTriangles(const DrawItem& item) {
+    // SDL 2.26's software renderer maps the texture wrongly onto some triangles of a quad split
+    // along the diagonal from its top-left to its bottom-right corner (a quarter-turned
+    // piece's picture comes out mirrored); split along the other diagonal it maps every
+    // quarter turn and mirror image right.
+    static const std::vector<int> rising{0, 1, 3, 1, 2, 3};
+    static constexpr int asMade[6] = {0, 1, 2, 0, 2, 3};
+    if (item.vertices.size() != 4 ||
+        !std::equal(item.indices.begin(), item.indices.end(), asMade, asMade + 6))
+        return item.indices;
+    const Vec2 a = item.vertices[0].position, c = item.vertices[2].position;
+    // Our y runs up: the diagonal 0-2 rises to the right when both differences share a sign.
+    return (c.x - a.x) * (c.y - a.y) >= 0 ? item.indices : rising;
 }
 
 void Renderer::addSoftwareTriangle(int a, int b, int c, float side, int depth) {
@@ -226,13 +248,14 @@ void Renderer::drawItem(const DrawList& list, const DrawItem& item, bool upsideD
         for (const DrawVertex& v : item.vertices)
             batchVertices.push_back({{v.position.x, upsideDown ? v.position.y : h - v.position.y},
                                      sdlColor(v.color),
-                                     {v.uv.x, v.uv.y}});
+                                     {v.uv.x, copyQuads ? 1 - v.uv.y : v.uv.y}});
         if (copyQuads && tex) {
             int w = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &w, &th);
-            for (size_t i = 0; i + 2 < item.indices.size(); i += 3)
-                addSoftwareTriangle(base + item.indices[i], base + item.indices[i + 1],
-                                    base + item.indices[i + 2], float(std::max(w, th)), 0);
+            const std::vector<int>& triangles = softwareTriangles(item);
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+                addSoftwareTriangle(base + triangles[i], base + triangles[i + 1],
+                                    base + triangles[i + 2], float(std::max(w, th)), 0);
             break;
         }
         for (int i : item.indices)

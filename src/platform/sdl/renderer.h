@@ -78,10 +78,12 @@ class Renderer : public DrawBackend {
     void dropKeptPicture();
     bool keepPictureOfSize(int width, int height);
     void flushBatch();
-    // Our RGBA rows into `part` of the texture.
+    // Our RGBA rows (bottom row first) into `part` of the texture, counted as we count rows.
     void upload(SDL_Texture* texture, const SDL_Rect* part, const uint8_t* rgba);
     // Draws a rectangle of the item's texture as a copy (quad_copy.h); false when it is not one.
     bool copyQuad(const DrawItem& item, SDL_Texture* texture, int height);
+    // The item's triangles as SDL's software renderer draws them right.
+    static const std::vector<int>& softwareTriangles(const DrawItem& item);
     // The batch's triangle a b c for SDL's software renderer, cut smaller where it is too large
     // for it; `side` is the texture's longer side.
     void addSoftwareTriangle(int a, int b, int c, float side, int depth);
@@ -90,7 +92,7 @@ class Renderer : public DrawBackend {
     SDL_Renderer* sdl;
     TextRenderer text;
     int maxTextureSide = 0;
-    // SDL's software renderer: rectangles go as copies.
+    // SDL's software renderer: rectangles go as copies, and textures are kept top row first.
     bool copyQuads = false;
     Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32;
     // Pixels of our RGBA bytes in textureFormat, while they are uploaded.
