@@ -8,6 +8,7 @@
 
 #include "platform/base/format.h"
 #include "scenes/code_start.h"
+#include "scenes/quick_start.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -103,9 +104,16 @@ const std::vector<OptionLine>& optionTable() {
         {"--board", "PICTURE", "open straight onto a board of this picture file",
          [](Options& o, const std::string& v) { o.board = nonEmpty("--board", v); }},
         {"--pieces", "N",
-         "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196 or 256 (default: continue "
-         "its saved puzzle, else 49)",
-         [](Options& o, const std::string& v) { o.pieces = wholeNumber("--pieces", v, 1); }},
+         "pieces of the --board: 9, 16, 25, 49, 81, 121, 144, 196, 256, 324, 400, 576, 784 or "
+         "1024 (default: continue its saved puzzle, else 49)",
+         [](Options& o, const std::string& v) {
+             int pieces = 0;
+             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), pieces);
+             if (ec != std::errc() || end != v.data() + v.size() || !offeredPieceCount(pieces))
+                 throw OptionError("--pieces must be " + offeredPieceCountsText() + ", not \"" + v +
+                                   "\"");
+             o.pieces = pieces;
+         }},
         {"--rotate", nullptr, "the --board's pieces start turned",
          [](Options& o, const std::string&) { o.rotate = true; }},
         {"--quad", nullptr, "the --board in the A/B/C piece style (round knobs)",

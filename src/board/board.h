@@ -9,6 +9,7 @@
 
 #include "board/board_events.h"
 #include "board/board_spec.h"
+#include "platform/base/math.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 
@@ -27,6 +28,15 @@ struct BoardRecordKeys {
     const StoredKey* progressText;
     // The mark of which board wrote the piece list; nullptr: the board writes none.
     const StoredKey* writerMark;
+    // Where the view stood over the table (its zoom and place).
+    const StoredKey& view;
+};
+
+// The table a board lies on, centred on the picture: a view of all of it shows at least `half`
+// either side of the middle; a piece's body is `pieceSize` across.
+struct BoardTable {
+    eng::Vec2 half;
+    float pieceSize = 1;
 };
 
 class Board {
@@ -61,6 +71,16 @@ class Board {
     // Hides every piece but the four corners.
     virtual void showOnlyCorners() = 0;
     virtual void showAllPieces() = 0;
+
+    // The table of the board in play; its size follows the count, so every loose piece has a
+    // place of its own on it.
+    virtual BoardTable table() const = 0;
+    // Lays the loose pieces out again, edge pieces first, none over another; placed pieces and
+    // pieces on their way home stay. The record follows.
+    virtual void spread() = 0;
+    // A piece is being dragged; carryDragged moves it by `delta` (the view scrolled under it).
+    virtual bool pieceDragged() const = 0;
+    virtual void carryDragged(eng::Vec2 delta) = 0;
 
   protected:
     ~Board() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // What a board is cut from: its size, its piece style, whether its pieces start turned, the
 // picture it shows, and the seed of its cut and scatter.
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -27,3 +28,8 @@ struct BoardSpec {
 
     int pieceCount() const { return side * side; }
 };
+
+// The counts the slider chooses among, and the big boards offered beside it; every board the game
+// offers is square.
+inline constexpr std::array sliderPieceCounts{9, 16, 25, 49, 81, 121, 144, 196, 256};
+inline constexpr std::array bigBoardPieceCounts{324, 400, 576, 784, 1024};

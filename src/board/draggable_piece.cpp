@@ -36,6 +36,12 @@ void DraggablePiece::switchOffHitArea() {
     if (auto* box = getComponent<eng::BoxCollider2D>()) box->enabled = false;
 }
 
+void DraggablePiece::carry(eng::Vec2 delta) {
+    eng::Transform& t = transform();
+    t.setPosition(t.position() + eng::Vec3{delta, 0});
+    lastOutside = lastOutside + eng::Vec3{delta, 0};
+}
+
 void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
     if (!board || !board->takesPointer(*this)) return;
     board->piecePressed();
@@ -57,6 +63,7 @@ void DraggablePiece::onDrag(const eng::PointerEvent& e) {
     dragged = true;
     PieceTable& table = board->pieceTable();
     table.selected = nullptr;
+    table.dragged = this;
     const eng::Vec3 target = board->pointerInWorld(e.position) + offset;
     eng::Transform& t = transform();
     if (board->pointerOverInterface()) {
@@ -68,6 +75,7 @@ void DraggablePiece::onDrag(const eng::PointerEvent& e) {
 }
 
 void DraggablePiece::onEndDrag(const eng::PointerEvent&) {
+    if (board && board->pieceTable().dragged.get() == this) board->pieceTable().dragged = nullptr;
     if (!board || !board->takesPointer(*this)) return;
     board->pieceDropped(*this);
 }
@@ -87,6 +95,10 @@ void DraggablePiece::onPointerUp(const eng::PointerEvent&) {
         board->pieceTurned();
     }
     board->pieceDropped(*this);
+}
+
+void DraggablePiece::onPointerCancel() {
+    if (board && board->pieceTable().dragged.get() == this) board->pieceTable().dragged = nullptr;
 }
 
 void DraggablePiece::snapHome(eng::Vec3 place) {

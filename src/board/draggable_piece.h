@@ -58,11 +58,14 @@ class DraggablePiece : public eng::Behaviour {
     bool flying() const { return isFlying; }
     // The piece takes no more pointer events.
     void switchOffHitArea();
+    // The view scrolled under the dragged piece: it keeps its place under the pointer.
+    void carry(eng::Vec2 delta);
 
     void onPointerDown(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
     void onEndDrag(const eng::PointerEvent& e) override;
     void onPointerUp(const eng::PointerEvent& e) override;
+    void onPointerCancel() override;
     // Hiding a piece that snaps or flies ends the move at once, so it is never left half-way
     // or uncounted.
     void onDisable() override;

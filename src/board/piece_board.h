@@ -14,6 +14,8 @@ class DraggablePiece;
 struct PieceTable {
     // The piece pressed last and not dragged since.
     eng::Handle<DraggablePiece> selected;
+    // The piece under a drag now, if any.
+    eng::Handle<DraggablePiece> dragged;
     // Depth of the last pressed piece: each press brings a piece nearer than all others (the
     // camera looks towards increasing depth).
     float lastZ = -1;

@@ -83,6 +83,9 @@ int valueOf(char c) {
 
 } // namespace
 
+static_assert(std::size(offeredPieceCounts) ==
+              sliderPieceCounts.size() + bigBoardPieceCounts.size());
+
 bool isOfferedCount(int pieces) {
     return std::find(std::begin(offeredPieceCounts), std::end(offeredPieceCounts), pieces) !=
            std::end(offeredPieceCounts);

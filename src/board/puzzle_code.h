@@ -36,8 +36,10 @@ struct PuzzleCode {
 // The piece counts a code can name, in the order the code numbers them.
 inline constexpr int codedPieceCounts[] = {9,   16,  25,  49,  81,  121, 144,
                                            196, 256, 324, 400, 576, 784, 1024};
-// The piece counts the game offers; a code of another count is refused.
-inline constexpr int offeredPieceCounts[] = {9, 16, 25, 49, 81, 121, 144, 196, 256};
+// The piece counts the game offers (the slider's and the big boards', board_spec.h); a code of
+// another count is refused.
+inline constexpr int offeredPieceCounts[] = {9,   16,  25,  49,  81,  121, 144,
+                                             196, 256, 324, 400, 576, 784, 1024};
 bool isOfferedCount(int pieces);
 
 // Why a text is not a code.

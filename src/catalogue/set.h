@@ -19,4 +19,7 @@ struct Set {
     std::vector<std::shared_ptr<eng::Sprite>> setIcons;
     // Same order as the thumbnails; place 40 is the player's own picture.
     std::vector<LazyPicture> setImages;
+    // The same pictures at twice the side, for boards of more than 256 pieces, where the set
+    // ships them; empty places have none.
+    std::vector<LazyPicture> bigImages;
 };

@@ -64,6 +64,14 @@ LazyPicture pictureOf(const SetEntry& entry, int index, const PicturePainter& pa
     });
 }
 
+LazyPicture bigPictureOf(const SetEntry& entry, int index) {
+    char file[40];
+    std::snprintf(file, sizeof file, "picture_%02d_big.jpg", index);
+    if (auto path = eng::Resources::find(inSet(entry, file)))
+        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path)); });
+    return {};
+}
+
 } // namespace
 
 std::vector<SetEntry> readSetList() {
@@ -105,8 +113,10 @@ Set setWithoutDecoding(const SetEntry& entry, PicturePainter painter) {
     for (int index = 0; index < picturesPerSet; ++index) {
         set.setIcons.push_back(std::make_shared<eng::Sprite>());
         set.setImages.push_back(pictureOf(entry, index, painter));
+        set.bigImages.push_back(bigPictureOf(entry, index));
     }
     set.setImages.resize(picturesPerSet + ownPicturePlaces);
+    set.bigImages.resize(picturesPerSet + ownPicturePlaces);
     return set;
 }
 

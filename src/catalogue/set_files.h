@@ -2,8 +2,9 @@
 // Picture sets from the game's assets. Pictures/sets.txt lists the sets, one
 // a line: index, folder, set name and title, separated by tabs. A set's folder
 // holds splash.jpg, icon_00.jpg .. icon_39.jpg and, for a set shipped in full,
-// picture_00.jpg .. picture_39.jpg; the pictures of the other sets are painted
-// when they are first played.
+// picture_00.jpg .. picture_39.jpg and their big boards' variants
+// picture_00_big.jpg .. (bigPictureSize square); the pictures of the other sets
+// are painted when they are first played.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ inline constexpr int standByPlace = picturesPerSet + 1;
 inline constexpr int quickStartPlace = picturesPerSet + 2;
 inline constexpr int ownPicturePlaces = 3;
 inline constexpr int fullPictureSize = 1024;
+// The side of a shipped picture's variant for boards of more than 256 pieces: a piece of a
+// 1024-piece board keeps 64 pixels of it.
+inline constexpr int bigPictureSize = 2048;
 
 struct SetEntry {
     int index = 0;

@@ -8,7 +8,17 @@
 
 #include "catalogue/set_files.h"
 
-std::shared_ptr<eng::Texture> squarePicture(const eng::Texture& photo) {
+int pictureSideFor(std::size_t pieces) {
+    constexpr std::size_t largestSmallBoard = 256;
+    constexpr int pixelsAPiece = 128;
+    if (pieces <= largestSmallBoard) return fullPictureSize;
+    int side = 1;
+    while (std::size_t(side + 1) * std::size_t(side + 1) <= pieces)
+        ++side;
+    return std::clamp(side * pixelsAPiece, fullPictureSize, largestPictureSize);
+}
+
+std::shared_ptr<eng::Texture> squarePicture(const eng::Texture& photo, int wanted) {
     const int side = std::min(photo.width(), photo.height());
     if (side < 1 || photo.pixels().empty())
         throw std::invalid_argument("squarePicture: the photo has no pixels");
@@ -22,7 +32,11 @@ std::shared_ptr<eng::Texture> squarePicture(const eng::Texture& photo) {
     }
     eng::Texture square(side, side);
     square.setPixels(std::move(rows));
-    auto out = eng::resized(square, fullPictureSize, fullPictureSize);
+    // Never larger than the photo has it, never smaller than the set's pictures.
+    const int to = std::clamp(std::min(wanted, side), fullPictureSize,
+                              std::max(fullPictureSize, std::min(wanted, largestPictureSize)));
+    auto out = to == side ? std::make_shared<eng::Texture>(std::move(square))
+                          : eng::resized(square, to, to);
     out->name = photo.name;
     return out;
 }

@@ -215,7 +215,8 @@ void OwnPictures::restoreKeptPhoto() {
     showOnTile(*image.texture);
     // Decoded again when it is played; only the thumbnail stays in memory.
     picked.set->setImages.at(size_t(ownPicture)) = LazyPicture([file] {
-        eng::ImageResult kept = eng::loadImageFileKept(file, squarePicture);
+        eng::ImageResult kept = eng::loadImageFileKept(
+            file, [](const eng::Texture& photo) { return squarePicture(photo); });
         if (!kept) throw std::runtime_error("The kept photo " + file.string() + ": " + kept.error);
         return eng::Sprite::whole(kept.texture);
     });

@@ -22,9 +22,19 @@ std::shared_ptr<eng::Sprite> PickedPicture::spriteOf(int picture) const {
     return shown;
 }
 
+std::shared_ptr<eng::Sprite> PickedPicture::spriteFor(std::size_t pieces) const {
+    constexpr std::size_t largestSmallBoard = 256;
+    const auto& big = played(set).bigImages;
+    if (pieces > largestSmallBoard && index >= 0 && index < int(big.size()) &&
+        !big[size_t(index)].empty())
+        return big[size_t(index)].sprite();
+    return sprite();
+}
+
 void PickedPicture::release(int picture) const {
     if (!set || picture < 0 || picture >= int(set->setImages.size())) return;
     set->setImages[size_t(picture)].release();
+    if (picture < int(set->bigImages.size())) set->bigImages[size_t(picture)].release();
 }
 
 void PickedPicture::replace(int at, std::shared_ptr<eng::Sprite> picture) const {
@@ -32,6 +42,8 @@ void PickedPicture::replace(int at, std::shared_ptr<eng::Sprite> picture) const 
     if (at < 0 || at >= int(pictures.size()))
         throw std::out_of_range("The played set has no place " + std::to_string(at));
     pictures[size_t(at)] = LazyPicture::of(std::move(picture));
+    // A picture put in a place has no big variant but itself.
+    if (auto& big = played(set).bigImages; at < int(big.size())) big[size_t(at)] = LazyPicture{};
 }
 
 void PickedPicture::letGo(bool played) const {

@@ -19,6 +19,9 @@ class PickedPicture {
     // The full image of the picked picture; throws when there is none.
     std::shared_ptr<eng::Sprite> sprite() const { return spriteOf(index); }
     std::shared_ptr<eng::Sprite> spriteOf(int picture) const;
+    // The picture a board of `pieces` is cut from: the set's big variant for boards of more than
+    // 256 pieces where it ships one, else the full image.
+    std::shared_ptr<eng::Sprite> spriteFor(std::size_t pieces) const;
     // Lets go of a picture's full image (the gallery shows thumbnails).
     void release(int picture) const;
     // Puts `picture` in place `at` of the set (the own photo, a quick start's picture).

@@ -28,8 +28,10 @@ constexpr double menuCanvasHideDelay = 0.03;
 constexpr int lastPictureAsked = 38;
 // Every so many presses on pieces the game asks the host whether a rewarded video is ready.
 constexpr int pressesPerVideoCheck = 10;
-// The largest square board the game cuts: 16 x 16.
-constexpr int largestSquareSide = 16;
+// The slider's value of its largest count, whose snap distances the big boards keep.
+constexpr float bigBoardSlider = 210;
+// The largest square board the game cuts: 32 x 32.
+constexpr int largestSquareSide = 32;
 
 int sideOf(int pieces) {
     return eng::roundToInt(std::sqrt(float(pieces)));
@@ -78,13 +80,14 @@ PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
         if (other && other != &board) other->end();
     choices.recordKept = false;
     current.emplace(board, spec, std::move(picture));
+    current->view = boardView;
     board.setEvents(this);
     return *current;
 }
 
 void Play::SelectPuzzle() {
     // Read first, so a picture that cannot be decoded leaves the panel open.
-    std::shared_ptr<eng::Sprite> picture = picked.sprite();
+    std::shared_ptr<eng::Sprite> picture = picked.spriteFor(std::size_t(choices.pieces));
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
     choices.rotate = choice.rotationTicked();
     BoardSpec spec = specOfChoices(sideOf(choices.pieces));
@@ -99,6 +102,7 @@ void Play::SelectPuzzle() {
         show(*hidden, false);
     options.start(picture);
     board.startNew(spec, picture);
+    showView(false);
     options.showPreviewUnderBoard();
     startAgain = [this] { SelectPuzzle(); };
     startClock(std::chrono::duration<double>::zero());
@@ -114,7 +118,6 @@ void Play::SelectPuzzle() {
 // damaged record is set aside as it is read, and the picture is played afresh; an empty one
 // gives an empty board of the size asked for.
 void Play::ContinuePuzzle() {
-    std::shared_ptr<eng::Sprite> picture = picked.sprite();
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
 
     const int r = StoredValue(keys::useRotation, picked.index).getInt();
@@ -125,6 +128,7 @@ void Play::ContinuePuzzle() {
     const std::vector<SavedPiece> entries =
         readPieceList(StoredValue(keys::lastDificult, picked.index).getString());
     choices.pieces = int(entries.size());
+    std::shared_ptr<eng::Sprite> picture = picked.spriteFor(entries.size());
     choices.style = styleOfRecord(entries, choices.style);
     BoardSpec spec = specOfChoices(std::max(1, sideOf(choices.pieces)));
     const std::optional<std::vector<SavedPiece>> record = readClassicRecord(picked.index);
@@ -144,6 +148,7 @@ void Play::ContinuePuzzle() {
         board.restore(spec, picture, *record);
     else
         board.startNew(spec, picture);
+    showView(bool(record));
     startAgain = [this] { SelectPuzzle(); };
     startClock(std::chrono::duration<double>(StoredValue(keys::savedTime, picked.index).getInt()));
     if (sessionStarted) sessionStarted(*current);
@@ -153,8 +158,6 @@ void Play::ContinuePuzzle() {
 }
 
 void Play::PlaySquareBoard(bool isContinue) {
-    // Read first, so a picture that cannot be decoded leaves the screen as it was.
-    std::shared_ptr<eng::Sprite> picture = picked.sprite();
     SquareBoard& board = wired(squareBoard, "squareBoard");
 
     auto sideFor = [](std::size_t pieces) {
@@ -167,6 +170,9 @@ void Play::PlaySquareBoard(bool isContinue) {
         side = sideFor(std::max<std::size_t>(1, entries.size()));
     }
     choices.pieces = side * side;
+    // Read before the board changes, so a picture that cannot be decoded leaves the screen as
+    // it was.
+    std::shared_ptr<eng::Sprite> picture = picked.spriteFor(std::size_t(choices.pieces));
     const BoardSpec spec = specOfChoices(side);
     beginSession(board, spec, picture);
 
@@ -178,6 +184,7 @@ void Play::PlaySquareBoard(bool isContinue) {
         board.restore(spec, picture, entries);
     else
         board.startNew(spec, picture);
+    showView(isContinue);
     startAgain = [this] { PlaySquareBoard(false); };
     startClock(std::chrono::duration<double>(
         isContinue ? StoredValue(keys::savedTimeQuad, picked.index).getInt() : 0));
@@ -193,6 +200,14 @@ void Play::endBoards() {
         if (board) board->end();
     choices.recordKept = false;
     current.reset();
+}
+
+void Play::showView(bool continued) {
+    if (!boardView || !current) return;
+    if (continued)
+        boardView->show(StoredValue(current->board().recordKeys().view, picked.index).getString());
+    else
+        boardView->FitView();
 }
 
 void Play::startClock(std::chrono::duration<double> from) {
@@ -317,6 +332,12 @@ void Play::SaveProgres() {
     if (current->board().recordKeys().writerMark) choices.recordKept = true;
 }
 
+float Play::difficultyValue() const {
+    if (choices.pieces > sliderPieceCounts.back())
+        return std::max(choice.sliderValue(), bigBoardSlider);
+    return choice.sliderValue();
+}
+
 void Play::piecePressed() {
     clicks += 1;
     if (clicks > pressesPerVideoCheck) {
@@ -350,6 +371,8 @@ void Play::progressMade() {
 // seconds must not lose it.
 void Play::boardCompleted(CompletionDelays delays) {
     if (current) current->completed = true;
+    // The finished picture in view.
+    if (boardView) boardView->FitView();
     owner.invoke("ShowPuzzleDoneEffect", delays.effect);
     owner.invoke("ShowPuzzleDoneMenu", delays.menu);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/board_events.h"
+#include "board/board_view.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "board/square/square_board.h"
 #include "flow/gallery.h"
@@ -35,6 +36,9 @@ class Play final : public BoardEvents {
     // Set in the scene.
     eng::Handle<JigsawBoard> jigsawBoard;
     eng::Handle<SquareBoard> squareBoard;
+    // The zoom and place of the view over the table: a new puzzle starts with the whole table
+    // in view, a continued one where it was left.
+    eng::Handle<BoardView> boardView;
     // The question asked when a puzzle is left.
     eng::Handle<eng::SceneObject> saveProgressPanel;
     // The game clock on the play screen.
@@ -86,7 +90,8 @@ class Play final : public BoardEvents {
     int clockSeconds() const { return current ? current->clockSeconds() : 0; }
 
     // --- BoardEvents
-    float difficultyValue() const override { return choice.sliderValue(); }
+    // Big boards snap as the slider's largest count does.
+    float difficultyValue() const override;
     void piecePressed() override;
     void playSound(BoardSound sound) override;
     void progressMade() override;
@@ -105,6 +110,8 @@ class Play final : public BoardEvents {
                               std::shared_ptr<eng::Sprite> picture);
     bool leavingCompletes() { return completeInsteadOfLeaving && completeInsteadOfLeaving(); }
     void startClock(std::chrono::duration<double> from);
+    // The view of the board just laid out: the whole table, or the saved puzzle's view.
+    void showView(bool continued);
     void showTimer();
     BoardSpec specOfChoices(int side) const;
 

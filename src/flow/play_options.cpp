@@ -79,6 +79,10 @@ void PlayOptions::showPreviewUnderBoard() const {
     if (previewRend) previewRend->enabled = true;
 }
 
+void PlayOptions::Spread() {
+    if (boardView) boardView->Spread();
+}
+
 void PlayOptions::OpenRestartPanel() {
     show(restartPanel, true);
     stack.opened(restartPanel.get(), [this] { CloseRestartPanel(); });
@@ -97,6 +101,7 @@ const PartOperations<PlayOptions>& PlayOptions::operations() {
         partOp("ToggleCorners", &PlayOptions::ToggleCorners),
         partOp("TogglePreview", &PlayOptions::TogglePreview),
         partOp("OpenRestartPanel", &PlayOptions::OpenRestartPanel),
+        partOp("Spread", &PlayOptions::Spread),
         partOp("CloseRestartPanel", &PlayOptions::CloseRestartPanel),
         partOp("ToggleSlidingPreview", &PlayOptions::ToggleSlidingPreview),
         partOp("SetEdgesButtonInteractable", &PlayOptions::SetEdgesButtonInteractable),

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "board/board.h"
+#include "board/board_view.h"
 #include "flow/modal_stack.h"
 #include "flow/part_operations.h"
 #include "flow/play_backdrop.h"
@@ -32,6 +33,7 @@ class PlayOptions {
     eng::Handle<eng::SpriteRenderer> previewRend;
     eng::Handle<eng::SceneObject> restartPanel;
     eng::Handle<SlidingPreviewControl> slidingPreview;
+    eng::Handle<BoardView> boardView;
 
     // The board the filters act on: the one in play, or none.
     std::function<Board*()> boardInPlay;
@@ -43,6 +45,8 @@ class PlayOptions {
     void ToggleEdges();
     void ToggleCorners();
     void TogglePreview();
+    // Lays the loose pieces out again, none over another, and shows the whole table.
+    void Spread();
     void OpenRestartPanel();
     void CloseRestartPanel();
     // Operations that messages may name but that have nothing to do in this game: the

@@ -22,6 +22,7 @@ void PlaySession::writeRecord(bool leaving, bool puzzleOpt) const {
             .setString(savedDataText(playedOn.piecesPlaced(), playedOn.pieceCount()));
     StoredValue(keys.clock, cut.picture).setInt(clockSeconds());
     if (code) StoredValue(keys::puzzleCode, cut.picture).setString(*code);
+    if (view) StoredValue(keys.view, cut.picture).setString(view->saved());
     flushSettings();
 }
 
@@ -33,6 +34,7 @@ void eraseSavedPuzzle(const BoardRecordKeys& keys, int picture, bool withClock) 
     FlushTogether together;
     StoredValue(keys.pieces, picture).erase();
     if (keys.progressText) StoredValue(*keys.progressText, picture).erase();
+    StoredValue(keys.view, picture).erase();
     if (withClock) StoredValue(keys.clock, picture).erase();
     flushSettings();
 }

@@ -9,7 +9,9 @@
 
 #include "board/board.h"
 #include "board/board_spec.h"
+#include "board/board_view.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/object.h"
 
 class PlaySession {
   public:
@@ -30,6 +32,8 @@ class PlaySession {
     bool completed = false;
     // The code that names this puzzle, if one does; it is saved with the record.
     std::optional<std::string> code;
+    // The view over the table, kept with the record; none: no view is kept.
+    eng::Handle<BoardView> view;
 
     // Writes the board's piece list and its companions (the progress text, the clock, the mark
     // of the board that wrote it, the puzzle's code) in one commit. `leaving`: the record of a
@@ -44,7 +48,7 @@ class PlaySession {
 };
 
 // The saved puzzle of `picture` on a board whose record lives under `keys`: whether there is
-// one (a piece list that is not empty), and removing it (with its clock, or keeping the clock as a
-// completion does).
+// one (a piece list that is not empty), and removing it with its view (and with its clock, or
+// keeping the clock as a completion does).
 bool hasSavedPuzzle(const BoardRecordKeys& keys, int picture);
 void eraseSavedPuzzle(const BoardRecordKeys& keys, int picture, bool withClock);

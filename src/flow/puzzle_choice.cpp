@@ -1,5 +1,9 @@
 #include "flow/puzzle_choice.h"
 
+#include <algorithm>
+#include <string>
+
+#include "board/board_spec.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
 #include "platform/base/log.h"
@@ -63,6 +67,7 @@ void PuzzleChoice::ShowDificultPanel() {
     show(screens.imgSelection, false);
     showDifficultyPanel();
     wired(slider, "slider").SetSliderValue(panelSliderValue);
+    sliderMoved();
     show(screens.downMenu, false);
     wired(dificultyImagePreview, "dificultyImagePreview").sprite = picked.sprite();
 
@@ -136,6 +141,36 @@ bool PuzzleChoice::rotationTicked() const {
     return wired(useRotToggle, "useRotToggle").activeSelf();
 }
 
+void PuzzleChoice::MorePieces() {
+    const auto at =
+        std::find(bigBoardPieceCounts.begin(), bigBoardPieceCounts.end(), choices.pieces);
+    SetBigBoard(at == bigBoardPieceCounts.end() || at + 1 == bigBoardPieceCounts.end()
+                    ? bigBoardPieceCounts.front()
+                    : *(at + 1));
+}
+
+void PuzzleChoice::SetBigBoard(int pieces) {
+    if (std::find(bigBoardPieceCounts.begin(), bigBoardPieceCounts.end(), pieces) ==
+        bigBoardPieceCounts.end()) {
+        eng::logWarning("SetBigBoard: " + std::to_string(pieces) + " is not a big board's count");
+        return;
+    }
+    choices.pieces = pieces;
+    if (slider && slider->pieceCountLabel) slider->pieceCountLabel->text = std::to_string(pieces);
+    // The slider's patterns go up to 16 x 16: none is shown for a big board.
+    if (slider && slider->puzzleMask) slider->puzzleMask->gameObject().setActive(false);
+    // The hardest boards' line colour, as the slider's largest counts show.
+    constexpr std::size_t hardest = 4;
+    if (slider && slider->lineColour && slider->lineColours.size() > hardest)
+        slider->lineColour->sprite = slider->lineColours[hardest];
+    if (morePiecesButton) morePiecesButton->sprite = bigBoardChosenSprite;
+}
+
+void PuzzleChoice::sliderMoved() {
+    if (slider && slider->puzzleMask) slider->puzzleMask->gameObject().setActive(true);
+    if (morePiecesButton) morePiecesButton->sprite = bigBoardSprite;
+}
+
 float PuzzleChoice::sliderValue() const {
     return slider && slider->pieceSlider ? slider->pieceSlider->value() : 0;
 }
@@ -151,6 +186,8 @@ const PartOperations<PuzzleChoice>& PuzzleChoice::operations() {
         partOp("PuzzleQuad", &PuzzleChoice::PuzzleQuad),
         partOp("CloseContinuePuzzleMenu", &PuzzleChoice::CloseContinuePuzzleMenu),
         partOp("DifPanInvok", &PuzzleChoice::DifPanInvok),
+        partOp("MorePieces", &PuzzleChoice::MorePieces),
+        partOp("SetBigBoard", &PuzzleChoice::SetBigBoard),
     };
     return ops;
 }

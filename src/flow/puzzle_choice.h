@@ -40,6 +40,10 @@ class PuzzleChoice {
     eng::Handle<eng::Image> continuePuzzlePreview;
     // "12/49" on the continue menu.
     eng::Handle<eng::Text> savedDataDisplay;
+    // The big boards' button beside the slider, and its looks when a big board is chosen and
+    // when the slider's count is.
+    eng::Handle<eng::Image> morePiecesButton;
+    std::shared_ptr<eng::Sprite> bigBoardChosenSprite, bigBoardSprite;
 
     // A gallery tile was pressed.
     void CheckIfCanContinue(int imgIndex);
@@ -55,6 +59,13 @@ class PuzzleChoice {
     void CloseContinuePuzzleMenu();
     // The difficulty panel comes up behind the continue menu.
     void DifPanInvok();
+    // The next big board: 324, 400, 576, 784, 1024 pieces, then 324 again. The slider's count
+    // comes back when the slider moves.
+    void MorePieces();
+    // One of the big boards' counts; any other count is refused with a log line.
+    void SetBigBoard(int pieces);
+    // The slider chose its count: no big board is chosen.
+    void sliderMoved();
 
     // The rotation tick's choice.
     bool rotationTicked() const;

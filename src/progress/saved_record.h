@@ -42,9 +42,9 @@ std::vector<SavedPiece> readPieceList(std::string_view record);
 // square root.
 int boardSide(std::size_t entries);
 
-// The largest board the game makes has this many pieces; a record with more
-// cannot come from this game.
-inline constexpr std::size_t maxRecordPieces = 256;
+// The largest board the game makes has this many pieces (32 x 32); a record
+// with more cannot come from this game.
+inline constexpr std::size_t maxRecordPieces = 1024;
 
 // Why `entries` cannot be laid out as a classic board, or nothing when they can:
 // the count must be n x n with 1 <= n x n <= maxRecordPieces, and every name a

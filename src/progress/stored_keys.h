@@ -67,6 +67,10 @@ inline constexpr StoredKey player{"player", KeyType::Int, KeyScope::Picture};
 // (same grammar, pieces named "1".."n²") and its clock in seconds.
 inline constexpr StoredKey lastDificultQuad{"lastDificultQuad", KeyType::String, KeyScope::Picture};
 inline constexpr StoredKey savedTimeQuad{"savedTimeQuad", KeyType::Int, KeyScope::Picture};
+// The view over the table of the saved puzzle, the jigsaw board's and the square board's: half
+// the height it shows and its middle, in world units ("12.5 -3.25 4").
+inline constexpr StoredKey savedView{"savedView", KeyType::String, KeyScope::Picture};
+inline constexpr StoredKey savedViewQuad{"savedViewQuad", KeyType::String, KeyScope::Picture};
 // 0 = pieces are rotated, 1 = not rotated.
 inline constexpr StoredKey useRotation{"useRotation", KeyType::Int, KeyScope::Picture, 1};
 // Best completion time in whole seconds; absent until the picture is first completed.
@@ -186,6 +190,8 @@ inline constexpr std::array all{
     &player,
     &lastDificultQuad,
     &savedTimeQuad,
+    &savedView,
+    &savedViewQuad,
     &useRotation,
     &bestTime,
     &checkCheckMark,

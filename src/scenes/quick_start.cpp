@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/puzzle_code.h"
 #include "board/square/square_board.h"
 #include "catalogue/set_files.h"
 #include "catalogue/square_picture.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::array pieceCounts{9, 16, 25, 49, 81, 121, 144, 196, 256};
 constexpr int defaultPieces = 49;
 // The quick start's own place in the played set, beside the own photo's.
 constexpr int place = quickStartPlace;
@@ -78,15 +78,36 @@ class QuickStartPlay : public eng::Behaviour {
 
 } // namespace
 
+bool offeredPieceCount(int pieces) {
+    return isOfferedCount(pieces);
+}
+
+std::string offeredPieceCountsText() {
+    std::string text;
+    for (int n : offeredPieceCounts)
+        text += (text.empty()                            ? ""
+                 : n == std::end(offeredPieceCounts)[-1] ? " or "
+                                                         : ", ") +
+                std::to_string(n);
+    return text;
+}
+
 bool quickStartBoard(eng::Engine& engine, const QuickStart& start) {
-    if (start.pieces &&
-        std::find(pieceCounts.begin(), pieceCounts.end(), *start.pieces) == pieceCounts.end()) {
-        eng::logError("--pieces must be one of 9, 16, 25, 49, 81, 121, 144, 196, 256, not " +
+    if (start.pieces && !offeredPieceCount(*start.pieces)) {
+        eng::logError("--pieces must be " + offeredPieceCountsText() + ", not " +
                       std::to_string(*start.pieces));
         return false;
     }
+    // The picture at the size the board needs: the count asked for, or the saved puzzle's.
+    std::size_t pieces = start.pieces ? std::size_t(*start.pieces) : 0;
+    if (!start.pieces)
+        pieces = readPieceList(
+                     StoredValue(start.square ? keys::lastDificultQuad : keys::lastDificult, place)
+                         .getString())
+                     .size();
+    const int side = pictureSideFor(pieces);
     eng::ImageResult image = eng::loadImageFileKept(
-        start.picture, [](const eng::Texture& photo) { return squarePicture(photo); });
+        start.picture, [side](const eng::Texture& photo) { return squarePicture(photo, side); });
     if (!image) {
         eng::logError("Cannot open the picture " + start.picture + ": " + image.error);
         return false;

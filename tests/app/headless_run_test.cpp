@@ -172,15 +172,31 @@ TEST_F(HeadlessRun, AScreenshotOrDumpIsNeverWrittenOverWhatIsNotAFile) {
 TEST_F(HeadlessRun, NumbersOutOfRangeAndEmptyNamesAreRefused) {
     const std::vector<std::string> refused[] = {
         {"--pieces", "4294967312"}, // once read as 16
-        {"--pieces", "0"},          {"--frames", "-1"},      {"--frames", "99999999999999999999"},
-        {"--seed", "-1"},           {"--size", "20000x960"}, {"--size", "540x4294967836"},
+        {"--pieces", "0"},
+        {"--pieces", "36"},
+        {"--pieces", "1089"},
+        {"--frames", "-1"},
+        {"--frames", "99999999999999999999"},
+        {"--seed", "-1"},
+        {"--size", "20000x960"},
+        {"--size", "540x4294967836"},
         {"--data-dir", ""}, // once meant the real store
-        {"--script", ""},           {"--board", ""},         {"--step", "1e39"},
+        {"--script", ""},
+        {"--board", ""},
+        {"--step", "1e39"},
     };
     for (const auto& args : refused) {
         const auto result = run(args);
         EXPECT_EQ(result.exitCode, 2) << args[0] << " " << args[1];
     }
+    // A count the game does not offer is told with the counts it does.
+    const auto told = eng::runProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", JIGSAW_EXE,
+                                       "--headless", "--board", "photo.jpg", "--pieces", "36"},
+                                      timeoutSeconds);
+    EXPECT_NE(told.output.find(
+                  "--pieces must be 9, 16, 25, 49, 81, 121, 144, 196, 256, 324, 400, 576, 784 or "
+                  "1024, not \"36\""),
+              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder / "data" / "settings.db"));
 }
 
@@ -340,7 +356,7 @@ TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
                               "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
-                              "tap 66 611\n" // the slider's left end: 9 pieces
+                              "tap 61 611\n" // the slider's left end: 9 pieces
                               "click MenuCanvas/dificultPanel/StartButton\n"
                               "wait 0.5\n";
     const auto first = folder / "first.json";
@@ -422,6 +438,21 @@ std::vector<SquarePiece> squarePiecesOf(const std::string& json) {
 
 } // namespace
 
+// The largest board from the command line: every piece on the board, the whole table in view.
+TEST_F(HeadlessRun, A1024PieceBoardOpensFromTheCommandLine) {
+    const char* assets = std::getenv("JIGSAW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::string picture = std::string(assets) + "/Pictures/Set00/picture_10.jpg";
+    const auto dump = folder / "big.json";
+    ASSERT_EQ(run({"--board", picture, "--pieces", "1024", "--script",
+                   script("wait 0.3\ndump " + dump.string() + "\n")})
+                  .exitCode,
+              0);
+    float cameraSize = 0;
+    EXPECT_EQ(piecesOf(readFile(dump), cameraSize).size(), 1024u);
+    EXPECT_GT(cameraSize, 32) << "more than the board's own view: the whole table";
+}
+
 // A player solves a 16-piece square board with the mouse: every piece dragged home, topmost
 // first; the board ends finished with the completion menu, and the classic save of the same
 // place is never written.
@@ -440,10 +471,14 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
               0);
     auto pieces = squarePiecesOf(readFile(start));
     ASSERT_EQ(pieces.size(), 16u);
+    float size = 0;
+    piecesOf(readFile(start), size);
+    ASSERT_GT(size, 12) << "the whole table in view";
 
-    // The board camera sits at the origin with size 12; the picture is 1024 pixels square, so a
-    // cell is 2.56 units and piece k (from 1) lies in column (k - 1) / 4, row (k - 1) % 4.
-    const float w = 540, h = 960, size = 12, halfWidth = size * w / h;
+    // The board camera sits at the origin showing the whole table; the picture is 1024 pixels
+    // square, so a cell is 2.56 units and piece k (from 1) lies in column (k - 1) / 4, row
+    // (k - 1) % 4.
+    const float w = 540, h = 960, halfWidth = size * w / h;
     auto pixel = [&](float x, float y) {
         return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
                std::to_string(int(std::lround(h - (y / size + 1) / 2 * h)));
@@ -489,7 +524,7 @@ TEST_F(HeadlessRun, ASolvedPuzzleShowsItsTimeAndMarksItsTile) {
     const std::string start = "await MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
                               "wait 0.8\n"
                               "click MenuCanvas/imgSelection/Viewport/contentPuzzle/2/1\n"
-                              "tap 66 611\n" // the slider's left end: 9 pieces
+                              "tap 61 611\n" // the slider's left end: 9 pieces
                               "click MenuCanvas/dificultPanel/StartButton\n"
                               "wait 0.5\n";
     const auto first = folder / "first.json";

@@ -241,12 +241,12 @@ TEST_F(JigsawPlay, ARestoredPieceNearItsPlaceAndUnturnedCountsAsPlaced) {
     }
 }
 
-// Saved off this screen (another window shape, a damaged number): it starts loose where it can be
-// reached, with its turn kept.
-TEST_F(JigsawPlay, APieceSavedOffTheScreenStartsLooseWithItsTurn) {
+// Saved off the table (a damaged number, or beyond any table of this count): it starts loose on
+// the table, where it can be reached, with its turn kept.
+TEST_F(JigsawPlay, APieceSavedOffTheTableStartsLooseWithItsTurn) {
     const eng::Vec3 positions[] = {
         {1e38f, 1e38f, -1}, {-1e38f, 0, -1}, {1e6f, 1e6f, -1},
-        {100, 0, -1},       {0, -100, -1},   {4, 9, -1}, // a taller window's strip
+        {100, 0, -1},       {0, -100, -1},   {4, 9, -1},
     };
     startNew(3);
     for (const eng::Vec3& at : positions) {
@@ -257,12 +257,12 @@ TEST_F(JigsawPlay, APieceSavedOffTheScreenStartsLooseWithItsTurn) {
         saved[2].position = at;
         eng::LogCapture log;
         restore(3, saved);
-        const eng::Vec2 screen = screenOf(piece(2));
-        EXPECT_TRUE(screen.x >= 0 && screen.x <= 540 && screen.y >= 0 && screen.y <= 960);
+        const eng::Vec2 at2 = piece(2).transform().position().xy(), table = jigsaw->table().half;
+        EXPECT_TRUE(std::fabs(at2.x) <= table.x && std::fabs(at2.y) <= table.y);
         EXPECT_FALSE(piece(2).inPlace);
         EXPECT_FLOAT_EQ(piece(2).transform().eulerAngles().z, 90);
         EXPECT_EQ(piece(1).transform().position(), (eng::Vec3{1, 1, 1})) << "the others as saved";
-        EXPECT_TRUE(log.contains("1 of 9 pieces were saved off the screen"));
+        EXPECT_TRUE(log.contains("1 of 9 pieces were saved off the table"));
     }
 }
 
@@ -374,18 +374,17 @@ TEST_F(JigsawPlay, TheGuideUnderAFullPictureIsACopyAtTheSizeItShows) {
     EXPECT_EQ(jigsaw->bgRend->sprite, picture);
 }
 
-TEST_F(JigsawPlay, PiecesAreScatteredInTwoStripsAwayFromTheSides) {
+// The start strips above and below the picture, off the picture itself (the table beside and
+// beyond takes the pieces the strips cannot hold).
+TEST_F(JigsawPlay, PiecesAreScatteredAroundThePictureNotOnIt) {
     for (bool rotate : {false, true}) {
         startNew(16, rotate);
-        // 540 x 960 with a camera 32 units high: the screen spans x -9..9 and y -16..16.
+        // The finished picture spans 16 x 1.1 units either way around the origin.
         int below = 0, above = 0;
         std::set<float> angles;
         for (const auto& p : pieces()) {
             const eng::Vec3 at = p->transform().position();
-            EXPECT_GE(at.x, -8.f);
-            EXPECT_LE(at.x, 8.f);
-            EXPECT_GE(std::fabs(at.y), 16 * 0.6f - 1e-4f);
-            EXPECT_LE(std::fabs(at.y), 16 * 0.675f + 1e-4f);
+            EXPECT_TRUE(std::fabs(at.x) > 8.8f || std::fabs(at.y) > 8.8f);
             EXPECT_FLOAT_EQ(at.z, -1);
             (at.y < 0 ? below : above) += 1;
             angles.insert(p->transform().eulerAngles().z);

@@ -66,7 +66,7 @@ TEST(PuzzleCode, WhatIsNoCodeIsRefusedWithItsReason) {
         // or above, one of a piece count the game does not offer.
         {"DW2N-944W-R1JM", Reason::Version, ""},
         {"KC5Q-ZMBW-23RE", Reason::Picture, ""},
-        {"75HA-HRB0-06YZ", Reason::Count, ""},
+        {"5JN4-JAH6-Q0M0", Reason::Count, ""},
     };
     for (const auto& c : cases) {
         CodeRefusal why;
@@ -75,11 +75,10 @@ TEST(PuzzleCode, WhatIsNoCodeIsRefusedWithItsReason) {
         EXPECT_EQ(why.character, c.character) << c.text;
         EXPECT_FALSE(why.text().empty());
     }
-    // A count a code can number but the game does not offer yet.
-    CodeRefusal why;
-    EXPECT_FALSE(
-        decodePuzzleCode(encodePuzzleCode({0, 324, PieceStyle::Dovetail, false, 1}), &why));
-    EXPECT_EQ(why.reason, Reason::Count);
+    // The big boards' counts, which the game offers beside the slider, read back.
+    const auto big = decodePuzzleCode(encodePuzzleCode({0, 324, PieceStyle::Dovetail, false, 1}));
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->pieces, 324);
 }
 
 TEST(PuzzleCode, TenThousandRandomStringsAreAllRefused) {

@@ -454,7 +454,7 @@ TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
         if (std::find(after.begin(), after.end(), k) == after.end()) gone.push_back(k);
     std::sort(gone.begin(), gone.end());
     EXPECT_EQ(gone, (std::vector<std::string>{"BojaLinije3", "SliderValue3", "lastDificult3",
-                                              "savedData3", "savedTime3"}));
+                                              "savedData3", "savedTime3", "savedView3"}));
     EXPECT_TRUE(board().pieces().empty());
     EXPECT_FALSE(onDisk("lastDificult3")) << "flushed at once";
 }

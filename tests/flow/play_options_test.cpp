@@ -243,9 +243,13 @@ TEST_F(PlayOptionsTest, TheBackdropFollowsTheBoardCamera) {
         EXPECT_EQ(backdrop().bgTextureRend->transform().localScale(),
                   (eng::Vec3{k.scale, k.scale, 1}));
     }
+    // A new board shows its whole table, and the backdrop covers that.
     play(2, 16);
-    EXPECT_EQ(board().camera().orthographicSize, 4);
-    EXPECT_EQ(backdrop().bgTextureRend->transform().localScale(), (eng::Vec3{4.f / 6, 4.f / 6, 1}));
+    const float whole = control().play.boardView->wholeTableHalfHeight();
+    EXPECT_GT(whole, 4);
+    EXPECT_EQ(board().camera().orthographicSize, whole);
+    EXPECT_EQ(backdrop().bgTextureRend->transform().localScale(),
+              (eng::Vec3{whole / 6, whole / 6, 1}));
 }
 
 // The backdrop keeps only what the window can show, yet covers the board camera's whole view at

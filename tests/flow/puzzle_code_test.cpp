@@ -58,9 +58,9 @@ TEST_F(PuzzleCodeTest, PinnedCodesGiveTheirBoards) {
         PuzzleCode code;
         uint64_t hash;
     } pinned[] = {
-        {{0, 9, PieceStyle::Dovetail, false, 1}, 8551823295794077827ull},
-        {{3, 49, PieceStyle::Round, true, 0x1ABCDEF}, 82503670409395714ull},
-        {{17, 256, PieceStyle::Dovetail, true, 424242}, 13042813160940175715ull},
+        {{0, 9, PieceStyle::Dovetail, false, 1}, 15818284659458970525ull},
+        {{3, 49, PieceStyle::Round, true, 0x1ABCDEF}, 9441743050467764033ull},
+        {{17, 256, PieceStyle::Dovetail, true, 424242}, 2346426275668815101ull},
     };
     open();
     for (const auto& p : pinned) {
@@ -108,7 +108,7 @@ TEST_F(PuzzleCodeTest, ABadCodeSaysWhyAndNothingElseHappens) {
     } cases[] = {
         {"7KQ2-MXR4", "CODE LENGTH"},       {"7KQ2-MXR4-D9BU", "CODE CHARACTER"},
         {"DW2N-944W-R1JM", "CODE VERSION"}, {"KC5Q-ZMBW-23RE", "CODE PICTURE"},
-        {"75HA-HRB0-06YZ", "CODE COUNT"},
+        {"5JN4-JAH6-Q0M0", "CODE COUNT"},
     };
     open();
     tap("MenuCanvas/downMenu/CodeButton");

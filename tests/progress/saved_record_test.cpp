@@ -115,6 +115,9 @@ TEST(SavedRecord, ClassicBoardNeedsASquareOfFourLetterCodes) {
     EXPECT_FALSE(classicBoardProblem(entries(1)));
     EXPECT_FALSE(classicBoardProblem(entries(49)));
     EXPECT_FALSE(classicBoardProblem(entries(256)));
+    EXPECT_FALSE(classicBoardProblem(entries(1024))) << "the largest board, 32 x 32";
+    EXPECT_EQ(classicBoardProblem(entries(1089)),
+              "1089 pieces is more than the largest board of 1024");
     // An unreadable entry with a good code is still laid out (its piece starts loose).
     auto withLoose = entries(9);
     withLoose[4].readable = false;
@@ -177,7 +180,7 @@ TEST_F(ClassicRecordTest, ARecordThatCannotBeLaidOutIsMovedAside) {
         "///",
         "",
         // Square, but larger than any board the game makes: set aside unread.
-        repeated(pieceEntry("RRUA", {}, 0), 17 * 17),
+        repeated(pieceEntry("RRUA", {}, 0), 33 * 33),
         repeated(pieceEntry("RRUA", {1e38f, 1e6f, 0}, 0), 256 * 256),
     };
     for (const std::string& record : records) {

@@ -119,7 +119,8 @@ TEST_F(QuickStartTest, RefusesAnUnknownCountOrAMissingPictureAndKeepsTheScene) {
     engine.openScene("Before", [](eng::Scene& s) { s.create("x"); });
     eng::LogCapture log;
     EXPECT_FALSE(quickStartBoard(engine, {widePhoto(), 36, false, false}));
-    EXPECT_TRUE(log.contains("--pieces must be one of"));
+    EXPECT_TRUE(log.contains("--pieces must be 9, 16, 25, 49, 81, 121, 144, 196, 256, 324, 400, "
+                             "576, 784 or 1024, not 36"));
     EXPECT_FALSE(quickStartBoard(engine, {(folder / "none.png").string(), 9, false, false}));
     EXPECT_TRUE(log.contains("Cannot open the picture"));
     EXPECT_EQ(engine.activeScene().name(), "Before");

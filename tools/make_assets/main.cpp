@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int pictureSize = 1024;
+// The played set's pictures again at twice the side, for the boards of 324 to 1024 pieces; a bit
+// more compressed, since a piece shows only a little of it at a time.
+constexpr int bigPictureSize = 2048;
+constexpr int bigJpegQuality = 85;
 constexpr int iconSize = 256;       // thumbnails of the played set, cut from its pictures
 constexpr int themedIconSize = 192; // thumbnails of the other sets, painted at that size
 constexpr int splashSize = 512;
@@ -54,6 +58,12 @@ std::vector<assets::Job> pictureJobs(const fs::path& root) {
         });
         for (int i = 0; i < art::picturesPerSet; ++i) {
             if (s == art::playedSet) {
+                jobs.push_back([=] {
+                    char name[40];
+                    std::snprintf(name, sizeof name, "picture_%02d_big.jpg", i);
+                    assets::writeJpeg(folder / name, art::paintPicture(s, i, bigPictureSize),
+                                      bigPictureSize, bigJpegQuality);
+                });
                 jobs.push_back([=] {
                     std::vector<uint8_t> full = art::paintPicture(s, i, pictureSize);
                     assets::writeJpeg(folder / numbered("picture", i), full, pictureSize,

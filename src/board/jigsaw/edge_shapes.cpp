@@ -143,7 +143,8 @@ std::vector<OutlinePoint> outlineOf(PieceStyle style, EdgeKind kind) {
         path.lineTo({-0.5f, 0.5f}, sideStep);
         return path.points;
     }
-    std::vector<OutlinePoint> tab = wholeOnTop(style == PieceStyle::Round ? roundKnobHalf() : dovetailHalf());
+    std::vector<OutlinePoint> tab =
+        wholeOnTop(style == PieceStyle::Round ? roundKnobHalf() : dovetailHalf());
     if (kind == EdgeKind::Tab) return tab;
     // The blank is the facing piece's tab seen from this side: reflected in the side line and
     // mirrored in x, it coincides with that tab once the facing template is turned half round.

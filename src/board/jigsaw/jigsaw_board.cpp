@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/jigsaw/board_scale.h"
+#include "board/spread.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
@@ -33,6 +34,10 @@ constexpr int hintDraws = 3;
 constexpr CompletionDelays completionDelays{1, 2};
 constexpr int titleSide = 10;
 constexpr const char* titlePrefix = "splash";
+// A loose piece's slot on the table: its body and room for the tabs to overlap a little.
+constexpr float slotShare = 1.12f;
+// The middle of the start strips, as a share of the board camera's size.
+constexpr float stripMiddle = 0.75f * 0.85f;
 
 // The faint picture under the pieces shows a 1024-pixel picture at about 530 pixels on a
 // 540 x 960 screen: it gets a copy halved as long as the copy keeps nine pixels for every ten
@@ -86,11 +91,17 @@ void JigsawBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite
     checkBuildable(newSpec, newPicture);
     camera();
     clear();
-    setUp(newSpec, std::move(newPicture));
-    table.total = spec.pieceCount();
-    std::vector<CutPiece> cut = cutNewBoard(spec, edgeMeshes(), randomFor(spec), &view);
+    setUp(newSpec, std::move(newPicture), newSpec.pieceCount());
+    shared.total = spec.pieceCount();
+    eng::RandomSource& random = randomFor(spec);
+    // The cut draws the strips' start points between the seams as it always has, so a seeded
+    // board keeps its letters and turns; the table then gives each piece a slot of its own.
+    std::vector<CutPiece> cut = cutNewBoard(spec, edgeMeshes(), random, &view);
+    const std::vector<eng::Vec2> starts =
+        scatterOnTable(tableShape, tablePlan, int(cut.size()), random);
     pieceList.reserve(cut.size());
-    for (CutPiece& c : cut) {
+    for (size_t i = 0; i < cut.size(); ++i) {
+        CutPiece& c = cut[i];
         DraggablePiece& piece = makePiece(c);
         if (spec.rotate) {
             piece.turn = c.turn;
@@ -98,7 +109,7 @@ void JigsawBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite
         } else {
             piece.startUnturned();
         }
-        piece.transform().setPosition({c.start, scatterDepth});
+        piece.transform().setPosition({i < starts.size() ? starts[i] : c.start, scatterDepth});
     }
 }
 
@@ -107,10 +118,13 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
     checkBuildable(savedSpec, newPicture);
     camera();
     clear();
-    setUp(savedSpec, std::move(newPicture));
-    table.total = int(saved.size());
+    setUp(savedSpec, std::move(newPicture), int(saved.size()));
+    shared.total = int(saved.size());
     std::vector<CutPiece> cut = cutSavedBoard(spec, edgeMeshes(), saved);
     eng::RandomSource& random = randomFor(spec);
+    // Slots for the pieces that cannot stay where the record has them.
+    const std::vector<eng::Vec2> spare =
+        scatterOnTable(tableShape, tablePlan, int(saved.size()), random);
     std::size_t outOfView = 0;
     pieceList.reserve(cut.size());
     for (size_t i = 0; i < cut.size(); ++i) {
@@ -130,25 +144,26 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
                 piece.switchOffHitArea();
                 piece.inPlace = true;
                 piece.counted = true;
-                table.placed += 1;
-                if (table.placed == table.total) eng::log("puzzleDone");
+                shared.placed += 1;
+                if (shared.placed == shared.total) eng::log("puzzleDone");
             }
         } else {
-            // Saved off the screen (another window shape, a damaged number): it could never be
-            // dragged home from there, so it starts loose like a piece of a new board.
+            // Saved off the table (a damaged number): it could never be dragged home from
+            // there, so it starts loose like a piece of a new board.
             if (entry.readable) ++outOfView;
             t.setLocalEulerAngles({0, 0, entry.readable ? entry.rotation : 0});
             piece.turnFromAngle(t.eulerAngles().z);
-            t.setPosition({scatterPoint(view, random), scatterDepth});
+            t.setPosition({i < spare.size() ? spare[i] : eng::Vec2{}, scatterDepth});
         }
     }
     if (outOfView > 0)
         eng::logWarning("Saved record: " + std::to_string(outOfView) + " of " +
                         std::to_string(saved.size()) +
-                        " pieces were saved off the screen; those pieces start loose");
+                        " pieces were saved off the table; those pieces start loose");
 }
 
-void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> newPicture) {
+void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> newPicture,
+                        int count) {
     spec = newSpec;
     picture = std::move(newPicture);
     eng::Camera& cam = camera();
@@ -164,12 +179,40 @@ void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> n
         bgRend->sprite = guideAtShownSize(picture, s * picture->size().y * pixelsPerUnit);
     }
     listener().viewSized(cam.orthographicSize);
-    table.rotate = spec.rotate;
-    table.lastZ = -1;
-    table.placed = 0;
+    shared.rotate = spec.rotate;
+    shared.lastZ = -1;
+    shared.placed = 0;
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
-    view.botLeft = cam.screenToWorldPoint({0, 0, 0}).xy();
-    view.topRight = cam.screenToWorldPoint({w, h, 0}).xy();
+    // The board's own view, as a camera at the middle of the board sees it.
+    const eng::Vec2 halfView{cam.orthographicSize * w / h, cam.orthographicSize};
+    view.botLeft = halfView * -1.f;
+    view.topRight = halfView;
+
+    tableShape.boardHalf = eng::Vec2{1, 1} * (float(spec.side) / 2 * boardScale);
+    tableShape.pieceSize = boardScale;
+    tableShape.slotSize = boardScale * slotShare;
+    tableShape.viewHalfHeight = cam.orthographicSize;
+    tableShape.aspect = w / h;
+    tableShape.topBar = topBarShare;
+    tableShape.bottomBar = bottomBarShare;
+    tableShape.stripHeight = cam.orthographicSize * stripMiddle;
+    tablePlan = planTable(tableShape, count);
+}
+
+BoardTable JigsawBoard::table() const {
+    return {{tablePlan.halfHeight * tableShape.aspect, tablePlan.halfHeight}, boardScale};
+}
+
+void JigsawBoard::spread() {
+    std::vector<DraggablePiece*> loose;
+    for (const auto& piece : pieceList)
+        if (piece && !piece->counted && !piece->flying()) loose.push_back(piece.get());
+    spreadOnTable(loose, tablePlan, scatterDepth);
+    if (!loose.empty()) listener().progressMade();
+}
+
+void JigsawBoard::carryDragged(eng::Vec2 delta) {
+    if (shared.dragged) shared.dragged->carry(delta);
 }
 
 DraggablePiece& JigsawBoard::makePiece(CutPiece& cut) {
@@ -217,8 +260,9 @@ std::string JigsawBoard::record() const {
 }
 
 bool JigsawBoard::inView(eng::Vec2 p) const {
-    return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= view.botLeft.x &&
-           p.x <= view.topRight.x && p.y >= view.botLeft.y && p.y <= view.topRight.y;
+    const BoardTable whole = table();
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= whole.half.x &&
+           std::fabs(p.y) <= whole.half.y;
 }
 
 eng::Vec3 JigsawBoard::pointerInWorld(eng::Vec2 screenPoint) const {
@@ -250,13 +294,13 @@ void JigsawBoard::place(DraggablePiece& piece) {
         settle(piece);
     piece.switchOffHitArea();
     piece.counted = true;
-    table.placed += 1;
+    shared.placed += 1;
     piece.inPlace = true;
     // A board being removed writes no record: the player may just have declined to keep it.
     const bool leaving = piece.gameObject().destroyRequested();
     if (leaving) return;
     listener().progressMade();
-    if (table.placed == table.total) {
+    if (shared.placed == shared.total) {
         eng::log("puzzleDone");
         listener().playSound(BoardSound::BoardDone);
         listener().boardCompleted(completionDelays);

@@ -14,6 +14,7 @@
 #include "board/draggable_piece.h"
 #include "board/interface_hover_probe.h"
 #include "board/jigsaw/jigsaw_cut.h"
+#include "board/table_layout.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
@@ -37,10 +38,13 @@ class JigsawBoard : public PieceBoard, public Board {
     // drawn with the title picture) and the object its pieces go under.
     eng::Handle<eng::SceneObject> splashPiecePrefab;
     eng::Handle<eng::SceneObject> splashParent;
+    // Shares of the screen's height the play screen's bars cover at the top and the bottom: no
+    // piece starts under them.
+    float topBarShare = 0, bottomBarShare = 0;
 
     // Where the board's saved puzzle lives in the store.
     static constexpr BoardRecordKeys savedRecord{keys::lastDificult, keys::savedTime,
-                                                 &keys::savedData, &keys::player};
+                                                 &keys::savedData, &keys::player, keys::savedView};
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
@@ -50,13 +54,17 @@ class JigsawBoard : public PieceBoard, public Board {
     void end() override { clear(); }
     std::string record() const override;
     const BoardRecordKeys& recordKeys() const override { return savedRecord; }
-    int pieceCount() const override { return table.total; }
-    int piecesPlaced() const override { return table.placed; }
+    int pieceCount() const override { return shared.total; }
+    int piecesPlaced() const override { return shared.placed; }
     void useHint() override;
     bool hintInFlight() const override { return false; }
     void showOnlyEdges() override;
     void showOnlyCorners() override;
     void showAllPieces() override;
+    BoardTable table() const override;
+    void spread() override;
+    bool pieceDragged() const override { return bool(shared.dragged); }
+    void carryDragged(eng::Vec2 delta) override;
 
     // Every piece of the board, bottom row first, left to right.
     const std::vector<eng::Handle<DraggablePiece>>& pieces() const { return pieceList; }
@@ -82,7 +90,7 @@ class JigsawBoard : public PieceBoard, public Board {
 
     // --- PieceBoard
     std::string_view pieceTypeName() const override { return "PeiceScript"; }
-    PieceTable& pieceTable() override { return table; }
+    PieceTable& pieceTable() override { return shared; }
     eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const override;
     bool pointerOverInterface() const override;
     bool takesPointer(const DraggablePiece& piece) const override { return !piece.flying(); }
@@ -101,8 +109,9 @@ class JigsawBoard : public PieceBoard, public Board {
     const EdgeMeshes& edgeMeshes();
     // Takes every piece away at once.
     void clear();
-    // The camera, the picture under the pieces and the shared piece state for a board of `spec`.
-    void setUp(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture);
+    // The camera, the picture under the pieces, the table for `count` pieces and the shared piece
+    // state for a board of `spec`.
+    void setUp(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture, int count);
     // Takes the cut piece's mesh.
     DraggablePiece& makePiece(CutPiece& cut);
     // The piece is tested against its place, and snaps when it is near enough and unturned.
@@ -115,12 +124,14 @@ class JigsawBoard : public PieceBoard, public Board {
     BoardEvents* events = nullptr;
     SilentBoardEvents silent;
     std::vector<eng::Handle<DraggablePiece>> pieceList;
-    PieceTable table;
+    PieceTable shared;
     BoardSpec spec;
     std::shared_ptr<eng::Sprite> picture;
     std::unique_ptr<EdgeMeshes> edges;
     eng::RandomSource seededStream;
     float boardScale = 1;
-    // The screen's corners in the world, seen through the board camera.
+    // The screen's corners in the world, seen through the board camera at the board's own size.
     ScatterArea view;
+    TableShape tableShape;
+    TablePlan tablePlan;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/spread.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
@@ -22,6 +23,17 @@ constexpr int placedSortingOrder = 28;
 constexpr float bigBoardSliderValue = 132;
 constexpr float placeTolerance = 0.5f, bigBoardPlaceTolerance = 0.4f;
 constexpr float continueTolerance = 0.7f, bigBoardContinueTolerance = 1.5f;
+// The square board's pieces shrink with the count on a picture of one size: past 16 x 16 the
+// distances shrink with them, so a drop still has to be near its own cell.
+constexpr int largestDesignSide = 16;
+
+float toleranceScale(int side) {
+    return side > largestDesignSide ? float(largestDesignSide) / float(side) : 1;
+}
+// A loose piece's slot on the table: its body and a little room around it.
+constexpr float slotShare = 1.08f;
+// The middle of the start strips, as a share of the board camera's size.
+constexpr float stripMiddle = 0.75f * cornerShare * (1.17f + 1.3f) / 2;
 // A flight ends once it is this close (squared) to its target.
 constexpr Flight flight{0, 1, 0, 0.5f};
 // Pieces start one tenth of a second apart in the finish, which ends a second after the last.
@@ -30,7 +42,6 @@ constexpr double finishStagger = 0.1, finishEnd = 1;
 constexpr int hintDraws = 3;
 // The completion effect and menu both come a second after the last placement.
 constexpr CompletionDelays completionDelays{1, 1};
-
 
 // The ground's scale for the screen's shape: the first row that holds wins.
 struct AspectScale {
@@ -118,35 +129,70 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
                                        {0.5f, 0.5f}, pixelsPerUnit);
     // The scatter follows the board's camera, so the camera is sized first.
     gameCam->orthographicSize = boardCameraSize;
-    table.rotate = spec.rotate;
-    table.total = spec.pieceCount();
-    table.lastZ = looseDepth;
-    table.placed = 0;
-    table.selected = nullptr;
+    shared.rotate = spec.rotate;
+    shared.total = spec.pieceCount();
+    shared.lastZ = looseDepth;
+    shared.placed = 0;
+    shared.selected = nullptr;
     hintFlying = false;
     finishDone = false;
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
-    area.botLeft = gameCam->screenToWorldPoint({0, 0, 0}).xy() * cornerShare;
-    area.topRight = gameCam->screenToWorldPoint({w, h, 0}).xy() * cornerShare;
-    return cutSquareBoard(side, {float(tex->width()), float(tex->height())},
-                          shown.bounds().min().xy());
+    // The board's own view, as a camera at the middle of the board sees it.
+    const eng::Vec2 halfView{boardCameraSize * w / h, boardCameraSize};
+    area.botLeft = halfView * -cornerShare;
+    area.topRight = halfView * cornerShare;
+    const eng::Vec2 low = shown.bounds().min().xy();
+    std::vector<SquareCell> cells =
+        cutSquareBoard(side, {float(tex->width()), float(tex->height())}, low);
+    tableShape.boardHalf = {std::fabs(low.x), std::fabs(low.y)};
+    tableShape.pieceSize = 2 * std::fabs(low.x) / float(side);
+    tableShape.slotSize = tableShape.pieceSize * slotShare;
+    tableShape.viewHalfHeight = boardCameraSize;
+    tableShape.aspect = w / h;
+    tableShape.topBar = topBarShare;
+    tableShape.bottomBar = bottomBarShare;
+    tableShape.stripHeight = boardCameraSize * stripMiddle;
+    tablePlan = planTable(tableShape, int(cells.size()));
+    return cells;
+}
+
+BoardTable SquareBoard::table() const {
+    return {{tablePlan.halfHeight * tableShape.aspect, tablePlan.halfHeight}, tableShape.pieceSize};
+}
+
+void SquareBoard::spread() {
+    std::vector<DraggablePiece*> loose;
+    for (const auto& piece : pieceList)
+        if (piece && !piece->inPlace && !piece->flying()) loose.push_back(piece.get());
+    spreadOnTable(loose, tablePlan, looseDepth);
+    if (!loose.empty()) listener().progressMade();
+}
+
+void SquareBoard::carryDragged(eng::Vec2 delta) {
+    if (shared.dragged) shared.dragged->carry(delta);
 }
 
 void SquareBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> picture) {
     const std::vector<SquareCell> cells = setUp(newSpec, std::move(picture));
     eng::RandomSource& random = randomFor(spec);
+    // Each piece in a slot of its own on the table, none over another.
+    const std::vector<eng::Vec2> starts =
+        scatterOnTable(tableShape, tablePlan, int(cells.size()), random);
     pieceList.reserve(cells.size());
-    for (const SquareCell& cell : cells)
-        scatter(makePiece(cell), random);
+    for (size_t i = 0; i < cells.size(); ++i)
+        scatter(makePiece(cells[i]), random, i < starts.size() ? &starts[i] : nullptr);
     gameObject().setActive(true);
 }
 
-// A cell the record does not list, or lists unreadably or off the screen (another window shape),
+// A cell the record does not list, or lists unreadably or off the table,
 // starts loose like a piece of a new board.
 void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprite> picture,
                           const std::vector<SavedPiece>& saved) {
     const std::vector<SquareCell> cells = setUp(savedSpec, std::move(picture));
     eng::RandomSource& random = randomFor(spec);
+    // Slots for the pieces that cannot stay where the record has them.
+    const std::vector<eng::Vec2> spare =
+        scatterOnTable(tableShape, tablePlan, int(cells.size()), random);
     std::size_t outOfView = 0;
     pieceList.reserve(cells.size());
     for (size_t entry = 0; entry < cells.size(); ++entry) {
@@ -154,7 +200,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         const bool restorable = entry < saved.size() && saved[entry].readable;
         if (!restorable || !inView(saved[entry].position.xy())) {
             if (restorable) ++outOfView;
-            scatter(piece, random);
+            scatter(piece, random, entry < spare.size() ? &spare[entry] : nullptr);
             continue;
         }
         eng::Transform& t = piece.transform();
@@ -162,17 +208,18 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         t.setLocalEulerAngles({0, 0, saved[entry].rotation});
         // The next tap turns a restored piece a quarter on from its saved turn.
         piece.turnFromAngle(t.eulerAngles().z);
-        const float tolerance = listener().difficultyValue() < bigBoardSliderValue
-                                    ? continueTolerance
-                                    : bigBoardContinueTolerance;
+        const float tolerance =
+            (listener().difficultyValue() < bigBoardSliderValue ? continueTolerance
+                                                                : bigBoardContinueTolerance) *
+            toleranceScale(spec.side);
         if (piece.unturned() && eng::distance(t.position().xy(), piece.home.xy()) < tolerance) {
             t.setPosition(piece.home);
             piece.switchOffHitArea();
-            table.placed += 1;
+            shared.placed += 1;
             piece.inPlace = true;
             if (auto* sprite = piece.getComponent<eng::SpriteRenderer>())
                 sprite->sortingOrder = placedSortingOrder;
-            if (table.placed == table.total) eng::log("puzzleDone");
+            if (shared.placed == shared.total) eng::log("puzzleDone");
         }
     }
     if (saved.size() < cells.size())
@@ -180,7 +227,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
                  std::to_string(cells.size()) + " cells; the others start loose");
     if (outOfView > 0)
         eng::log("Saved square board: " + std::to_string(outOfView) +
-                 " pieces were saved off the screen; those pieces start loose");
+                 " pieces were saved off the table; those pieces start loose");
     gameObject().setActive(true);
 }
 
@@ -206,13 +253,14 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
 
 // A big piece drawn far out in its strip would lie half under the screen's bars: it is kept
 // whole inside the corners.
-void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random) {
+void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot) {
     const auto* sprite = piece.getComponent<eng::SpriteRenderer>();
     const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
+    // The strip's start point is drawn as it always was, so a seeded board keeps its turns.
     const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
     piece.turn = start.turn;
     piece.transform().setLocalEulerAngles(DraggablePiece::rotations[size_t(start.turn)]);
-    piece.transform().setPosition({start.position, looseDepth});
+    piece.transform().setPosition({slot ? *slot : start.position, looseDepth});
 }
 
 // Hidden at once, so no press or drawing reaches a piece before it is gone at the frame's end.
@@ -246,11 +294,9 @@ std::string SquareBoard::record() const {
 }
 
 bool SquareBoard::inView(eng::Vec2 p) const {
-    if (!gameCam || !std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
-    const eng::Vec2 low = gameCam->screenToWorldPoint({0, 0, 0}).xy();
-    const eng::Vec2 high = gameCam->screenToWorldPoint({w, h, 0}).xy();
-    return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
+    const BoardTable whole = table();
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= whole.half.x &&
+           std::fabs(p.y) <= whole.half.y;
 }
 
 eng::Vec3 SquareBoard::pointerInWorld(eng::Vec2 screenPoint) const {
@@ -264,7 +310,9 @@ bool SquareBoard::pointerOverInterface() const {
 void SquareBoard::testPlace(DraggablePiece& piece, bool flown) {
     if (!piece.unturned()) return;
     const float tolerance =
-        listener().difficultyValue() < bigBoardSliderValue ? placeTolerance : bigBoardPlaceTolerance;
+        (listener().difficultyValue() < bigBoardSliderValue ? placeTolerance
+                                                            : bigBoardPlaceTolerance) *
+        toleranceScale(spec.side);
     const eng::Vec2 d = piece.transform().position().xy() - piece.home.xy();
     if (std::abs(d.x) < tolerance && std::abs(d.y) < tolerance) place(piece, flown);
 }
@@ -279,7 +327,7 @@ void SquareBoard::place(DraggablePiece& piece, bool flown) {
         return;
     }
     piece.switchOffHitArea();
-    table.placed += 1;
+    shared.placed += 1;
     piece.inPlace = true;
     // A board being removed writes no record: the player may just have declined to keep it.
     const bool leaving = piece.gameObject().destroyRequested();
@@ -287,7 +335,7 @@ void SquareBoard::place(DraggablePiece& piece, bool flown) {
     if (auto* sprite = piece.getComponent<eng::SpriteRenderer>())
         sprite->sortingOrder = placedSortingOrder;
     listener().playSound(BoardSound::PieceInPlace);
-    if (table.placed == table.total && !leaving) {
+    if (shared.placed == shared.total && !leaving) {
         eng::log("puzzleDone");
         listener().playSound(BoardSound::BoardDone);
         // Kept by the game, so the completion outlives the pieces the finish removes.
@@ -305,7 +353,7 @@ void SquareBoard::startFlight(DraggablePiece& piece) {
 
 void SquareBoard::flightEnded(DraggablePiece& piece) {
     eng::Transform& t = piece.transform();
-    t.setPosition({piece.home.xy(), table.lastZ});
+    t.setPosition({piece.home.xy(), shared.lastZ});
     t.setLocalScale({1, 1, 1});
     piece.startUnturned();
     testPlace(piece, true);

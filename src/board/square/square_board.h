@@ -11,6 +11,7 @@
 #include "board/draggable_piece.h"
 #include "board/interface_hover_probe.h"
 #include "board/square/square_cut.h"
+#include "board/table_layout.h"
 #include "platform/base/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
@@ -34,10 +35,13 @@ class SquareBoard : public PieceBoard, public Board {
     // The board's own buttons (filters, hint, finish), shown while the board is, and the other
     // board's, hidden meanwhile.
     std::vector<eng::Handle<eng::SceneObject>> controls, otherControls;
+    // Shares of the screen's height the play screen's bars cover at the top and the bottom: no
+    // piece starts under them.
+    float topBarShare = 0, bottomBarShare = 0;
 
     // Where the board's saved puzzle lives in the store, apart from the jigsaw board's.
     static constexpr BoardRecordKeys savedRecord{keys::lastDificultQuad, keys::savedTimeQuad,
-                                                 nullptr, nullptr};
+                                                 nullptr, nullptr, keys::savedViewQuad};
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
@@ -47,13 +51,17 @@ class SquareBoard : public PieceBoard, public Board {
     void end() override;
     std::string record() const override;
     const BoardRecordKeys& recordKeys() const override { return savedRecord; }
-    int pieceCount() const override { return table.total; }
-    int piecesPlaced() const override { return table.placed; }
+    int pieceCount() const override { return shared.total; }
+    int piecesPlaced() const override { return shared.placed; }
     void useHint() override { UseHintForPuzzle(); }
     bool hintInFlight() const override { return hintFlying; }
     void showOnlyEdges() override { ShowOnlyEdges(); }
     void showOnlyCorners() override { ShowOnlyCorners(); }
     void showAllPieces() override { ShowAllPieces(); }
+    BoardTable table() const override;
+    void spread() override;
+    bool pieceDragged() const override { return bool(shared.dragged); }
+    void carryDragged(eng::Vec2 delta) override;
 
     // The live pieces in creation order: column by column from the bottom left.
     const std::vector<eng::Handle<DraggablePiece>>& pieces() const { return pieceList; }
@@ -77,7 +85,7 @@ class SquareBoard : public PieceBoard, public Board {
 
     // --- PieceBoard
     std::string_view pieceTypeName() const override { return "PuzzleDragScript"; }
-    PieceTable& pieceTable() override { return table; }
+    PieceTable& pieceTable() override { return shared; }
     eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const override;
     bool pointerOverInterface() const override;
     // While a hint flies no piece takes the pointer.
@@ -102,7 +110,8 @@ class SquareBoard : public PieceBoard, public Board {
     // The picture under the pieces, the camera and the shared piece state; returns the cells.
     std::vector<SquareCell> setUp(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture);
     DraggablePiece& makePiece(const SquareCell& cell);
-    void scatter(DraggablePiece& piece, eng::RandomSource& random);
+    // A new piece's turn, and its start in `slot` (or in a strip without one).
+    void scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot);
     // Tested against its home: near enough and unturned, a dropped piece flies home, and a
     // piece whose flight ends there is placed.
     void testPlace(DraggablePiece& piece, bool flown);
@@ -115,11 +124,13 @@ class SquareBoard : public PieceBoard, public Board {
     BoardEvents* events = nullptr;
     SilentBoardEvents silent;
     std::vector<eng::Handle<DraggablePiece>> pieceList;
-    PieceTable table;
+    PieceTable shared;
     BoardSpec spec;
     std::shared_ptr<eng::Texture> texture;
     eng::RandomSource seededStream;
     SquareScatterArea area;
+    TableShape tableShape;
+    TablePlan tablePlan;
     // The ground's scale for the screen's shape; 0 until the board is first shown.
     float groundScale = 0;
     // A hint flight is under way.

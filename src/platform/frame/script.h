@@ -12,6 +12,8 @@
 //   key Escape                    the back key
 //   type TEXT                     text typed on the keyboard, into the text field that has
 //                                 the focus (quotes around it are dropped)
+//   key + | key - | key 0 | key S the game's own keys: zoom in, zoom out, the
+//                                 whole table, spread the loose pieces
 //   click PATH                    tap the centre of an interface object
 //   await PATH                    let frames pass until an active object of
 //                                 that name or path exists (a scene that is
@@ -82,10 +84,11 @@ class ScriptRunner {
 
   private:
     struct FrameEvent {
-        enum class Kind { Press, Move, Release, Back, Wheel, Type } kind;
+        enum class Kind { Press, Move, Release, Back, Wheel, Type, Key } kind;
         Vec2 position;
         float notches = 0;
         std::string text = {};
+        char typed = 0;
     };
     bool runCommand(Engine& engine, const ScriptCommand& c); // true: it took the frame
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& what) const;

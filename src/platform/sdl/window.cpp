@@ -237,6 +237,31 @@ std::string Window::rendererName() const {
     return info.name;
 }
 
+namespace {
+
+// The keys of the game's own, by the character they stand for; 0 for any other key. The keys
+// with + on them (shifted or not, and the number pad's) all zoom in.
+char gameKey(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+        return '+';
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return '-';
+    case SDLK_0:
+    case SDLK_KP_0:
+        return '0';
+    case SDLK_s:
+        return 's';
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 bool Window::pumpEvents(PointerInput& input) {
     bool open = true;
     // What the game asked for during the last frame comes first: an event below may tell of
@@ -318,7 +343,25 @@ bool Window::pumpEvents(PointerInput& input) {
                 input.backKey();
             else if (e.key.keysym.sym == SDLK_F11)
                 Screen::toggleFullscreen();
+            else if (const char typed = gameKey(e.key.keysym.sym))
+                input.key(typed);
             break;
+        // Window points of a finger: the share of the window times its size in points.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            const Vec2 at = toScreen(e.tfinger.x * float(w), e.tfinger.y * float(h));
+            const auto id = static_cast<long long>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN)
+                input.touchDown(id, at);
+            else if (e.type == SDL_FINGERMOTION)
+                input.touchMove(id, at);
+            else
+                input.touchUp(id);
+            break;
+        }
         default:
             break;
         }

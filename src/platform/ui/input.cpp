@@ -22,5 +22,17 @@ bool Input::pointerWentUp() {
 bool Input::backKeyDown() {
     return state().back;
 }
+bool Input::keyDown(char key) {
+    return state().keys.find(key) != std::string::npos;
+}
+float Input::wheelNotches() {
+    return state().wheel;
+}
+Vec2 Input::wheelPosition() {
+    return state().wheelAt;
+}
+const std::vector<Input::Touch>& Input::touches() {
+    return state().touches;
+}
 
 } // namespace eng

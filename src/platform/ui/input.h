@@ -1,6 +1,9 @@
 #pragma once
 // What game code may ask of the primary pointer and the keys this frame.
 // The input stage fills it before the every-frame hooks run.
+#include <string>
+#include <vector>
+
 #include "platform/base/math.h"
 
 namespace eng {
@@ -13,12 +16,31 @@ struct Input {
     static bool pointerWentUp();
     // The back key (Escape on a desktop) went down this frame.
     static bool backKeyDown();
+    // A key of the game's own went down this frame, named by the character it types: '+', '-',
+    // '0', 's' (whatever the keyboard's layout or the number pad gives for them).
+    static bool keyDown(char key);
+    // Notches the mouse wheel turned this frame where no interface element took them, and
+    // where it was; positive turns away from the player.
+    static float wheelNotches();
+    static Vec2 wheelPosition();
+
+    // A finger on a touch screen, in screen pixels, origin bottom-left.
+    struct Touch {
+        long long id = 0;
+        Vec2 position;
+    };
+    // The fingers down now, in the order they came down. The first is also the primary pointer.
+    static const std::vector<Touch>& touches();
 
     // Written by the input stage only.
     struct State {
         Vec2 position;
         bool held = false, wentDown = false, wentUp = false, back = false;
         bool anyEvent = false; // any pointer, wheel or key event came this frame
+        std::string keys;
+        float wheel = 0;
+        Vec2 wheelAt;
+        std::vector<Touch> touches;
     };
     static State& state();
 };

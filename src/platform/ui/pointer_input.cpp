@@ -118,6 +118,20 @@ void PointerInput::editText(TextEdit edit) {
     queue.push_back({Kind::Edit, {}, 0, {}, edit});
 }
 
+void PointerInput::key(char typed) {
+    queue.push_back({.kind = Kind::Key, .position = {}, .typed = typed});
+}
+
+void PointerInput::touchDown(long long id, Vec2 p) {
+    queue.push_back({.kind = Kind::TouchDown, .position = p, .typed = 0, .finger = id});
+}
+void PointerInput::touchMove(long long id, Vec2 p) {
+    queue.push_back({.kind = Kind::TouchMove, .position = p, .typed = 0, .finger = id});
+}
+void PointerInput::touchUp(long long id) {
+    queue.push_back({.kind = Kind::TouchUp, .position = {}, .typed = 0, .finger = id});
+}
+
 void PointerInput::install(Engine& engine) {
     engine.setInputStage([this] { process(); });
 }
@@ -129,6 +143,8 @@ SceneObject* PointerInput::pressedObject() const {
 void PointerInput::process() {
     Input::State& state = Input::state();
     state.wentDown = state.wentUp = state.back = false;
+    state.keys.clear();
+    state.wheel = 0;
     auto events = std::move(queue);
     queue.clear();
     state.anyEvent = !events.empty();
@@ -151,6 +167,8 @@ void PointerInput::process() {
             break;
         case Kind::Leave:
             state.held = false;
+            // The window lost the fingers too.
+            state.touches.clear();
             onLeave();
             break;
         case Kind::Back:
@@ -166,6 +184,24 @@ void PointerInput::process() {
         case Kind::Edit:
             if (TextField* field = TextField::focusedField())
                 Engine::guarded(*field, "edit", [&] { field->edit(e.edit); });
+            break;
+        case Kind::Key:
+            // A key typed into a text field is the field's, not the game's.
+            if (!TextField::focusedField()) state.keys += e.typed;
+            break;
+        case Kind::TouchDown:
+        case Kind::TouchMove: {
+            auto& fingers = state.touches;
+            auto at = std::find_if(fingers.begin(), fingers.end(),
+                                   [&](const Input::Touch& t) { return t.id == e.finger; });
+            if (at != fingers.end())
+                at->position = e.position;
+            else if (e.kind == Kind::TouchDown)
+                fingers.push_back({e.finger, e.position});
+            break;
+        }
+        case Kind::TouchUp:
+            std::erase_if(state.touches, [&](const Input::Touch& t) { return t.id == e.finger; });
             break;
         }
     }
@@ -226,7 +262,11 @@ void PointerInput::onRelease(Vec2 p) {
 
 void PointerInput::onWheel(Vec2 p, float notches) {
     auto hits = raycastUi(p);
-    if (hits.empty()) return;
+    if (hits.empty()) {
+        Input::state().wheel += notches;
+        Input::state().wheelAt = p;
+        return;
+    }
     if (ScrollRect* scroll = scrollRectAbove(*hits.front()))
         Engine::guarded(*scroll, "scrollWheel", [&] { scroll->scrollWheel(notches); });
 }

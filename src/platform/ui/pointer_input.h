@@ -19,8 +19,11 @@
 //                 included)
 //   onPointerUp   then onEndDrag, if it was dragged
 //   onPointerCancel instead, when the pointer leaves the window.
-// A turn of the mouse wheel goes to the ScrollRect under the pointer, if any. Typed text and
-// its edits go to the text field that has the focus (text_field.h).
+// A turn of the mouse wheel goes to the ScrollRect under the pointer, if any; where no interface
+// element is under it, Input::wheelNotches has it for the frame. Typed text and its edits go to
+// the text field that has the focus (text_field.h); while none has it, keys of the game's own
+// reach Input::keyDown for the frame. Fingers on a touch screen are in Input::touches while they
+// are down (the front end sends the first finger as the pointer too).
 //
 // A test drives it like this:
 //     eng::PointerInput input;
@@ -57,6 +60,12 @@ class PointerInput {
     // Text the keyboard typed (UTF-8), and the keys that edit it.
     void typeText(std::string text);
     void editText(TextEdit edit);
+    // A key of the game's own, by the character it types ('+', '-', '0', 's').
+    void key(char typed);
+    // Fingers on a touch screen, by the id the system gives them.
+    void touchDown(long long id, Vec2 position);
+    void touchMove(long long id, Vec2 position);
+    void touchUp(long long id);
 
     // Makes process() the engine's input stage; this object must outlive it.
     void install(Engine& engine);
@@ -67,13 +76,28 @@ class PointerInput {
     bool dragging() const { return isDragging; }
 
   private:
-    enum class Kind { Press, Move, Release, Leave, Back, Wheel, Text, Edit };
+    enum class Kind {
+        Press,
+        Move,
+        Release,
+        Leave,
+        Back,
+        Wheel,
+        Text,
+        Edit,
+        Key,
+        TouchDown,
+        TouchMove,
+        TouchUp
+    };
     struct Event {
         Kind kind;
         Vec2 position;
         float notches = 0;
         std::string text = {};
         TextEdit edit = TextEdit::Submit;
+        char typed = 0;
+        long long finger = 0;
     };
     void onPress(Vec2 p);
     void onMove(Vec2 p);

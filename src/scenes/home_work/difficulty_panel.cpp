@@ -1,7 +1,7 @@
 // The difficulty panel: the picked picture, the piece-count slider over it with the count, the
 // pattern picture of the count ("PuzzleMask", over the picture preview) and the line-colour
-// picture (an object named "boja"), the rotation toggle, the two piece styles and the start
-// button.
+// picture (an object named "boja"), the big boards' button beside the slider, the rotation
+// toggle, the two piece styles and the start button.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -106,7 +106,11 @@ constexpr Vec2 styleButtonSize{310, 200};
 constexpr float styleButtonX = 170;
 constexpr Vec2 startSize{620, 140};
 constexpr Vec2 toggleSize{620, 110};
-constexpr Vec2 sliderSize{820, 52};
+// The slider leaves room at its right for the big boards' button.
+constexpr Vec2 sliderSize{600, 52};
+constexpr float sliderX = -120;
+constexpr Vec2 moreSize{190, 88};
+constexpr float moreX = 300;
 constexpr float handleSide = 88;
 // The 3 x 3 pattern shows a style best at button size.
 constexpr size_t stylePattern = 0;
@@ -154,9 +158,24 @@ void addSlider(eng::SceneObject& panel, MainMenuControl& control) {
     kit::place(built.lineColour->gameObject(), {0, -152}, {150, 12});
     built.lineColour->sprite = built.script->lineColours.at(0);
     kit::label(panel, "PiecesLabel", "PIECES", {0, -190}, {800, 50}, 36, kit::mutedText);
-    kit::place(built.slider->gameObject(), {0, -262}, sliderSize);
+    kit::place(built.slider->gameObject(), {sliderX, -262}, sliderSize);
     dressSlider(*built.slider);
     control.choice.slider = built.script;
+    built.slider->onValueChanged.push_back(
+        kit::call(control, &MainMenuControl::choice, &PuzzleChoice::sliderMoved));
+}
+
+// Beside the slider: each press chooses the next big board, from 324 to 1024 pieces.
+void addMorePiecesButton(eng::SceneObject& panel, MainMenuControl& control) {
+    control.choice.bigBoardSprite =
+        kit::panelSprite(moreSize, int(moreSize.y / 2), kit::cardFill, 3, kit::cardBorder);
+    control.choice.bigBoardChosenSprite =
+        kit::panelSprite(moreSize, int(moreSize.y / 2), kit::chosenFill, 6, kit::accent);
+    eng::SceneObject& more = kit::node(panel, "MorePiecesButton", {moreX, -262}, moreSize);
+    control.choice.morePiecesButton = &kit::image(more, control.choice.bigBoardSprite, true);
+    kit::button(more, control,
+                kit::call(control, &MainMenuControl::choice, &PuzzleChoice::MorePieces));
+    kit::label(more, "Label", "MORE", {0, 0}, moreSize, 34, kit::textColour, true);
 }
 
 void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
@@ -257,6 +276,7 @@ void buildDificultPanel(eng::SceneObject& menuCanvas, MainMenuControl& control) 
     kit::text(kit::node(close, "Glyph", {0, 2}, {110, 110}), "\u2715", 50, kit::textColour);
     addPicture(panel, control);
     addSlider(panel, control);
+    addMorePiecesButton(panel, control);
     control.choice.useRotToggle =
         &kit::toggle(panel, "RotationToggle", "ROTATE PIECES", {0, -390}, toggleSize, control,
                      kit::call(control, &MainMenuControl::choice, &PuzzleChoice::ToggleRotation));

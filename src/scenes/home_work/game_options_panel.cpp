@@ -1,5 +1,5 @@
-// gameOptionsPanel: the next backdrop, the sliding preview and the restart question, and the
-// puzzle's code, which a press copies.
+// gameOptionsPanel: the next backdrop, the sliding preview, the restart question, Spread, and
+// the puzzle's code, which a press copies.
 #include "flow/main_menu_control.h"
 #include "flow/sliding_preview_control.h"
 #include "scenes/home_work/panels.h"
@@ -9,9 +9,10 @@
 namespace {
 
 constexpr kit::ButtonLook rowLook{{440, 100}, kit::cardFill, kit::textColour, 38, false, true};
-// The card stands higher than the play options' by the code's row.
-constexpr float codeRowHeight = 150;
-constexpr eng::Vec2 cardSize{playscreen::cardSize.x, playscreen::cardSize.y + codeRowHeight};
+// The card stands higher than the play options' by the Spread row and the code's row.
+constexpr float spreadRowHeight = 115, codeRowHeight = 150;
+constexpr eng::Vec2 cardSize{playscreen::cardSize.x,
+                             playscreen::cardSize.y + spreadRowHeight + codeRowHeight};
 constexpr eng::Vec2 codeSize{440, 120};
 
 // The code's row: its caption and the code, a press copies it; "Copied" shows over it a moment.
@@ -60,6 +61,11 @@ void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
         kit::call(control, &MainMenuControl::options, &PlayOptions::OpenRestartPanel));
     restart.getComponent<eng::Button>()->onClick.push_back(
         kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
-    addCodeRow(panel, top - 510, control);
+    eng::SceneObject& spread = kit::labelledButton(
+        panel, "SpreadButton", "SPREAD PIECES", {0, top - 495}, rowLook, control,
+        kit::call(control, &MainMenuControl::options, &PlayOptions::Spread));
+    spread.getComponent<eng::Button>()->onClick.push_back(
+        kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
+    addCodeRow(panel, top - 510 - spreadRowHeight, control);
     panel.setActive(false);
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/board_view.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "catalogue/assets_holder.h"
 #include "flow/esc.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/home_work/gallery_tiles.h"
 #include "scenes/home_work/panels.h"
+#include "scenes/home_work/play_screen_look.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/fit_canvas.h"
 #include "scenes/shared/audio_objects.h"
@@ -67,15 +69,27 @@ void buildHomeWork(eng::Scene& scene) {
     control.backdrop.bgTextureRend = view.backdrop;
     control.backdrop.bgTextures = paintedBackdrops();
     control.options.previewRend = view.board->bgRend;
+    BoardView& boardView = *view.view;
+    boardView.boardInPlay = [&control] { return control.play.boardInPlay(); };
+    boardView.tableSized = [&control](float half) { control.backdrop.ScaleBgRend(half); };
+    boardView.topBarShare = playscreen::topBarShare;
+    boardView.bottomBarShare = playscreen::bottomBarShare;
+    view.board->topBarShare = playscreen::topBarShare;
+    view.board->bottomBarShare = playscreen::bottomBarShare;
+    control.play.boardView = &boardView;
+    control.options.boardView = &boardView;
     buildTopBar(*view.canvas, control);
     buildHintButton(*view.canvas->find("TopBar"), *view.board, control);
     buildOptionsBar(*view.canvas, control);
     buildPlaySettingsButton(*view.canvas, control);
+    buildZoomButtons(*view.canvas, boardView, control);
     buildSlidingPreview(*view.canvas, control);
     buildPlayOptionsPanel(*view.canvas, control);
     buildGameOptionsPanel(*view.canvas, control);
     buildRestartPanel(*view.canvas, control);
     SquareBoard& squareBoard = buildSquareBoard(view);
+    squareBoard.topBarShare = playscreen::topBarShare;
+    squareBoard.bottomBarShare = playscreen::bottomBarShare;
     control.play.squareBoard = &squareBoard;
     buildSquareControls(*view.canvas, control, squareBoard);
     buildSaveProgressPanel(*view.canvas, control);

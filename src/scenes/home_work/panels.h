@@ -36,6 +36,7 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
                                        const PickedPicture& picked);
 
 class MainMenuControl;
+class BoardView;
 class JigsawBoard;
 class SquareBoard;
 struct Set;
@@ -85,6 +86,8 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
 // On the play screen's canvas:
 // The top bar with backButton and the clock timerGameDisplay.
 void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// ZoomInButton and FitViewButton in the top bar ("TopBar"), either side of the clock.
+void buildZoomButtons(eng::SceneObject& gameCanvas, BoardView& view, MainMenuControl& control);
 // The hint button at the right end of the top bar ("TopBar").
 void buildHintButton(eng::SceneObject& topBar, JigsawBoard& board, MainMenuControl& control);
 // The bottom bar: the filters button with the lights EdgledPrev, CorledPrev and ledPrev, and the

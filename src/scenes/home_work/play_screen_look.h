@@ -14,6 +14,9 @@ inline constexpr float cardMargin = 30;
 inline constexpr eng::Vec2 cardSize{500, 470};
 // The top bar's height: the part of the screen between the bars is the play area.
 inline constexpr float topBarHeight = 140;
+// The bars' shares of the height of a screen of the canvas's reference shape (1080 x 1920).
+inline constexpr float topBarShare = topBarHeight / 1920;
+inline constexpr float bottomBarShare = bottomBarHeight / 1920;
 
 // The lights: edges orange, corners teal, the picture preview blue.
 inline constexpr eng::Color edgesLight{0.98f, 0.62f, 0.22f, 1};

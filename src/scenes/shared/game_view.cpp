@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/board_view.h"
 #include "board/draggable_piece.h"
 #include "board/interface_hover_probe.h"
 #include "board/jigsaw/jigsaw_board.h"
@@ -23,6 +24,10 @@ constexpr eng::Color boardBackground{0.16f, 0.18f, 0.22f, 1};
 // The chosen backdrop: far behind the picture backdrop, and drawn before anything else.
 constexpr float surfaceDepth = 900;
 constexpr int surfaceSortingOrder = -1;
+// The table's hit area lies behind every piece (the square board's placed pieces rest at 99) and
+// reaches past any table a board lays out.
+constexpr float tableDepth = 300;
+constexpr eng::Vec3 tableHitArea{100000, 100000, 0.1f};
 
 eng::SceneObject& addPieceTemplate(eng::SceneObject& origin, JigsawBoard& board,
                                    const std::shared_ptr<eng::Material>& material) {
@@ -64,6 +69,13 @@ GameView buildGameView(eng::Scene& scene) {
     auto& surfaceRenderer = surface.addComponent<eng::SpriteRenderer>();
     surfaceRenderer.sortingOrder = surfaceSortingOrder;
 
+    eng::SceneObject& table = origin.addChild("Table");
+    table.transform().setLocalPosition({0, 0, tableDepth});
+    table.addComponent<eng::BoxCollider>().size = tableHitArea;
+    auto& boardView = table.addComponent<BoardView>();
+    boardView.camera = &camera;
+    boardView.world = &origin.transform();
+
     eng::SceneObject& canvas = gameMenu.addChild("GameCanvas");
     canvas.addComponent<eng::Canvas>();
     canvas.addComponent<eng::RectTransform>().fill();
@@ -73,6 +85,7 @@ GameView buildGameView(eng::Scene& scene) {
     view.gameMenu = &gameMenu;
     view.board = &board;
     view.origin = &origin;
+    view.view = &boardView;
     view.hoverProbe = &probe;
     view.backdrop = &surfaceRenderer;
     view.canvas = &canvas;

@@ -1,9 +1,10 @@
 #pragma once
 // The play screen's board as scene data: the object `gameMenu` with the jigsaw board and its
-// camera, the piece template, the shared material, the picture backdrop and the play-screen
-// canvas with the interface hover probe.
+// camera, the piece template, the shared material, the picture backdrop, the table with the
+// view's zoom and place, and the play-screen canvas with the interface hover probe.
 #include "platform/scene/scene.h"
 
+class BoardView;
 class JigsawBoard;
 class InterfaceHoverProbe;
 namespace eng {
@@ -16,6 +17,8 @@ struct GameView {
     JigsawBoard* board = nullptr;
     // The world origin of the board: the piece template, the pieces and the backdrops.
     eng::SceneObject* origin = nullptr;
+    // The zoom and place of the board camera, on the table's hit area behind the pieces.
+    BoardView* view = nullptr;
     // The chosen backdrop behind the board (the controller's bgTextureRend).
     eng::SpriteRenderer* backdrop = nullptr;
     // The play screen's interface goes here; its hover probe keeps pieces off the buttons.
