@@ -303,8 +303,8 @@ void labelItem(Slots& slots, const SceneObject& o, const TextMesh& tm, const Cam
                       pixelsPerUnit(camera);
 }
 
-void drawCameras(Slots& slots, const Found& scene) {
-    std::vector<Camera*>& cameras = const_cast<Found&>(scene).cameras;
+void drawCameras(Slots& slots, Found& scene) {
+    std::vector<Camera*>& cameras = scene.cameras;
     std::erase_if(cameras, [](Camera* c) { return !c->isActive() || !(c->orthographicSize > 0); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -393,8 +393,8 @@ void textItem(Slots& slots, const SceneObject& o, const Text& text, const Canvas
     item.bold = text.bold;
 }
 
-void drawInterface(Slots& slots, const DrawList& list, const Found& scene) {
-    std::vector<Canvas*>& canvases = const_cast<Found&>(scene).canvases;
+void drawInterface(Slots& slots, const DrawList& list, Found& scene) {
+    std::vector<Canvas*>& canvases = scene.canvases;
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases)
