@@ -8,6 +8,9 @@
 namespace eng::sdl {
 
 bool hasGpuDevice() {
+#if defined(__EMSCRIPTEN__)
+    return true; // the browser draws with WebGL
+#else
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists("/dev/nvidia0", ec)) return true;
@@ -16,6 +19,7 @@ bool hasGpuDevice() {
         if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
     }
     return false;
+#endif
 }
 
 void limitSoftwareRasteriserThreads() {

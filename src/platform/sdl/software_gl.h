@@ -15,7 +15,8 @@ constexpr int softwareRasteriserThreads = 1;
 
 void limitSoftwareRasteriserThreads();
 
-// A DRM card or render node, or an NVIDIA device: OpenGL may have hardware to draw with.
+// A DRM card or render node, or an NVIDIA device: OpenGL may have hardware to draw with. Always
+// in the browser, which draws with WebGL.
 bool hasGpuDevice();
 
 } // namespace eng::sdl
