@@ -5,8 +5,8 @@
 # and that no files include each other round in a circle (cmake/CheckLayers.cmake).
 #
 # A group stands for the rows it lists: "engine" is every interface of the engine layer, which
-# the game sees; the desktop backends (platform/sdl) and the frame loop (platform/frame) are
-# seen only by app.
+# the game sees; the desktop backends (platform/sdl), the browser's (platform/web) and the frame
+# loop (platform/frame) are seen only by app.
 set(JIGSAW_LAYER_GROUPS
   "engine: platform/base platform/files platform/system platform/scene platform/render platform/audio platform/ui"
 )
@@ -26,6 +26,7 @@ set(JIGSAW_LAYER_TABLE
   "platform/ui: platform/base platform/scene platform/render"
   "platform/frame: engine"
   "platform/sdl: engine platform/frame"
+  "platform/web: engine platform/frame platform/sdl"
   "art:"
   "progress: engine"
   "localisation: engine progress"
@@ -40,5 +41,5 @@ set(JIGSAW_LAYER_TABLE
   "scenes/pages: engine localisation scenes/kit scenes/shared"
   "scenes/home_work: engine progress localisation host shell catalogue board flow scenes/kit scenes/shared"
   "scenes: engine progress shell catalogue board flow scenes/home_work scenes/loading scenes/pages"
-  "app: engine platform/frame platform/sdl progress host scenes"
+  "app: engine platform/frame platform/sdl platform/web progress host scenes"
 )

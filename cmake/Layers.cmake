@@ -13,13 +13,17 @@ function(jigsaw_strict target)
 endfunction()
 
 # A layer is one static library made of every .cpp in its folders; adding a
-# source file to a folder needs no edit here.
+# source file to a folder needs no edit here. EXCLUDE names files (under src/) that a build
+# leaves out: the browser's, those that platform/web stands in for.
 function(jigsaw_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS L_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS L_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${file})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -21,7 +21,7 @@ cache="${JIGSAW_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jigsaw-web}"
 jobs="${JOBS:-$(nproc)}"
 recipes="$here"
 # In build order: each one finds those before it in the prefix.
-libraries=(zlib libpng libjpeg sqlite pugixml nlohmann_json freetype harfbuzz sdl2 sdl2_ttf
+libraries=(zlib libpng libjpeg libexif sqlite pugixml nlohmann_json freetype harfbuzz sdl2 sdl2_ttf
   sdl2_mixer icu)
 
 mkdir -p "$cache"

@@ -193,7 +193,7 @@ class FirstFrameBeside {
     FirstFrameBeside(eng::Engine& engine, eng::FramePolicy& frames, std::function<bool()> start)
         : engine(engine) {
         engine.setDrawStage([this] { list = eng::buildDrawList(); });
-        thread = std::jthread([this, &frames, start = std::move(start)] {
+        thread = std::thread([this, &frames, start = std::move(start)] {
             try {
                 started = start();
                 if (!started) return;
@@ -205,6 +205,12 @@ class FirstFrameBeside {
             }
         });
     }
+    // A run that failed before join() still waits for the thread.
+    ~FirstFrameBeside() {
+        if (thread.joinable()) thread.join();
+    }
+    FirstFrameBeside(const FirstFrameBeside&) = delete;
+    FirstFrameBeside& operator=(const FirstFrameBeside&) = delete;
     // Waits for the thread and throws what failed on it; false when the game did not start.
     bool join() {
         thread.join();
@@ -226,7 +232,7 @@ class FirstFrameBeside {
     std::optional<double> frameTime;
     std::optional<eng::DrawList> list;
     std::exception_ptr failure;
-    std::jthread thread;
+    std::thread thread;
 };
 
 // A screenshot draws the current frame again; a dump writes the scenes.

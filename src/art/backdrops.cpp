@@ -10,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,8 +31,15 @@ template <class F> void shadeInBands(Canvas& c, const F& f) {
     };
     std::vector<std::thread> threads;
     const int rows = (n + workers - 1) / workers;
-    for (int w = 1; w < workers; ++w)
-        threads.emplace_back(band, std::min(n, w * rows), std::min(n, (w + 1) * rows));
+    for (int w = 1; w < workers; ++w) {
+        const int first = std::min(n, w * rows), last = std::min(n, (w + 1) * rows);
+        // Where no thread can be started (a browser), the band is painted here.
+        try {
+            threads.emplace_back(band, first, last);
+        } catch (const std::system_error&) {
+            band(first, last);
+        }
+    }
     band(0, std::min(n, rows));
     for (std::thread& t : threads)
         t.join();

@@ -14,11 +14,11 @@
 #include "progress/stored_keys.h"
 
 namespace eng {
-class Sprite;
+struct Sprite;
 } // namespace eng
 
-// Where a board's saved puzzle lives in the store. Each board keeps its own, so neither ever
-// touches the other's save of the same picture.
+// Where a board's saved puzzle and its records live in the store. Each board keeps its own, so
+// neither ever touches the other's save or times of the same picture.
 struct BoardRecordKeys {
     // The piece list; its presence means a saved puzzle.
     const StoredKey& pieces;
@@ -30,6 +30,9 @@ struct BoardRecordKeys {
     const StoredKey* writerMark;
     // Where the view stood over the table (its zoom and place).
     const StoredKey& view;
+    // The best completion time and the mark of a completed picture.
+    const StoredKey& bestTime;
+    const StoredKey& checkMark;
 };
 
 // The table a board lies on, centred on the picture: a view of all of it shows at least `half`

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float pressDepthStep = 0.001f;
 // The snap moves a piece at most this far per frame.
 constexpr float snapStep = 1;
 
@@ -42,13 +41,14 @@ void DraggablePiece::carry(eng::Vec2 delta) {
     lastOutside = lastOutside + eng::Vec3{delta, 0};
 }
 
-void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
-    if (!board || !board->takesPointer(*this)) return;
+bool DraggablePiece::movable() const {
+    return board && board->takesPointer(*this);
+}
+
+void DraggablePiece::lift() {
     board->piecePressed();
-    dragged = false;
     PieceTable& table = board->pieceTable();
     eng::Transform& t = transform();
-    offset = t.position() - board->pointerInWorld(e.position);
     table.lastZ -= pressDepthStep;
     t.setPosition({t.position().xy(), table.lastZ});
     // A drag whose first step already lies over the interface keeps the piece here.
@@ -56,45 +56,60 @@ void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
     table.selected = this;
 }
 
+void DraggablePiece::carryTo(eng::Vec2 target) {
+    eng::Transform& t = transform();
+    lastOutside = t.position();
+    t.setPosition({target, board->pieceTable().lastZ});
+}
+
+void DraggablePiece::tap() {
+    if (board->pieceTable().rotate) {
+        turn = (turn + 1) % int(rotations.size());
+        transform().setLocalEulerAngles(rotations[size_t(turn)]);
+        board->pieceTurned();
+    }
+    drop();
+}
+
+void DraggablePiece::drop() {
+    board->pieceDropped(*this);
+}
+
+void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
+    if (!movable()) return;
+    dragged = false;
+    offset = transform().position() - board->pointerInWorld(e.position);
+    lift();
+}
+
 // Over the interface the piece goes back to where it was before the latest step that followed
 // the pointer, so a dragged piece never slides under a button.
 void DraggablePiece::onDrag(const eng::PointerEvent& e) {
-    if (!board || !board->takesPointer(*this)) return;
+    if (!movable()) return;
     dragged = true;
     PieceTable& table = board->pieceTable();
     table.selected = nullptr;
     table.dragged = this;
-    const eng::Vec3 target = board->pointerInWorld(e.position) + offset;
-    eng::Transform& t = transform();
-    if (board->pointerOverInterface()) {
-        t.setPosition(lastOutside);
-    } else {
-        lastOutside = t.position();
-        t.setPosition({target.x, target.y, table.lastZ});
-    }
+    if (board->pointerOverInterface())
+        transform().setPosition(lastOutside);
+    else
+        carryTo((board->pointerInWorld(e.position) + offset).xy());
 }
 
 void DraggablePiece::onEndDrag(const eng::PointerEvent&) {
     if (board && board->pieceTable().dragged.get() == this) board->pieceTable().dragged = nullptr;
-    if (!board || !board->takesPointer(*this)) return;
-    board->pieceDropped(*this);
+    if (movable()) drop();
 }
 
-// A tap (a release with no drag since the press) turns the piece when rotation is on, then
-// tests its place.
+// A tap is a release with no drag since the press.
 void DraggablePiece::onPointerUp(const eng::PointerEvent&) {
-    if (dragged || !board || !board->takesPointer(*this)) return;
+    if (dragged || !movable()) return;
     PieceTable& table = board->pieceTable();
     if (table.selected.get() != this) {
         table.selected = this;
         return;
     }
-    if (table.rotate) {
-        turn = (turn + 1) % int(rotations.size());
-        transform().setLocalEulerAngles(rotations[size_t(turn)]);
-        board->pieceTurned();
-    }
-    board->pieceDropped(*this);
+    tap();
 }
 
 void DraggablePiece::onPointerCancel() {

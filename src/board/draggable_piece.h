@@ -2,9 +2,10 @@
 // One piece of a board, of either board: scattered when the board is built, dragged by the
 // player, turned a quarter by a tap when rotation is on, and dropped. What a drop near its place
 // does (snap onto it, or fly home and be placed) and where a flight ends are its board's rules
-// (PieceBoard); the moves themselves are the piece's: the drag, the turn, the snap and the
-// flight home. Dumps list the behaviour under its board's name for it (`PeiceScript` on the
-// jigsaw board, `PuzzleDragScript` on the square board).
+// (PieceBoard); the moves themselves are the piece's: the lift, the carry, the tap, the drop,
+// the snap and the flight home. The pointer makes them through the pointer hooks, the keys
+// through KeyboardPieces, with the same rules. Dumps list the behaviour under its board's name
+// for it (`PeiceScript` on the jigsaw board, `PuzzleDragScript` on the square board).
 #include <array>
 
 #include "board/piece_board.h"
@@ -31,6 +32,8 @@ class DraggablePiece : public eng::Behaviour {
     // The snap onto the place takes this long; one clock for all pieces of a board, so a later
     // snap restarts it.
     static constexpr float snapSeconds = 0.2f;
+    // A press brings the piece this much nearer than the one pressed before.
+    static constexpr float pressDepthStep = 0.001f;
 
     // Set by the board that makes the piece (on its template).
     eng::Handle<PieceBoard> board;
@@ -61,6 +64,18 @@ class DraggablePiece : public eng::Behaviour {
     // The view scrolled under the dragged piece: it keeps its place under the pointer.
     void carry(eng::Vec2 delta);
 
+    // The player's moves. Whether the piece takes them now (not while it, or for some boards
+    // any piece, flies).
+    bool movable() const;
+    // Brought in front of every other piece, as a press does; the board hears of the press.
+    void lift();
+    // Carried to (x, y) of `target` at the depth the lift gave it.
+    void carryTo(eng::Vec2 target);
+    // A quarter turn when rotation is on, then the drop.
+    void tap();
+    // Let go: the board's placement test.
+    void drop();
+
     void onPointerDown(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
     void onEndDrag(const eng::PointerEvent& e) override;
@@ -80,7 +95,7 @@ class DraggablePiece : public eng::Behaviour {
 
     // Piece position minus the pointer's world position at the press.
     eng::Vec3 offset;
-    // Where the piece was before the latest drag step that followed the pointer.
+    // Where the piece was before the latest step that carried it.
     eng::Vec3 lastOutside;
     // A drag step came since the latest press.
     bool dragged = false;

@@ -3,6 +3,7 @@
 // board's own rules where the two boards differ (when a piece takes the pointer, what a drop
 // near its place does, where a flight ends).
 #include <string_view>
+#include <vector>
 
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
@@ -33,8 +34,14 @@ class PieceBoard : public eng::Behaviour {
     // The behaviour type name the board's pieces carry in dumps.
     virtual std::string_view pieceTypeName() const = 0;
     virtual PieceTable& pieceTable() = 0;
-    // The pointer's screen point as a world point on the board.
+    // Every piece of the live board, placed or loose.
+    virtual const std::vector<eng::Handle<DraggablePiece>>& pieces() const = 0;
+    // The pointer's screen point as a world point on the board, and a world point on the screen.
     virtual eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const = 0;
+    virtual eng::Vec2 screenPointOf(eng::Vec3 world) const = 0;
+    // How far an arrow key carries a piece, in world units: a share of a cell small enough that
+    // steps of it bring any piece within the snap distance of its place.
+    virtual float keyStep() const = 0;
     // The pointer is over the play screen's interface, where a dragged piece must not go.
     virtual bool pointerOverInterface() const = 0;
     // Whether the piece takes pointer events now (not while it, or for some boards any piece,

@@ -49,15 +49,21 @@ std::vector<std::string> splitTabs(const std::string& line) {
     return fields;
 }
 
+// The file is looked for when the picture is first played, so one that arrives after the set was
+// read is used (a browser fetches the pictures once the gallery shows); the painter draws the
+// same picture where there is none.
 LazyPicture pictureOf(const SetEntry& entry, int index, const PicturePainter& painter) {
     const std::string file = numbered("picture", index);
-    if (auto path = eng::Resources::find(inSet(entry, file)))
-        return LazyPicture([path = *path] { return eng::Sprite::whole(decodeFile(path)); });
-    if (!painter)
-        throw std::runtime_error("picture set: " + inSet(entry, file) +
-                                 " is missing and nothing paints it");
+    const std::string relative = inSet(entry, file);
+    if (!painter && !eng::Resources::find(relative))
+        throw std::runtime_error("picture set: " + relative + " is missing and nothing paints it");
     const std::string name = entry.folder + "_" + file.substr(0, file.size() - 4);
-    return LazyPicture([painter, index, name] {
+    return LazyPicture([relative, painter, index, name] {
+        if (auto path = eng::Resources::find(relative))
+            return eng::Sprite::whole(decodeFile(*path));
+        if (!painter)
+            throw std::runtime_error("picture set: " + relative +
+                                     " is missing and nothing paints it");
         auto texture = textureFromRgb(painter(index, fullPictureSize), fullPictureSize);
         texture->name = name;
         return eng::Sprite::whole(std::move(texture));

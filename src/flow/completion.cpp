@@ -1,5 +1,6 @@
 #include "flow/completion.h"
 
+#include <optional>
 #include <string>
 
 #include "catalogue/set_files.h"
@@ -7,9 +8,8 @@
 #include "host/ad_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
-#include "platform/render/camera.h"
-#include "platform/render/screen.h"
 #include "progress/flush_together.h"
+#include "progress/progress_entries.h"
 #include "progress/stored_keys.h"
 
 namespace {
@@ -32,14 +32,14 @@ constexpr AspectScale finishedPictureScales[] = {
     {0.45, 0.49, {0.76f, 0.995f, 0.995f}},
 };
 
-double screenAspect() {
-    const eng::Camera* camera = eng::Camera::main();
-    return camera ? double(camera->aspect()) : double(eng::Screen::aspect());
-}
-
 } // namespace
 
 void Completion::ShowPuzzleDoneEffect() {
+    const PlaySession* session = play.session();
+    if (!session || !session->completed || session->recorded) {
+        eng::logWarning("ShowPuzzleDoneEffect: no puzzle was just finished; nothing is done");
+        return;
+    }
     show(puzzleDoneEffect, true);
     owner.invoke("DeactivatePuzzleDoneEffect", effectSeconds);
 }
@@ -51,26 +51,28 @@ void Completion::DeactivatePuzzleDoneEffect() {
 void Completion::ShowPuzzleDoneMenu() {
     FlushTogether together;
     // Whichever way the completion came (its delayed call, a board left or continued
-    // finished), it happens once.
+    // finished), it happens once, and an effect still to come has missed its moment.
     owner.cancelInvoke("ShowPuzzleDoneMenu");
+    owner.cancelInvoke("ShowPuzzleDoneEffect");
     // Only a board whose pieces are all placed is completed.
     PlaySession* session = play.session();
-    if (!session || !session->board().complete()) {
-        eng::logWarning("ShowPuzzleDoneMenu: no finished puzzle to complete");
+    if (!session || !session->board().complete() || session->recorded) {
+        eng::logWarning("ShowPuzzleDoneMenu: no finished puzzle to complete; nothing is done");
         return;
     }
     session->completed = true;
+    session->recorded = true;
     const int index = picked.index;
     eraseSavedPuzzle(session->board().recordKeys(), index, false);
 
     play.Home();
-    // The clock stands from here on.
-    const double seconds = session->clock.count();
-    const int t = session->clockSeconds();
-    StoredValue best(keys::bestTime, index);
+    // The clock stopped at the last placed piece: the time taken, in the whole seconds it shows.
+    const int t = session->wholeSeconds();
+    const BoardRecordKeys& records = session->board().recordKeys();
+    const StoredValue best(records.bestTime, index);
     bool newBest = false;
-    if (best.exists()) {
-        if (double(best.getInt()) > seconds) {
+    if (const std::optional<int> before = storedSeconds(best)) {
+        if (*before > t) {
             best.setInt(t);
             newBest = true;
             eng::log("best time else");
@@ -85,10 +87,10 @@ void Completion::ShowPuzzleDoneMenu() {
     show(puzzleDoneMenu, true);
     stack.opened(puzzleDoneMenu.get(), [this] { ClosePuzzleDoneMenu(); });
     wired(puzzleDoneImgPreview, "puzzleDoneImgPreview").sprite = picked.sprite();
-    showTimes(t, newBest);
+    showTimes(t, storedSeconds(best).value_or(t), newBest);
     if (puzzleDone) puzzleDone(*session, t);
 
-    StoredValue(keys::checkCheckMark, index).setInt(1);
+    StoredValue(records.checkMark, index).setInt(1);
     flushSettings();
 
     const double a = screenAspect();
@@ -101,11 +103,9 @@ void Completion::ShowPuzzleDoneMenu() {
     AdManager::ShowBanner();
 }
 
-void Completion::showTimes(int seconds, bool newBest) {
+void Completion::showTimes(int seconds, int bestSeconds, bool newBest) {
     if (puzzleDoneTime) puzzleDoneTime->text = eng::formatTimeSpan(seconds);
-    if (puzzleDoneBestTime)
-        puzzleDoneBestTime->text =
-            eng::formatTimeSpan(StoredValue(keys::bestTime, picked.index).getInt());
+    if (puzzleDoneBestTime) puzzleDoneBestTime->text = eng::formatTimeSpan(bestSeconds);
     show(newBestTime, newBest);
 }
 
@@ -114,7 +114,14 @@ void Completion::closeMenu() {
     stack.closed(puzzleDoneMenu.get());
 }
 
+bool Completion::menuShown(std::string_view operation) const {
+    if (isShown(puzzleDoneMenu)) return true;
+    eng::logWarning(std::string(operation) + ": the completion menu is not open; nothing is done");
+    return false;
+}
+
 void Completion::ClosePuzzleDoneMenu() {
+    if (!menuShown("ClosePuzzleDoneMenu")) return;
     gallery.CheckLocked();
     show(screens.downMenu, true);
     closeMenu();
@@ -124,6 +131,7 @@ void Completion::ClosePuzzleDoneMenu() {
 }
 
 void Completion::NextPuzzleDone() {
+    if (!menuShown("NextPuzzleDone")) return;
     closeMenu();
     if (puzzleDoneImgPreview) puzzleDoneImgPreview->sprite = nullptr;
     if (picked.index < ownPicture) {
@@ -141,6 +149,7 @@ void Completion::NextPuzzleDone() {
 }
 
 void Completion::RestartPuzzlePuzzleDone() {
+    if (!menuShown("RestartPuzzlePuzzleDone")) return;
     play.playAgain();
     closeMenu();
 }
@@ -151,7 +160,6 @@ bool Completion::pending() const {
 
 bool Completion::completeInsteadOfLeaving() {
     if (!pending()) return false;
-    owner.cancelInvoke("ShowPuzzleDoneEffect");
     owner.cancelInvoke("DeactivatePuzzleDoneEffect");
     show(puzzleDoneEffect, false);
     ShowPuzzleDoneMenu();

@@ -3,6 +3,7 @@
 // drops the saved record, keeps the best time and the check mark, and leads on: the next
 // picture, the same one again, or back to the gallery.
 #include <functional>
+#include <string_view>
 
 #include "flow/gallery.h"
 #include "flow/modal_stack.h"
@@ -51,7 +52,9 @@ class Completion {
     static const PartOperations<Completion>& operations();
 
   private:
-    void showTimes(int seconds, bool newBest);
+    void showTimes(int seconds, int bestSeconds, bool newBest);
+    // The completion menu is open; otherwise `operation`, which needs it, is refused.
+    bool menuShown(std::string_view operation) const;
     void closeMenu();
 
     eng::Behaviour& owner;

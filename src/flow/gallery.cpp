@@ -1,11 +1,13 @@
 #include "flow/gallery.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/render/renderers.h"
+#include "progress/progress_entries.h"
 #include "progress/stored_keys.h"
 
 namespace {
@@ -49,11 +51,11 @@ void Gallery::CheckLocked() {
         if (!padlocks[i]) missing("lock overlay " + std::to_string(i) + " is not set");
         eng::SceneObject& badge = childOf(padlocks[i]->parent(), badgeChild, "badge");
         badge.setActive(false);
-        StoredValue best(keys::bestTime, int(i));
-        if (best.exists() && holds(int(i))) {
+        if (const std::optional<int> best = storedSeconds(StoredValue(keys::bestTime, int(i)));
+            best && holds(int(i))) {
             badge.setActive(true);
             if (i < bestTimeLabels.size() && bestTimeLabels[i])
-                bestTimeLabels[i]->text = eng::formatTimeSpan(best.getInt());
+                bestTimeLabels[i]->text = eng::formatTimeSpan(*best);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "catalogue/set_files.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
+#include "host/reward_interlude.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -82,7 +83,7 @@ void MainMenuControl::connectParts() {
     play.settingsMenu = settings.settingsMenu;
     play.closedAtHome = {choice.dificultPanel, unlock.watchVideoPanel, choice.continuePuzzleMenu,
                          prompts.rateMenu,     prompts.exitMenu,       play.saveProgressPanel,
-                         settings.settingsMenu};
+                         play.discardQuestion, settings.settingsMenu};
     picked.previews = {choice.dificultyImagePreview, choice.continuePuzzlePreview,
                        completion.puzzleDoneImgPreview};
     if (play.jigsawBoard) play.jigsawBoard->setEvents(&play);
@@ -114,6 +115,7 @@ void MainMenuControl::onStart() {
     DoStart();
     prompts.countLaunch();
     invoke("DelayStart", delayStartSeconds);
+    options.scaleSquarePreview(screenAspect());
     AdManager::HideBanner();
 }
 
@@ -122,8 +124,8 @@ void MainMenuControl::DoStart() {
     choices.puzzleOpt = false;
     for (const auto* panel :
          {&settings.settingsMenu, &choice.dificultPanel, &completion.puzzleDoneMenu,
-          &choice.continuePuzzleMenu, &play.saveProgressPanel, &unlock.watchVideoPanel,
-          &prompts.rateMenu, &prompts.exitMenu})
+          &choice.continuePuzzleMenu, &play.saveProgressPanel, &play.discardQuestion,
+          &unlock.watchVideoPanel, &prompts.rateMenu, &prompts.exitMenu})
         show(*panel, false);
     choices.style = PieceStyle::Dovetail;
 }
@@ -134,14 +136,31 @@ void MainMenuControl::DelayStart() {
 }
 
 void MainMenuControl::onUpdate() {
+    play.advanceClock();
+    unlock.followVideo();
     backdrop.followWindow(screens.gameMenu.get());
+    play.tellScreen();
+    settings.followFullscreen();
+}
+
+void MainMenuControl::onDisable() {
+    eng::Screen::holdAwake(false);
 }
 
 void MainMenuControl::RefreshHintsDisplay() {
     StoredValue(keys::numberOfHints).setInt(numberOfHints);
 }
 
+eng::SceneObject* MainMenuControl::keyboardScope() const {
+    if (eng::SceneObject* interlude =
+            eng::engine().persistentScene().find(RewardInterlude::objectName))
+        return interlude;
+    return stack.top();
+}
+
 void MainMenuControl::backKeyDown() {
+    // The reward interlude takes the back key: it is skipped, and nothing under it closes.
+    if (RewardInterlude::showing()) return;
     const long long frame = eng::engine().frameCount();
     if (frame == backKeyFrame) return;
     backKeyFrame = frame;

@@ -72,8 +72,12 @@ class MainMenuControl : public eng::Behaviour {
 
     void onCreate() override;
     void onStart() override;
-    // A window grown wider than the backdrop on show was cut for gets the backdrop again.
+    // The game clock follows the frame, the watch-video panel the host's videos; a window grown
+    // wider than the backdrop on show was cut for gets the backdrop again; the screen learns
+    // whether a puzzle is being played, and the fullscreen switch follows the window.
     void onUpdate() override;
+    // Off the screen, no puzzle is being played.
+    void onDisable() override;
 
     void DoStart();
     // The first gallery refresh and the rating check.
@@ -85,6 +89,10 @@ class MainMenuControl : public eng::Behaviour {
     void backKeyDown();
     // The hint count is kept as the store has it.
     void RefreshHintsDisplay();
+    // What the keys reach: the desktop's video interlude while it shows, else the top-most open
+    // panel (the play screen while a puzzle is played); with none open, the gallery (nullptr:
+    // every canvas).
+    eng::SceneObject* keyboardScope() const;
 
     // Adds a part's operations to the controller's; the part must outlive the controller's
     // calls.

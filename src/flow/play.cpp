@@ -14,18 +14,18 @@
 #include "platform/base/log.h"
 #include "platform/base/math.h"
 #include "platform/base/random.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
 #include "progress/flush_together.h"
 #include "progress/play_statistics.h"
+#include "progress/progress_entries.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
 
 namespace {
 
-constexpr double tickSeconds = 1;
 constexpr double menuCanvasHideDelay = 0.03;
-// Pictures above this one (the last of the set and the own picture) are left without asking.
-constexpr int lastPictureAsked = 38;
 // Every so many presses on pieces the game asks the host whether a rewarded video is ready.
 constexpr int pressesPerVideoCheck = 10;
 // The slider's value of its largest count, whose snap distances the big boards keep.
@@ -53,6 +53,14 @@ AudioManager* audio() {
 }
 
 } // namespace
+
+// The boards may outlive the controller while the scene is taken down, and a snap or a flight
+// cut short then must not tell a listener that is gone.
+Play::~Play() {
+    for (Board* board :
+         {static_cast<Board*>(jigsawBoard.get()), static_cast<Board*>(squareBoard.get())})
+        if (board) board->setEvents(nullptr);
+}
 
 BoardSpec Play::specOfChoices(int side) const {
     BoardSpec spec;
@@ -118,6 +126,15 @@ void Play::SelectPuzzle() {
 // damaged record is set aside as it is read, and the picture is played afresh; an empty one
 // gives an empty board of the size asked for.
 void Play::ContinuePuzzle() {
+    if (current && !current->completed) {
+        refused("ContinuePuzzle", "a puzzle is in play");
+        return;
+    }
+    if (!hasContinuableRecord(picked.index)) {
+        refused("ContinuePuzzle",
+                "picture " + std::to_string(picked.index) + " has no saved puzzle");
+        return;
+    }
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
 
     const int r = StoredValue(keys::useRotation, picked.index).getInt();
@@ -136,6 +153,11 @@ void Play::ContinuePuzzle() {
     beginSession(board, spec, picture).code = savedPuzzleCode(spec);
 
     enterPlayScreen();
+    // A continue within the moment after the pick: the difficulty panel is not to come up
+    // behind a menu that is gone.
+    owner.cancelInvoke("DifPanInvok");
+    show(choice.dificultPanel, false);
+    stack.closed(choice.dificultPanel.get());
     owner.invoke("menuCanInvoke", menuCanvasHideDelay);
     for (const auto* hidden : {&choice.continuePuzzleMenu, &saveProgressPanel,
                                &options.gameOptionsPanel, &options.edgesToggle})
@@ -150,7 +172,7 @@ void Play::ContinuePuzzle() {
         board.startNew(spec, picture);
     showView(bool(record));
     startAgain = [this] { SelectPuzzle(); };
-    startClock(std::chrono::duration<double>(StoredValue(keys::savedTime, picked.index).getInt()));
+    startClock(savedClock(keys::savedTime));
     if (sessionStarted) sessionStarted(*current);
     // A record saved with every piece placed was finished: it ends here, not on a clock that
     // would run for ever.
@@ -158,6 +180,11 @@ void Play::ContinuePuzzle() {
 }
 
 void Play::PlaySquareBoard(bool isContinue) {
+    if (isContinue && !hasSavedPuzzle(SquareBoard::savedRecord, picked.index)) {
+        refused("PlaySquareBoard",
+                "picture " + std::to_string(picked.index) + " has no saved square puzzle");
+        return;
+    }
     SquareBoard& board = wired(squareBoard, "squareBoard");
 
     auto sideFor = [](std::size_t pieces) {
@@ -180,18 +207,29 @@ void Play::PlaySquareBoard(bool isContinue) {
     for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
                                &options.playOptionsPanel})
         show(*hidden, false);
+    // The chosen backdrop lies under this board too.
+    backdrop.showStored();
     if (isContinue)
         board.restore(spec, picture, entries);
     else
         board.startNew(spec, picture);
     showView(isContinue);
     startAgain = [this] { PlaySquareBoard(false); };
-    startClock(std::chrono::duration<double>(
-        isContinue ? StoredValue(keys::savedTimeQuad, picked.index).getInt() : 0));
+    startClock(isContinue ? savedClock(keys::savedTimeQuad) : std::chrono::duration<double>{});
     if (sessionStarted) sessionStarted(*current);
     flushSettings();
     AdManager::HideBanner();
     AdManager::FlurryStackedEvent("PuzzleSelected", std::to_string(picked.index));
+}
+
+bool Play::puzzleInPlay(std::string_view operation) const {
+    if (current && !current->completed && isShown(screens.gameMenu)) return true;
+    refused(operation, "no puzzle is in play");
+    return false;
+}
+
+void Play::refused(std::string_view operation, const std::string& why) {
+    eng::logWarning(std::string(operation) + ": " + why + "; nothing is done");
 }
 
 void Play::endBoards() {
@@ -210,67 +248,102 @@ void Play::showView(bool continued) {
         boardView->FitView();
 }
 
-void Play::startClock(std::chrono::duration<double> from) {
-    if (current) current->clock = from;
-    showTimer();
-    owner.invokeRepeating("TimerTick", 0, tickSeconds);
+std::chrono::duration<double> Play::savedClock(const StoredKey& key) const {
+    return std::chrono::duration<double>(storedSeconds(StoredValue(key, picked.index)).value_or(0));
 }
 
-// The clock stands still behind the save question and the settings menu.
-void Play::TimerTick() {
-    if (!current || isActive(saveProgressPanel) || isActive(settingsMenu)) return;
-    current->clock += std::chrono::seconds(1);
-    addTimePlayed(1);
+// A new puzzle's clock starts at 00:00:00, a continued one at exactly its saved seconds.
+void Play::startClock(std::chrono::duration<double> from) {
+    if (current) current->clock = from;
+    clockReadAt = eng::engine().time();
     showTimer();
-    if (AudioManager* a = audio()) a->PlayTimerTickSound();
+}
+
+bool Play::clockRuns() const {
+    return current && !current->completed && isShown(screens.gameMenu) &&
+           !isActive(saveProgressPanel) && !isActive(settingsMenu);
+}
+
+bool Play::beingPlayed() const {
+    return clockRuns() && !current->completed && isActive(screens.gameMenu);
+}
+
+void Play::tellScreen() const {
+    eng::Screen::holdAwake(beingPlayed());
+}
+
+void Play::advanceClock() {
+    const double now = eng::engine().time();
+    const double elapsed = now - clockReadAt;
+    clockReadAt = now;
+    if (!clockRuns()) return;
+    const int before = current->wholeSeconds();
+    current->clock += std::chrono::duration<double>(elapsed);
+    if (const int passed = current->wholeSeconds() - before; passed > 0) {
+        addTimePlayed(passed);
+        showTimer();
+        if (AudioManager* a = audio()) a->PlayTimerTickSound();
+    }
+    // A window that waits for something to change wakes for the next second.
+    eng::engine().wakeWithin(double(current->wholeSeconds() + 1) - current->clock.count());
 }
 
 void Play::showTimer() {
     if (!timerGameDisplay) return;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        current ? current->clock : std::chrono::duration<double>::zero());
-    timerGameDisplay->text = eng::formatTimeSpan(int64_t(seconds.count()));
+    timerGameDisplay->text = eng::formatTimeSpan(current ? current->wholeSeconds() : 0);
 }
 
 void Play::ShowSaveProgressMenu() {
-    if (leavingCompletes()) return;
-    if (picked.index > lastPictureAsked) {
-        DontSaveProgress();
-        return;
-    }
+    // Every picture asks, the set's last and the own photo too: the question's discard is the
+    // only way a puzzle in play is thrown away.
+    if (leavingCompletes() || !puzzleInPlay("ShowSaveProgressMenu")) return;
     show(saveProgressPanel, true);
     stack.opened(saveProgressPanel.get(), [this] { CloseSaveProgressMenu(); });
 }
 
 void Play::CloseSaveProgressMenu() {
+    CloseDiscardQuestion();
     show(saveProgressPanel, false);
     stack.closed(saveProgressPanel.get());
 }
 
-// The record and its companions reach the disk in one commit. The play screen is hidden first,
-// so a piece still snapping is written at its place.
-void Play::SaveProgress() {
-    if (leavingCompletes()) return;
-    FlushTogether together;
-    show(screens.gameMenu, false);
-    if (current) {
-        current->writeRecord(true, choices.puzzleOpt);
-        eng::log("Saved the puzzle of picture " + std::to_string(current->picture()));
+void Play::DiscardPuzzle() {
+    if (leavingCompletes() || !puzzleInPlay("DiscardPuzzle")) return;
+    if (current->board().piecesPlaced() == 0) {
+        DontSaveProgress();
+        return;
     }
+    show(discardQuestion, true);
+    stack.opened(discardQuestion.get(), [this] { CloseDiscardQuestion(); });
+}
+
+void Play::CloseDiscardQuestion() {
+    show(discardQuestion, false);
+    stack.closed(discardQuestion.get());
+}
+
+// The record and its companions reach the disk in one commit, written as the board stands
+// before the leaving cuts anything short: a piece still snapping lies within reach of its place
+// and comes back placed, and a piece flying home (a hint, the square board's Solve) stays loose
+// where it was, so a puzzle is never completed by being left.
+void Play::SaveProgress() {
+    if (leavingCompletes() || !puzzleInPlay("SaveProgress")) return;
+    FlushTogether together;
+    current->writeRecord(true, choices.puzzleOpt);
+    eng::log("Saved the puzzle of picture " + std::to_string(current->picture()));
     endBoards();
     Home();
     flushSettings();
 }
 
 void Play::DontSaveProgress() {
-    if (leavingCompletes()) return;
+    if (leavingCompletes() || !puzzleInPlay("DontSaveProgress")) return;
     FlushTogether together;
     const BoardRecordKeys* keys = current ? &current->board().recordKeys() : nullptr;
     endBoards();
     show(screens.backButton, false);
     gallery.CheckLocked();
     show(screens.downMenu, true);
-    owner.cancelInvoke("TimerTick");
     show(screens.menuCanvas, true);
     show(screens.imgSelection, true);
     Home();
@@ -286,7 +359,6 @@ void Play::Home() {
     show(screens.backButton, false);
     gallery.CheckLocked();
     show(screens.downMenu, true);
-    owner.cancelInvoke("TimerTick");
     if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(true);
     show(screens.gameMenu, false);
     stack.closed(screens.gameMenu.get());
@@ -303,7 +375,7 @@ void Play::Home() {
 }
 
 void Play::RestartPuzzle() {
-    if (leavingCompletes()) return;
+    if (leavingCompletes() || !puzzleInPlay("RestartPuzzle")) return;
     choices.recordKept = false;
     DontSaveProgress();
     choice.ShowDificultPanel();
@@ -363,6 +435,7 @@ void Play::playSound(BoardSound sound) {
 }
 
 void Play::progressMade() {
+    advanceClock();
     SaveProgres();
     flushSettings();
 }
@@ -370,6 +443,8 @@ void Play::progressMade() {
 // Kept by the controller, so the completion outlives the board: leaving the board within these
 // seconds must not lose it.
 void Play::boardCompleted(CompletionDelays delays) {
+    // The clock stops at the last placed piece: the time taken is the time to it.
+    advanceClock();
     if (current) current->completed = true;
     // The finished picture in view.
     if (boardView) boardView->FitView();
@@ -390,11 +465,12 @@ const PartOperations<Play>& Play::operations() {
         partOp("SelectPuzzle", &Play::SelectPuzzle),
         partOp("ContinuePuzzle", &Play::ContinuePuzzle),
         partOp("PlaySquareBoard", &Play::PlaySquareBoard),
-        partOp("TimerTick", &Play::TimerTick),
         partOp("ShowSaveProgressMenu", &Play::ShowSaveProgressMenu),
         partOp("CloseSaveProgressMenu", &Play::CloseSaveProgressMenu),
         partOp("SaveProgress", &Play::SaveProgress),
         partOp("DontSaveProgress", &Play::DontSaveProgress),
+        partOp("DiscardPuzzle", &Play::DiscardPuzzle),
+        partOp("CloseDiscardQuestion", &Play::CloseDiscardQuestion),
         partOp("SaveProgres", &Play::SaveProgres),
         partOp("Home", &Play::Home),
         partOp("RestartPuzzle", &Play::RestartPuzzle),

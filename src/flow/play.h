@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_events.h"
@@ -32,6 +34,10 @@ class Play final : public BoardEvents {
          PlayBackdrop& backdrop)
         : owner(owner), screens(screens), picked(picked), choices(choices), stack(stack),
           gallery(gallery), choice(choice), options(options), backdrop(backdrop) {}
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
+    // The boards stop telling it anything.
+    ~Play();
 
     // Set in the scene.
     eng::Handle<JigsawBoard> jigsawBoard;
@@ -39,8 +45,9 @@ class Play final : public BoardEvents {
     // The zoom and place of the view over the table: a new puzzle starts with the whole table
     // in view, a continued one where it was left.
     eng::Handle<BoardView> boardView;
-    // The question asked when a puzzle is left.
-    eng::Handle<eng::SceneObject> saveProgressPanel;
+    // The question asked when a puzzle is left, and the one asked before a puzzle with placed
+    // pieces is discarded.
+    eng::Handle<eng::SceneObject> saveProgressPanel, discardQuestion;
     // The game clock on the play screen.
     eng::Handle<eng::Text> timerGameDisplay;
     // The clock stands still while the settings menu is open.
@@ -67,11 +74,17 @@ class Play final : public BoardEvents {
     void ContinuePuzzle();
     // A new square board of the chosen count, or the picked picture's saved one.
     void PlaySquareBoard(bool isContinue);
-    void TimerTick();
+    // The game clock follows the time played; called every frame. Each whole second it shows
+    // and ticks.
+    void advanceClock();
     void ShowSaveProgressMenu();
     void CloseSaveProgressMenu();
     void SaveProgress();
     void DontSaveProgress();
+    // The save question's discard: a puzzle with placed pieces asks once more before
+    // DontSaveProgress.
+    void DiscardPuzzle();
+    void CloseDiscardQuestion();
     // The autosave after every placed piece.
     void SaveProgres();
     void Home();
@@ -88,6 +101,11 @@ class Play final : public BoardEvents {
     void endBoards();
     // The clock in whole seconds.
     int clockSeconds() const { return current ? current->clockSeconds() : 0; }
+    // A puzzle is being played: on the play screen, not complete, its clock running (neither
+    // the save question nor the settings menu over it).
+    bool beingPlayed() const;
+    // The screen holds the screensaver off while a puzzle is being played (Screen::holdAwake).
+    void tellScreen() const;
 
     // --- BoardEvents
     // Big boards snap as the slider's largest count does.
@@ -109,9 +127,18 @@ class Play final : public BoardEvents {
     PlaySession& beginSession(Board& board, const BoardSpec& spec,
                               std::shared_ptr<eng::Sprite> picture);
     bool leavingCompletes() { return completeInsteadOfLeaving && completeInsteadOfLeaving(); }
+    // A puzzle is on the play screen and not completed; otherwise `operation`, which needs one,
+    // is refused.
+    bool puzzleInPlay(std::string_view operation) const;
+    // Logs that `operation` does nothing now, and why.
+    static void refused(std::string_view operation, const std::string& why);
     void startClock(std::chrono::duration<double> from);
     // The view of the board just laid out: the whole table, or the saved puzzle's view.
     void showView(bool continued);
+    // The picked picture's saved clock under `key`, 0 when there is no good one.
+    std::chrono::duration<double> savedClock(const StoredKey& key) const;
+    // The clock runs while the puzzle is on screen and nothing waits on the player.
+    bool clockRuns() const;
     void showTimer();
     BoardSpec specOfChoices(int side) const;
 
@@ -125,6 +152,8 @@ class Play final : public BoardEvents {
     PlayOptions& options;
     PlayBackdrop& backdrop;
     std::optional<PlaySession> current;
+    // The game time up to which the clock has been advanced.
+    double clockReadAt = 0;
     // Starts the last puzzle's picture anew the way it was started.
     std::function<void()> startAgain;
     // Presses on pieces towards the next rewarded-video check; they carry over from board to

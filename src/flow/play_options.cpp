@@ -5,6 +5,19 @@
 
 namespace {
 
+// The square board's picture by the screen's shape; bounds excluded, first match wins, and any
+// other shape keeps the scale.
+struct AspectScale {
+    double above, below;
+    float scale;
+};
+constexpr AspectScale squarePreviewScales[] = {
+    {0.55, 0.63, 1.28f},
+    {0.7, 0.77, 1.7f},
+    {0.49, 0.51, 1.15f},
+    {0.45, 0.49, 1.13f},
+};
+
 void flip(const eng::Handle<eng::SceneObject>& object) {
     if (object) object->setActive(!object->activeSelf());
 }
@@ -81,6 +94,15 @@ void PlayOptions::showPreviewUnderBoard() const {
 
 void PlayOptions::Spread() {
     if (boardView) boardView->Spread();
+}
+
+void PlayOptions::scaleSquarePreview(double aspect) const {
+    if (!previewToggleQuad) return;
+    for (const AspectScale& row : squarePreviewScales)
+        if (aspect > row.above && aspect < row.below) {
+            previewToggleQuad->transform().setLocalScale(eng::Vec3::one() * row.scale);
+            return;
+        }
 }
 
 void PlayOptions::OpenRestartPanel() {

@@ -29,6 +29,8 @@ class PlayOptions {
     eng::Handle<eng::SceneObject> EdgledPrev, CorledPrev, ledPrev;
     // The preview's tick.
     eng::Handle<eng::SceneObject> previewToggle;
+    // The square board's picture, which its pieces lie on.
+    eng::Handle<eng::SceneObject> previewToggleQuad;
     // The faint picture under the board.
     eng::Handle<eng::SpriteRenderer> previewRend;
     eng::Handle<eng::SceneObject> restartPanel;
@@ -58,6 +60,9 @@ class PlayOptions {
     // backdrop behind it and the sliding preview showing the picture.
     void start(const std::shared_ptr<eng::Sprite>& picture);
     void showPreviewUnderBoard() const;
+    // At start-up: the square board's picture, and the board with it, takes the size for the
+    // screen's shape `aspect` (width / height).
+    void scaleSquarePreview(double aspect) const;
 
     static const PartOperations<PlayOptions>& operations();
 

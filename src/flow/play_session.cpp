@@ -7,6 +7,10 @@ int PlaySession::clockSeconds() const {
     return savedTimeSeconds(clock);
 }
 
+int PlaySession::wholeSeconds() const {
+    return wholeSecondsOf(clock);
+}
+
 // The writer mark says which board wrote the piece list. Its rule is the record's own: an
 // autosave marks unless the picture's record was not the jigsaw board's while the round style
 // is played, and leaving with saving marks unless it was while the round style is played.

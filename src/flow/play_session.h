@@ -23,10 +23,13 @@ class PlaySession {
     int picture() const { return cut.picture; }
     const std::shared_ptr<eng::Sprite>& pictureSprite() const { return shown; }
 
-    // The game clock; it ticks whole seconds.
+    // The game clock: the time played on this puzzle, standing still while the game waits on
+    // the player (the save question, the settings) and from the last placed piece on.
     std::chrono::duration<double> clock{0};
-    // The clock in whole seconds, as the record keeps it.
+    // The clock to the nearest second, as the record keeps it.
     int clockSeconds() const;
+    // The whole seconds played, as the clock shows them and the completion records them.
+    int wholeSeconds() const;
 
     // The last piece was placed, and the completion is under way or done.
     bool completed = false;
@@ -34,6 +37,8 @@ class PlaySession {
     std::optional<std::string> code;
     // The view over the table, kept with the record; none: no view is kept.
     eng::Handle<BoardView> view;
+    // The completion was recorded (the best time, the check mark) and its menu shown: once.
+    bool recorded = false;
 
     // Writes the board's piece list and its companions (the progress text, the clock, the mark
     // of the board that wrote it, the puzzle's code) in one commit. `leaving`: the record of a

@@ -52,6 +52,9 @@ void PuzzleChoice::CheckIfCanContinue(int imgIndex) {
 }
 
 void PuzzleChoice::showDifficultyPanel() {
+    // The style the next board will have: the last one chosen, or the one of the board last
+    // continued.
+    showChosenStyle();
     show(dificultPanel, true);
     stack.openedUnder(dificultPanel.get(), continuePuzzleMenu.get(), [this] {
         show(screens.backButton, false);
@@ -105,10 +108,14 @@ void PuzzleChoice::ToggleRotation() {
 void PuzzleChoice::chooseStyle(PieceStyle style) {
     choices.puzzleOpt = false;
     choices.style = style;
-    const bool round = style == PieceStyle::Round;
+    showChosenStyle();
+    if (slider) slider->OnValueChange();
+}
+
+void PuzzleChoice::showChosenStyle() {
+    const bool round = choices.style == PieceStyle::Round;
     setImage(puzzleRight, round ? quadSprite : puzzleSprite);
     setImage(puzzleLeft, round ? puzzleSprite : quadSprite);
-    if (slider) slider->OnValueChange();
 }
 
 void PuzzleChoice::PuzzleOn() {

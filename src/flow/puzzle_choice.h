@@ -77,6 +77,8 @@ class PuzzleChoice {
   private:
     void showDifficultyPanel();
     void chooseStyle(PieceStyle style);
+    // The style buttons mark the style of the next board.
+    void showChosenStyle();
 
     eng::Behaviour& owner;
     Screens& screens;

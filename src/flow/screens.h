@@ -3,6 +3,7 @@
 // canvas, the play screen, and the back button of both. Set in the scene; every part of the
 // controller shows and hides them.
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_object.h"
 
@@ -19,3 +20,9 @@ struct Screens {
 
     eng::SceneObject* menuCamera() const { return mainMenu ? &mainMenu->gameObject() : nullptr; }
 };
+
+// The shape (width / height) the main camera shows, or the screen's before there is one.
+inline double screenAspect() {
+    const eng::Camera* camera = eng::Camera::main();
+    return camera ? double(camera->aspect()) : double(eng::Screen::aspect());
+}

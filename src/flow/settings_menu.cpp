@@ -3,6 +3,7 @@
 #include "flow/scene_wiring.h"
 #include "flow/sound_settings.h"
 #include "host/ad_manager.h"
+#include "platform/render/screen.h"
 #include "progress/flush_together.h"
 #include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
@@ -19,8 +20,8 @@ void SettingsMenu::ShowSettingsMenu(bool isFromGame) {
     if (isFromGame) {
         show(screens.menuCanvas, true);
         if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(true);
-        for (const auto* hidden : {&dificultPanel, &continuePuzzleMenu, &puzzleDoneMenu,
-                                   &screens.gameMenu})
+        for (const auto* hidden :
+             {&dificultPanel, &continuePuzzleMenu, &puzzleDoneMenu, &screens.gameMenu})
             show(*hidden, false);
     }
     show(settingsMenu, true);
@@ -126,6 +127,20 @@ void SettingsMenu::ToggleEffects() {
     flushSettings();
 }
 
+void SettingsMenu::ToggleFullscreen() {
+    const bool on = !eng::Screen::fullscreen();
+    eng::Screen::setFullscreen(on);
+    StoredValue(keys::windowFullscreen).setInt(on ? 1 : 0);
+    flushSettings();
+    followFullscreen();
+}
+
+void SettingsMenu::followFullscreen() {
+    if (!fullscreenImage) return;
+    const auto& look = eng::Screen::fullscreen() ? fullscreenOnSprite : fullscreenOffSprite;
+    if (fullscreenImage->sprite != look) fullscreenImage->sprite = look;
+}
+
 void SettingsMenu::applyStoredSound() {
     const SoundSettings sound = AudioManager::Instance
                                     ? applyStoredSoundSettings(*AudioManager::Instance)
@@ -144,6 +159,7 @@ const PartOperations<SettingsMenu>& SettingsMenu::operations() {
         partOp("PlayClickAudio", &SettingsMenu::PlayClickAudio),
         partOp("ToggleAudio", &SettingsMenu::ToggleAudio),
         partOp("ToggleEffects", &SettingsMenu::ToggleEffects),
+        partOp("ToggleFullscreen", &SettingsMenu::ToggleFullscreen),
     };
     return ops;
 }

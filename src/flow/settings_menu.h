@@ -27,6 +27,9 @@ class SettingsMenu {
     eng::Handle<eng::Image> soundImage, effectsImage;
     std::shared_ptr<eng::Sprite> soundOnSprite, soundOffSprite;
     std::shared_ptr<eng::Sprite> effectsOnSprite, effectsOffSprite;
+    // The fullscreen switch and its two looks.
+    eng::Handle<eng::Image> fullscreenImage;
+    std::shared_ptr<eng::Sprite> fullscreenOnSprite, fullscreenOffSprite;
     // The panels a settings menu opened from play hides: the difficulty panel, the continue
     // menu and the completion menu.
     eng::Handle<eng::SceneObject> dificultPanel, continuePuzzleMenu, puzzleDoneMenu;
@@ -43,6 +46,11 @@ class SettingsMenu {
     void ToggleEffects();
     // The switches show the stored choices, and the sound manager follows them.
     void applyStoredSound();
+    // The window fullscreen or not, remembered at once in the store (where the window keeps
+    // F11's choice too).
+    void ToggleFullscreen();
+    // The fullscreen switch shows the window as it is, whoever changed it (F11, the desktop).
+    void followFullscreen();
 
     static const PartOperations<SettingsMenu>& operations();
 

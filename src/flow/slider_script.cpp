@@ -102,6 +102,14 @@ void SliderScript::SetSliderValue(int _value) {
     if (slider.value() == before) OnValueChange();
 }
 
+std::vector<float> SliderScript::countStops() {
+    std::vector<float> stops;
+    // The first row holds everything below the second.
+    for (size_t i = 1; i < countTable.size(); ++i)
+        stops.push_back(countTable[i].from);
+    return stops;
+}
+
 void SliderScript::DontSave() {
     if (!chosen().recordKept) forgetPictureEntries();
 }

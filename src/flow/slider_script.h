@@ -36,6 +36,9 @@ class SliderScript : public eng::Behaviour {
     void SetSliderValue(int _value);
     // Leaving a puzzle unsaved drops the slider's entries of its picture.
     void DontSave();
+    // The slider values where the piece counts change, lowest first: the arrow keys move the
+    // slider one count at a time (Slider::keyStops).
+    static std::vector<float> countStops();
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "SliderScript"; }

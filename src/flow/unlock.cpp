@@ -1,9 +1,12 @@
 #include "flow/unlock.h"
 
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "catalogue/set_files.h"
 #include "host/ad_manager.h"
+#include "host/host_contract.h"
 #include "localisation/text_manager.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
@@ -58,6 +61,10 @@ void Unlock::lockedPick(int picture) {
         if (online) AdManager::CheckIfVideoAvailable();
     }
     showPanel();
+    showWhatARequestWouldMeet();
+}
+
+void Unlock::showWhatARequestWouldMeet() {
     if (!online) {
         showNoConnection();
         return;
@@ -81,7 +88,14 @@ void Unlock::offerOwnPicture() {
     forOwnPicture = true;
 }
 
+void Unlock::followVideo() {
+    if (look == Look::NoVideo && !awaitingDecision && online && AdManager::videoAvailable() &&
+        watchVideoPanel && watchVideoPanel->activeInHierarchy())
+        showVideoReady();
+}
+
 void Unlock::showVideoReady() {
+    look = Look::VideoReady;
     eng::Text& text = wiredText();
     text.text = TextManager::GetText("WATCH VIDEO");
     text.fontSize = messageFontSize;
@@ -90,6 +104,7 @@ void Unlock::showVideoReady() {
 }
 
 void Unlock::showNoVideo() {
+    look = Look::NoVideo;
     eng::Text& text = wiredText();
     text.text = TextManager::GetText("NO VIDEO");
     text.fontSize = messageFontSize;
@@ -97,6 +112,7 @@ void Unlock::showNoVideo() {
 }
 
 void Unlock::showNoConnection(const char* key) {
+    look = Look::NoConnection;
     eng::Text& text = wiredText();
     text.text = TextManager::GetText(key);
     text.fontSize = noConnectionFontSize;
@@ -114,14 +130,67 @@ void Unlock::colourVideoButtons(eng::Color colour) {
             if (auto* image = (*button)->getComponent<eng::Image>()) image->color = colour;
 }
 
+Unlock::~Unlock() {
+    std::lock_guard guard(probeAnswer->lock);
+    probeAnswer->engine = nullptr;
+}
+
 void Unlock::CheckForVideo() {
-    if (GetHtmlFromUri(StoredValue(keys::probeAddress).getString()).empty()) {
-        online = false;
-        eng::log("internet No connection");
-    } else {
-        online = true;
+    const std::string address = StoredValue(keys::probeAddress).getString();
+    if (address.empty()) {
+        connectionKnown(!GetHtmlFromUri(address).empty());
+        return;
+    }
+    // One probe at a time: the one under way answers for this check too.
+    if (probing()) return;
+    const int number = ++askedProbe;
+    {
+        std::lock_guard guard(probeAnswer->lock);
+        probeAnswer->engine = &eng::engine();
+    }
+    // Detached: a probe that never answers must not hold up the end of the game either.
+    try {
+        std::thread([answer = probeAnswer, address, number] {
+            const bool connected = !GetHtmlFromUri(address).empty();
+            std::lock_guard guard(answer->lock);
+            answer->number = number;
+            answer->connected = connected;
+            if (answer->engine)
+                answer->engine->postMessage(std::string(HostReceiver::mainMenuControl),
+                                            "ProbeAnswered", std::to_string(number));
+        }).detach();
+    } catch (const std::system_error&) {
+        // A build without threads (a browser page) asks on this thread, as the page can.
+        answeredProbe = askedProbe;
+        connectionKnown(!GetHtmlFromUri(address).empty());
+    }
+}
+
+void Unlock::ProbeAnswered(std::string number) {
+    bool connected = false;
+    {
+        std::lock_guard guard(probeAnswer->lock);
+        if (!probing() || number != std::to_string(askedProbe) ||
+            probeAnswer->number != askedProbe) {
+            eng::logWarning("ProbeAnswered " + number + ": no such probe is under way; ignored");
+            return;
+        }
+        connected = probeAnswer->connected;
+    }
+    answeredProbe = askedProbe;
+    connectionKnown(connected);
+    // A panel that opened before the answer shows what it says now.
+    if (!awaitingDecision && watchVideoPanel && watchVideoPanel->activeInHierarchy())
+        showWhatARequestWouldMeet();
+}
+
+void Unlock::connectionKnown(bool connected) {
+    online = connected;
+    if (connected) {
         AdManager::CheckIfVideoAvailable();
         eng::log("internet success");
+    } else {
+        eng::log("internet No connection");
     }
     eng::log("CheckIfVideoAvailable");
 }
@@ -142,19 +211,31 @@ void Unlock::ShowVideoPanel() {
     eng::log("WatchVIdeoPanel");
 }
 
-// The finished flag is cleared before each video, so only this video's end can unlock.
+// The finished flag is cleared before each video, so only this video's end can unlock. Only the
+// panel on show asks, once a decision.
 void Unlock::WatchVideoToUnlock() {
+    if (!watchVideoPanel || !watchVideoPanel->activeInHierarchy() || awaitingDecision) {
+        eng::logWarning("WatchVideoToUnlock: the watch-video panel is not waiting for a press; "
+                        "nothing is done");
+        return;
+    }
     if (!AdManager::videoAvailable()) {
         CheckForVideo();
         return;
     }
     AdManager::forgetWatchedVideo();
     AdManager::ShowRewardVideo();
+    awaitingDecision = true;
     owner.invoke("UnlockImageAfterVideo", decisionDelay);
     eng::log("CheckForVideo ");
 }
 
 void Unlock::UnlockImageAfterVideo() {
+    if (!awaitingDecision) {
+        eng::logWarning("UnlockImageAfterVideo: no video was asked for; nothing is done");
+        return;
+    }
+    awaitingDecision = false;
     closePanel();
     eng::log("didFinishWatchingVideo2:" + eng::formatBool(AdManager::videoWatched()));
     // One finished video unlocks one picture.
@@ -183,11 +264,13 @@ void Unlock::UnlockImageAfterVideo() {
     gallery.refreshLocksIn(lockRefreshAfterDecision);
 }
 
+// The panel comes back, and asks the host for another video, which it offers once one is ready.
 void Unlock::showUnlockFailed() {
     showPanel();
     if (online) {
         showNoVideo();
         eng::log("Something went wrong");
+        AdManager::CheckIfVideoAvailable();
     } else {
         // The unlock's own key for the message.
         showNoConnection("No INTERNET CONECCTION");
@@ -197,6 +280,7 @@ void Unlock::showUnlockFailed() {
 const PartOperations<Unlock>& Unlock::operations() {
     static const PartOperations<Unlock> ops{
         partOp("CheckForVideo", &Unlock::CheckForVideo),
+        partOp("ProbeAnswered", &Unlock::ProbeAnswered),
         partOp("ShowVideoPanel", &Unlock::ShowVideoPanel),
         partOp("WatchVideoToUnlock", &Unlock::WatchVideoToUnlock),
         partOp("UnlockImageAfterVideo", &Unlock::UnlockImageAfterVideo),

@@ -44,14 +44,36 @@ void AdManager::CheckIfVideoAvailable() {
     callHostIfAny(HostMethod::ImaLiVideoReward);
 }
 
+namespace {
+
+// Without a host no video plays, and no answer comes.
+void askForRewardVideo() {
+    eng::HostActivity* host = eng::host();
+    if (!host) return;
+    callHost(*host, HostMethod::ShowRewardVide0);
+    if (AdManager::Instance) AdManager::Instance->videoPlaying = true;
+}
+
+// Only the video that is playing answers, and only once.
+bool answersThePlayingVideo(AdManager& manager, std::string_view message) {
+    if (manager.videoPlaying) {
+        manager.videoPlaying = false;
+        return true;
+    }
+    eng::logWarning(std::string(message) + ": no rewarded video is playing; the answer is ignored");
+    return false;
+}
+
+} // namespace
+
 void AdManager::ShowRewardVideo() {
     if (Instance) Instance->isVideoAvailable = false;
-    callHostIfAny(HostMethod::ShowRewardVide0);
+    askForRewardVideo();
 }
 
 // The position is not passed on: the host has one kind of rewarded video.
 void AdManager::ShowRewardVideo2(std::string) {
-    callHostIfAny(HostMethod::ShowRewardVide0);
+    askForRewardVideo();
     forgetWatchedVideo();
 }
 
@@ -99,6 +121,7 @@ void AdManager::IzAS_statusRewardVideo(std::string) {
 }
 
 void AdManager::IzAS_OdgledaoVideo(std::string) {
+    if (!answersThePlayingVideo(*this, HostMessage::IzAS_OdgledaoVideo)) return;
     didFinishWatchingVideo = true;
     eng::log(std::string("didFinishWatchingVideo:") + eng::formatBool(didFinishWatchingVideo));
     // Without the main controller (the loading screens) there is no lock to
@@ -108,6 +131,7 @@ void AdManager::IzAS_OdgledaoVideo(std::string) {
 }
 
 void AdManager::PrekinuoVideo(std::string) {
+    if (!answersThePlayingVideo(*this, HostMessage::PrekinuoVideo)) return;
     didFinishWatchingVideo = false;
     eng::log(std::string("Rewarded video cut off; watched: ") +
              eng::formatBool(didFinishWatchingVideo));

@@ -19,6 +19,9 @@ class AdManager : public eng::Behaviour {
     bool isVideoAvailable = false;
     // The last rewarded video was watched to the end.
     bool didFinishWatchingVideo = false;
+    // A rewarded video was asked of the host and has not answered: the one answer that counts
+    // is awaited. An answer at any other time (a second one, one for no video) is ignored.
+    bool videoPlaying = false;
 
     // The flags of the run's instance; false while there is none.
     static bool videoAvailable() { return Instance && Instance->isVideoAvailable; }

@@ -46,9 +46,11 @@ bool holdsBytes(const fs::path& file, std::span<const uint8_t> bytes) {
 
 // Moves `from` to `to` unless `to` exists, in one step, so no other writer's file is replaced.
 bool moveIfFree(const fs::path& from, const fs::path& to, int& error) {
+#ifdef RENAME_NOREPLACE // a C library without renameat2 (a browser's) goes straight to the link
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     error = errno;
     if (error != EINVAL && error != ENOSYS) return false;
+#endif
     // A file system without the flag: a hard link fails the same way on a taken name.
     if (link(from.c_str(), to.c_str()) != 0) {
         error = errno;

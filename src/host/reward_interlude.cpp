@@ -7,6 +7,7 @@
 #include "localisation/text_manager.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/input.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ bool RewardInterlude::show() {
 
 void RewardInterlude::onUpdate() {
     if (answered) return;
+    // The back key stops the video as Skip does.
+    if (eng::Input::backKeyDown()) {
+        finish(false);
+        return;
+    }
     secondsLeft -= eng::engine().unscaledDeltaTime();
     if (secondsLeft <= 0) {
         finish(true);

@@ -1,10 +1,9 @@
 #pragma once
 // What a desktop shows for a rewarded video: a short full-screen interlude
 // with a countdown and a skip button, over a paused game. Seeing it to the
-// end tells AdManager the video was watched; skipping tells it the video was
-// cut off. Game time stands still meanwhile, as it does on a phone while the
-// video plays, so the outcome arrives before the game's own 1 s wait for it
-// runs out.
+// end tells AdManager the video was watched; skipping it (its button or the
+// back key) tells it the video was cut off. Game time stands still meanwhile, as it does on a phone
+// while the video plays, so the outcome arrives before the game's own 1 s wait for it runs out.
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/ui/ui.h"

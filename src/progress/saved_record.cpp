@@ -16,6 +16,9 @@ namespace {
 constexpr char puzzleDataSplit = '/';
 constexpr char pieceDataSplit = '*';
 constexpr char posDataSplit = ',';
+// A piece comes back within a ten-thousandth of a unit of where it lay (well under a pixel), and
+// its depth keeps the stacking: presses set depths a thousandth apart.
+constexpr int positionDecimals = 4;
 constexpr std::size_t codeLength = 4;
 // Log lines quote at most this much of a damaged entry.
 constexpr std::size_t quotedLength = 60;
@@ -97,7 +100,13 @@ void setAside(int picture, const std::string& record, const std::string& problem
 std::string pieceEntry(std::string_view name, eng::Vec3 position, float rotation) {
     std::string entry(name);
     entry += pieceDataSplit;
-    entry += eng::formatVec3(position);
+    entry += '(';
+    entry += eng::formatFixed(position.x, positionDecimals);
+    entry += ", ";
+    entry += eng::formatFixed(position.y, positionDecimals);
+    entry += ", ";
+    entry += eng::formatFixed(position.z, positionDecimals);
+    entry += ')';
     entry += pieceDataSplit;
     entry += eng::formatGeneral(rotation);
     entry += puzzleDataSplit;

@@ -2,7 +2,9 @@
 // The saved record of a puzzle in progress: one text per picture that lists
 // every piece of the board, in the board's order, as
 //   name*(x, y, z)*rotation/
-// with the position to one decimal and the rotation in general form.
+// with the position to four decimals and the rotation in general form. Records of earlier
+// games wrote the position to one decimal; the reader takes any number of decimals, so both
+// read alike (and a reader of one decimal reads these).
 //
 // Damaged records (a missing field, a number that does not read, a count that
 // is not a square board, a code that is not four letters) are handled so that

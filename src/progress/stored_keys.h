@@ -71,6 +71,11 @@ inline constexpr StoredKey savedTimeQuad{"savedTimeQuad", KeyType::Int, KeyScope
 // the height it shows and its middle, in world units ("12.5 -3.25 4").
 inline constexpr StoredKey savedView{"savedView", KeyType::String, KeyScope::Picture};
 inline constexpr StoredKey savedViewQuad{"savedViewQuad", KeyType::String, KeyScope::Picture};
+// The square board's best time in whole seconds and its check mark (1 once completed), apart
+// from the jigsaw board's, which the gallery shows.
+inline constexpr StoredKey bestTimeQuad{"bestTimeQuad", KeyType::Int, KeyScope::Picture};
+inline constexpr StoredKey checkCheckMarkQuad{"checkCheckMarkQuad", KeyType::Int,
+                                              KeyScope::Picture};
 // 0 = pieces are rotated, 1 = not rotated.
 inline constexpr StoredKey useRotation{"useRotation", KeyType::Int, KeyScope::Picture, 1};
 // Best completion time in whole seconds; absent until the picture is first completed.
@@ -192,6 +197,8 @@ inline constexpr std::array all{
     &savedTimeQuad,
     &savedView,
     &savedViewQuad,
+    &bestTimeQuad,
+    &checkCheckMarkQuad,
     &useRotation,
     &bestTime,
     &checkCheckMark,

@@ -44,7 +44,7 @@ TEST_F(HeadlessRun, AScriptStartsAPuzzleAndLeavesAPicture) {
     ASSERT_EQ(result.exitCode, 0);
     std::string json = readFile(dump);
     EXPECT_NE(json.find("picture_01"), std::string::npos);
-    EXPECT_NE(json.find("\"text\": \"00:00:02\""), std::string::npos);
+    EXPECT_NE(json.find("\"text\": \"00:00:01\""), std::string::npos) << "1.5 s played";
 
     auto picture = eng::loadImageFile(shot);
     ASSERT_TRUE(picture) << picture.error;
@@ -476,16 +476,17 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
     ASSERT_GT(size, 12) << "the whole table in view";
 
     // The board camera sits at the origin showing the whole table; the picture is 1024 pixels
-    // square, so a cell is 2.56 units and piece k (from 1) lies in column (k - 1) / 4, row
-    // (k - 1) % 4.
+    // square, shown 1.28 times its size on a 9:16 window, so a cell is 2.56 x 1.28 units and
+    // piece k (from 1) lies in column (k - 1) / 4, row (k - 1) % 4.
     const float w = 540, h = 960, halfWidth = size * w / h;
+    constexpr float scale = 1.28f, cell = 2.56f * scale, half = 5.12f * scale;
     auto pixel = [&](float x, float y) {
         return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
                std::to_string(int(std::lround(h - (y / size + 1) / 2 * h)));
     };
-    auto home = [](int number) {
+    auto home = [&](int number) {
         const int x = (number - 1) / 4, y = (number - 1) % 4;
-        return std::pair{-5.12f + 2.56f * float(x) + 1.28f, -5.12f + 2.56f * float(y) + 1.28f};
+        return std::pair{-half + cell * float(x) + cell / 2, -half + cell * float(y) + cell / 2};
     };
     std::string moves = "wait 0.5\n";
     // Later pieces lie on top where scattered pieces overlap.
@@ -515,7 +516,11 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
     ASSERT_TRUE(store);
     EXPECT_FALSE(store->hasKey("lastDificultQuad42"));
     EXPECT_FALSE(store->hasKey("lastDificult42"));
-    EXPECT_EQ(store->getInt("checkCheckMark42"), 1);
+    // Its best time and check mark are the square board's own; the jigsaw board's stay untouched.
+    EXPECT_EQ(store->getInt("checkCheckMarkQuad42"), 1);
+    EXPECT_TRUE(store->hasKey("bestTimeQuad42"));
+    EXPECT_FALSE(store->hasKey("checkCheckMark42"));
+    EXPECT_FALSE(store->hasKey("bestTime42"));
 }
 
 // A player solves 9 pieces of a gallery picture by drags and sees the completion menu with the

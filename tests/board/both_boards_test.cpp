@@ -20,8 +20,8 @@ bool hitAreaOn(const DraggablePiece& p) {
 
 template <class B> class BoardPlay : public BothBoards<B> {
   protected:
-    static constexpr CompletionDelays delays =
-        BothBoards<B>::isJigsaw ? CompletionDelays{1, 2} : CompletionDelays{1, 1};
+    // The effect a second after the last placement, the menu a second after the effect.
+    static constexpr CompletionDelays delays{1, 2};
 
     bool onScreen(const DraggablePiece& p) const {
         const eng::Vec2 at = this->screenOf(p);
@@ -164,6 +164,7 @@ TYPED_TEST(BoardPlay, TheHintAlwaysFliesTheOneLoosePieceHome) {
             this->played().useHint();
             DraggablePiece& p = this->piece(loose);
             EXPECT_TRUE(p.flying());
+            EXPECT_EQ(this->events.hints, 1) << "the game hears of the hint";
             EXPECT_FALSE(hitAreaOn(p)) << "a flying piece takes no presses";
             this->stepSeconds(1.5);
             EXPECT_TRUE(p.inPlace);
@@ -184,6 +185,7 @@ TYPED_TEST(BoardPlay, AHintWithNoLoosePieceOrNoBoardDoesNothing) {
     this->played().useHint();
     this->stepSeconds(1.5);
     EXPECT_FALSE(this->played().hintInFlight());
+    EXPECT_EQ(this->events.hints, 0);
     for (const auto& p : this->pieces())
         EXPECT_FALSE(p->flying());
     EXPECT_EQ(this->played().record(), record);
@@ -259,7 +261,8 @@ TYPED_TEST(BoardPlay, FilteredPlacedPiecesComeBackWhereTheyLay) {
     EXPECT_EQ(this->played().piecesPlaced(), 3);
 }
 
-// "name*(x, y, z)*rotation/" for every piece in the board's order, the position to one decimal.
+// "name*(x, y, z)*rotation/" for every piece in the board's order, the position to four
+// decimals.
 TYPED_TEST(BoardPlay, TheRecordListsEveryPieceInTheBoardsOrder) {
     this->startNew(3, true);
     this->lay(this->piece(2), {-1.04f, 2.46f}, 90);
@@ -269,7 +272,7 @@ TYPED_TEST(BoardPlay, TheRecordListsEveryPieceInTheBoardsOrder) {
         expected += pieceEntry(p->gameObject().name, p->transform().position(),
                                p->transform().eulerAngles().z);
     EXPECT_EQ(record, expected);
-    const std::string entry = this->piece(2).gameObject().name + "*(-1.0, 2.5, -1.0)*90/";
+    const std::string entry = this->piece(2).gameObject().name + "*(-1.0400, 2.4600, -1.0000)*90/";
     EXPECT_NE(record.find(entry), std::string::npos) << record;
     const std::vector<SavedPiece> saved = readPieceList(record);
     ASSERT_EQ(saved.size(), 9u);

@@ -236,8 +236,11 @@ TEST_F(JigsawPlay, ARestoredPieceNearItsPlaceAndUnturnedCountsAsPlaced) {
         restore(3, saved);
         EXPECT_EQ(centre().inPlace, c.placed);
         EXPECT_EQ(jigsaw->piecesPlaced(), c.placed ? 1 : 0);
-        // A restored loose piece lies behind the placed ones until it is first pressed.
-        EXPECT_FLOAT_EQ(centre().transform().position().z, c.placed ? 0 : 1);
+        // A restored loose piece lies over the placed ones.
+        if (c.placed)
+            EXPECT_FLOAT_EQ(centre().transform().position().z, 0);
+        else
+            EXPECT_LT(centre().transform().position().z, 0);
     }
 }
 
@@ -261,7 +264,7 @@ TEST_F(JigsawPlay, APieceSavedOffTheTableStartsLooseWithItsTurn) {
         EXPECT_TRUE(std::fabs(at2.x) <= table.x && std::fabs(at2.y) <= table.y);
         EXPECT_FALSE(piece(2).inPlace);
         EXPECT_FLOAT_EQ(piece(2).transform().eulerAngles().z, 90);
-        EXPECT_EQ(piece(1).transform().position(), (eng::Vec3{1, 1, 1})) << "the others as saved";
+        EXPECT_EQ(piece(1).transform().position().xy(), (eng::Vec2{1, 1})) << "the others as saved";
         EXPECT_TRUE(log.contains("1 of 9 pieces were saved off the table"));
     }
 }

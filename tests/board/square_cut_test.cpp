@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -40,24 +41,31 @@ TEST(SquareCut, CellsAreWholePixelsColumnByColumnWithTheBorderTagged) {
     EXPECT_EQ(big.back().name, "256");
 }
 
-// The strips lie at 0.75 x 1.17 to 0.75 x 1.3 of the area's half height, a unit in from its sides,
-// and a piece stays whole inside the area.
+// The strips lie at 0.75 x 1.17 to 0.75 x 1.3 of the area's half height, a unit in from its sides.
+// A piece too big for a strip's far side (on a 4 x 4 board, half 1.28) is kept whole inside the
+// area by moving the strip in, so the pieces still spread over its height.
 TEST(SquareCut, ANewPieceStartsInAStripWholeInsideTheArea) {
     const SquareScatterArea area{{-5.4f, -9.6f}, {5.4f, 9.6f}};
-    for (float half : {0.f, 0.65f, 1.4f}) {
+    for (float half : {0.f, 0.65f, 1.28f, 1.71f}) {
         SCOPED_TRACE(half);
+        const float overhang = std::max(0.f, 9.6f * 0.75f * 1.3f - (9.6f - half));
         eng::RandomSource random(3);
         int below = 0, above = 0;
+        float lowest = 100, highest = 0;
         for (int i = 0; i < 2000; ++i) {
             const SquareStart start = scatterSquarePiece(area, false, half, random);
             EXPECT_EQ(start.turn, 0);
             EXPECT_GE(start.position.x, -4.4f);
             EXPECT_LE(start.position.x, 4.4f);
             const float y = std::fabs(start.position.y);
-            EXPECT_GE(y, std::min(9.6f * 0.75f * 1.17f, 9.6f - half) - 1e-4f);
-            EXPECT_LE(y, std::min(9.6f * 0.75f * 1.3f, 9.6f - half) + 1e-4f);
+            EXPECT_GE(y, 9.6f * 0.75f * 1.17f - overhang - 1e-4f);
+            EXPECT_LE(y, 9.6f * 0.75f * 1.3f - overhang + 1e-4f);
+            EXPECT_LE(y + half, 9.6f + 1e-4f) << "whole inside the area";
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
             (start.position.y < 0 ? below : above) += 1;
         }
+        EXPECT_GT(highest - lowest, 0.9f) << "spread over the strip's height";
         EXPECT_GT(below, 800);
         EXPECT_GT(above, 800);
     }

@@ -215,33 +215,32 @@ const Row rows[] = {
          t.play(3);
      },
      {{"gameMenu/GameCanvas/saveProgressPanel", true}}},
-    // The last picture and the own photo are left at once, unsaved.
+    // The set's last picture and the own photo ask as every other picture does: the puzzle and
+    // its saved record stay.
     {"GameMenuActiveOfPicture39",
      [](BackKeyTest& t) {
          t.open();
          t.play(39);
+         t.solve(8);
          t.stepSeconds(1);
      },
-     {{"gameMenu", false},
-      {"gameMenu/GameCanvas/TopBar/backButton", false},
-      {"MenuCanvas", true},
-      {"MenuCanvas/dificultPanel", false},
-      {"MenuCanvas/imgSelection", true},
-      {"MenuCanvas/downMenu", true}},
-     [](BackKeyTest&) { EXPECT_FALSE(StoredValue(keys::lastDificult, 39).exists()); }},
+     {{"gameMenu/GameCanvas/saveProgressPanel", true}},
+     [](BackKeyTest& t) {
+         EXPECT_FALSE(t.board().pieces().empty());
+         EXPECT_TRUE(StoredValue(keys::lastDificult, 39).exists());
+     }},
     {"GameMenuActiveOfTheOwnPhoto",
      [](BackKeyTest& t) {
          t.open();
          t.playOwnPhoto();
+         t.solve(8);
          t.stepSeconds(1);
      },
-     {{"gameMenu", false},
-      {"gameMenu/GameCanvas/TopBar/backButton", false},
-      {"MenuCanvas", true},
-      {"MenuCanvas/dificultPanel", false},
-      {"MenuCanvas/imgSelection", true},
-      {"MenuCanvas/downMenu", true}},
-     [](BackKeyTest&) { EXPECT_FALSE(StoredValue(keys::lastDificult, 40).exists()); }},
+     {{"gameMenu/GameCanvas/saveProgressPanel", true}},
+     [](BackKeyTest& t) {
+         EXPECT_FALSE(t.board().pieces().empty());
+         EXPECT_TRUE(StoredValue(keys::lastDificult, 40).exists());
+     }},
     {"NothingOpenInTheGallery",
      [](BackKeyTest& t) { t.open(); },
      {{"MenuCanvas/exitMenu", true}},

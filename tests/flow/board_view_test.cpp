@@ -124,16 +124,16 @@ TEST_F(BoardViewTest, TheKeysAndTheButtonsZoomAndShowTheWholeTable) {
     tap(canvasPath + "TopBar/ZoomInButton");
     const float nearer = camera().orthographicSize;
     EXPECT_LT(nearer, whole);
-    input.key('+');
+    input.key({eng::Key::Plus});
     step();
     EXPECT_LT(camera().orthographicSize, nearer);
-    input.key('-');
+    input.key({eng::Key::Minus});
     step();
     EXPECT_NEAR(camera().orthographicSize, nearer, 1e-4f);
-    input.key('0');
+    input.key({eng::Key::Digit0});
     step();
     EXPECT_FLOAT_EQ(camera().orthographicSize, whole);
-    input.key('+');
+    input.key({eng::Key::Plus});
     step();
     tap(canvasPath + "TopBar/FitViewButton");
     EXPECT_FLOAT_EQ(camera().orthographicSize, whole);
@@ -199,7 +199,7 @@ TEST_F(BoardViewTest, SpreadFromTheOptionsOrTheKeyLaysThePiecesOutAndShowsTheWho
 
     for (const auto& p : board().pieces())
         p->transform().setPosition({0, 0, -1});
-    input.key('s');
+    input.key({eng::Key::S});
     step();
     for (const auto& p : board().pieces())
         EXPECT_FALSE(p->transform().position().xy() == (eng::Vec2{0, 0}));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "home_work_fixture.h"
+#include "host/host_contract.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "progress/stored_keys.h"
@@ -41,8 +42,13 @@ TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
         int expected;
         bool newBest;
     } cases[] = {
-        {std::nullopt, 190, 190, true}, {190, 200, 190, false},  {190, 150, 150, true},
-        {190, 190, 190, false},         {190, 189.6, 190, true}, // rounded, yet faster
+        {std::nullopt, 190, 190, true},
+        {190, 200, 190, false},
+        {190, 150, 150, true},
+        {190, 190, 190, false},
+        {190, 190.9, 190, false}, // the whole seconds the clock
+                                  // shows
+        {190, 189.6, 189, true},
     };
     open();
     for (const auto& c : cases) {
@@ -61,8 +67,8 @@ TEST_F(CompletionTest, TheBestTimeIsKeptOnlyWhenStrictlyFaster) {
     }
 }
 
-// A whole game: 9 pieces in place, the effect 1 s later for 1 s, the menu at 2 s with the time
-// that includes those 2 s; closing it shows the badge and the check mark.
+// A whole game: 9 pieces in place, the effect 1 s later for 1 s, the menu at 2 s with the time of
+// the last snap; closing it shows the badge and the check mark.
 TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt) {
     open();
     startNine(4);
@@ -83,8 +89,8 @@ TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt
     ASSERT_TRUE(shown(completion().puzzleDoneMenu));
     EXPECT_FALSE(shown(control().screens.gameMenu));
     EXPECT_FALSE(shown(control().screens.downMenu));
-    EXPECT_EQ(StoredValue(keys::bestTime, 4).getInt(), StoredValue(keys::savedTime, 4).getInt() + 2)
-        << "the clock ran on for the 2 s, the last autosave was at the snap (" << atSnap << ")";
+    EXPECT_EQ(eng::formatTimeSpan(StoredValue(keys::bestTime, 4).getInt()), atSnap)
+        << "the time at the last snap";
     EXPECT_EQ(timeOn(completion().puzzleDoneTime),
               eng::formatTimeSpan(StoredValue(keys::bestTime, 4).getInt()));
     EXPECT_EQ(completion().puzzleDoneImgPreview->sprite, control().picked.spriteOf(4));
@@ -113,6 +119,52 @@ TEST_F(CompletionTest, ThePuzzleEndsWithTheEffectThenTheMenuAndTheGalleryShowsIt
     pick(4);
     EXPECT_TRUE(shown("MenuCanvas/dificultPanel"));
     EXPECT_FALSE(shown("MenuCanvas/continuePuzzleMenu"));
+}
+
+// The time taken is the time to the last snap: a solve of 12.7 s records 12 s (the whole seconds
+// the clock showed), and from the snap on the clock stands and ticks no more.
+TEST_F(CompletionTest, TheTimeTakenIsTheTimeToTheLastSnap) {
+    open();
+    startNine(2);
+    solve(1);
+    stepSeconds(12.7 - control().play.session()->clock.count());
+    ASSERT_NE(dropHome(lastLoose()), nullptr);
+    ASSERT_NEAR(control().play.session()->clock.count(), 12.7, 0.1);
+    const int ticks = sounds->count("timer_tick");
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:12");
+    stepSeconds(2.5);
+    ASSERT_TRUE(shown(completion().puzzleDoneMenu));
+    EXPECT_EQ(StoredValue(keys::bestTime, 2).getInt(), 12);
+    EXPECT_EQ(timeOn(completion().puzzleDoneTime), "00:00:12");
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:12");
+    EXPECT_EQ(sounds->count("timer_tick"), ticks);
+}
+
+// A stored time below 0 is none this game wrote: it is ignored, so a
+// negative saved clock does not make a best time below 0 that nothing could beat.
+TEST_F(CompletionTest, AStoredTimeOutOfRangeIsIgnored) {
+    open();
+    startNine(5);
+    solve(1);
+    leaveSaving();
+    StoredValue(keys::savedTime, 5).setInt(-100);
+    StoredValue(keys::bestTime, 5).setInt(-100);
+    eng::LogCapture log;
+    control().gallery.CheckLocked();
+    EXPECT_FALSE(object(tilePath(5) + "/badge").activeSelf());
+    EXPECT_TRUE(log.contains("Stored time bestTime5 = -100 s is not a time of play"));
+
+    pick(5);
+    tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
+    EXPECT_EQ(timeOn(control().play.timerGameDisplay), "00:00:00");
+    EXPECT_TRUE(log.contains("Stored time savedTime5 = -100 s"));
+    stepSeconds(6);
+    ASSERT_NE(dropHome(lastLoose()), nullptr);
+    stepSeconds(2.5);
+    ASSERT_TRUE(shown(completion().puzzleDoneMenu));
+    EXPECT_EQ(StoredValue(keys::bestTime, 5).getInt(), 6);
+    EXPECT_TRUE(completion().newBestTime->activeSelf());
+    EXPECT_EQ(timeOn(completion().puzzleDoneBestTime), "00:00:06");
 }
 
 // Once the last piece is counted the puzzle is completed: the autosave that a piece ending its
@@ -182,7 +234,9 @@ TEST_F(CompletionTest, AContinuedPuzzleCompletesAndAFinishedRecordEndsWhenContin
     solve();
     control().cancelInvoke("ShowPuzzleDoneEffect");
     control().cancelInvoke("ShowPuzzleDoneMenu");
-    control().call("SaveProgress");
+    control().play.session()->writeRecord(true, control().choices.puzzleOpt);
+    control().play.endBoards();
+    control().play.Home();
     ASSERT_TRUE(StoredValue(keys::lastDificult, 3).exists());
     const int saved = StoredValue(keys::savedTime, 3).getInt();
     pick(3);
@@ -195,16 +249,31 @@ TEST_F(CompletionTest, AContinuedPuzzleCompletesAndAFinishedRecordEndsWhenContin
     EXPECT_EQ(StoredValue(keys::savedTime, 3).getInt(), saved) << "left in place";
 }
 
+// Without Next the two other ways on close up where the three stood, leaving no gap.
 TEST_F(CompletionTest, TheNextButtonLeadsOnUpToPicture38) {
     for (int lock = 38; lock <= 41; ++lock)
         eng::settings().setString("slika" + std::to_string(lock), "otkljucan");
     open();
+    const std::string card = "MenuCanvas/puzzleDoneMenu/Card/";
+    auto y = [&](const char* button) {
+        return object(card + button).getComponent<eng::RectTransform>()->anchoredPosition.y;
+    };
+    float withNext[3] = {};
     for (const auto& [picture, next] :
          {std::pair{37, true}, {38, true}, {39, false}, {40, false}}) {
         SCOPED_TRACE(picture);
         finishAt(picture, 30);
+        step();
         EXPECT_EQ(completion().nexstButton->activeSelf(), next);
-        tap("MenuCanvas/puzzleDoneMenu/Card/CloseMenuButton");
+        if (next) {
+            withNext[0] = y("nexstButton");
+            withNext[1] = y("AgainButton");
+            withNext[2] = y("CloseMenuButton");
+        } else {
+            EXPECT_FLOAT_EQ(y("AgainButton"), (withNext[0] + withNext[1]) / 2);
+            EXPECT_FLOAT_EQ(y("CloseMenuButton"), (withNext[1] + withNext[2]) / 2);
+        }
+        tap(card + "CloseMenuButton");
     }
 }
 
@@ -269,6 +338,8 @@ TEST_F(CompletionTest, TheCompletionMenuStandsAlone) {
     solve(1);
     tap(std::string(gameCanvas) + "TopBar/hintButton");
     ASSERT_TRUE(lastLoose().flying());
+    ASSERT_NE(host->last(HostMethod::callFlurry_single), nullptr) << "the hint is reported";
+    EXPECT_EQ(host->last(HostMethod::callFlurry_single)->text(), "UsedPuzzle");
     backKey();
     ASSERT_TRUE(shown(control().play.saveProgressPanel));
     stepSeconds(3.5);

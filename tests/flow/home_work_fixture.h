@@ -135,9 +135,12 @@ class HomeWorkFixture : public ::testing::Test {
         tap(std::string(gameCanvas) + "TopBar/backButton");
         tap(std::string(gameCanvas) + "saveProgressPanel/Card/SaveButton");
     }
+    // A puzzle with placed pieces asks once more before it is discarded.
     void leaveWithoutSaving() {
         tap(std::string(gameCanvas) + "TopBar/backButton");
         tap(std::string(gameCanvas) + "saveProgressPanel/Card/DontSaveButton");
+        if (shown(std::string(gameCanvas) + "discardQuestion"))
+            tap(std::string(gameCanvas) + "discardQuestion/Card/DiscardButton");
     }
 
     eng::Vec2 onScreen(eng::Vec3 world) const {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "home_work_fixture.h"
@@ -32,6 +35,16 @@ class HomeWorkTest : public HomeWorkFixture {
     }
 
     std::string clock() const { return control().play.timerGameDisplay->text; }
+
+    // Frames go by until the connectivity probe's answer has come back.
+    void waitForTheProbe() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (control().unlock.probing() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            step();
+        }
+        ASSERT_FALSE(control().unlock.probing());
+    }
 
     bool onDisk(const std::string& key, int value) const {
         auto store = eng::SettingsStore::open(folder / "settings.db");
@@ -212,6 +225,43 @@ TEST_F(HomeWorkTest, TheStyleButtonsSwapTheirLooksThePatternAndTheStyle) {
     EXPECT_EQ(mask.sprite->name, "pattern_classic_1");
 }
 
+// A continued puzzle's board is cut in its own style, which the next board keeps: restarting it
+// from the options opens the panel marking that style, whatever the buttons showed before.
+TEST_F(HomeWorkTest, TheStyleButtonsShowTheStyleTheNextBoardWillHave) {
+    const std::string game = gameCanvas;
+    for (const bool round : {true, false}) {
+        SCOPED_TRACE(round ? "a round puzzle" : "a dovetail puzzle");
+        open();
+        pick(3);
+        tap(panelPart(round ? "PuzzleLeft" : "PuzzleRight"));
+        tap(panelPart("StartButton"));
+        leaveSaving();
+
+        // The game starts again; before the continue the other style is marked.
+        open();
+        pick(5);
+        tap(panelPart(round ? "PuzzleRight" : "PuzzleLeft"));
+        tap(panelPart("CloseButton"));
+        pick(3);
+        tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
+        ASSERT_EQ(control().play.session()->spec().style,
+                  round ? PieceStyle::Round : PieceStyle::Dovetail);
+        tap(game + "OptionsBar/OptionsButton");
+        tap(game + "gameOptionsPanel/RestartButton");
+        tap(game + "restartPanel/Card/RestartButton");
+        ASSERT_TRUE(shown("MenuCanvas/dificultPanel"));
+        const PuzzleChoice& choice = control().choice;
+        EXPECT_EQ(imageOf(panelPart("PuzzleLeft")),
+                  round ? choice.puzzleSprite : choice.quadSprite);
+        EXPECT_EQ(imageOf(panelPart("PuzzleRight")),
+                  round ? choice.quadSprite : choice.puzzleSprite);
+        tap(panelPart("StartButton"));
+        EXPECT_EQ(control().play.session()->spec().style,
+                  round ? PieceStyle::Round : PieceStyle::Dovetail);
+        leaveWithoutSaving();
+    }
+}
+
 TEST_F(HomeWorkTest, TheRotationChoiceIsStoredPerPictureAndReachesTheDisk) {
     open();
     pick(0);
@@ -280,24 +330,29 @@ TEST_F(HomeWorkTest, StartShowsTheBoardTimesItAndReportsThePicture) {
     EXPECT_EQ(host->last("callFlurry")->text(), "PuzzleSelected***1");
     EXPECT_EQ(host->count("HideBanner"), 1);
 
-    // The first tick comes with the start, then one every second, 59 s later a minute.
+    // The clock shows the whole seconds played, from 00:00:00, and ticks as each one passes.
+    EXPECT_EQ(clock(), "00:00:00");
+    EXPECT_EQ(sounds->count("timer_tick"), ticksBefore);
+    stepSeconds(0.95);
+    EXPECT_EQ(clock(), "00:00:00");
+    stepSeconds(0.1);
     EXPECT_EQ(clock(), "00:00:01");
     stepSeconds(2.5);
     EXPECT_EQ(clock(), "00:00:03");
-    stepSeconds(0.6);
-    EXPECT_EQ(clock(), "00:00:04");
-    EXPECT_EQ(sounds->count("timer_tick") - ticksBefore, 4);
-    stepSeconds(56);
+    EXPECT_EQ(sounds->count("timer_tick") - ticksBefore, 3);
+    stepSeconds(57);
     EXPECT_EQ(clock(), "00:01:00");
 
-    // The clock stands while the question is open, and goes on when it is closed.
+    // The clock stands while the question is open, and goes on from where it stood.
     backKey();
     EXPECT_TRUE(shown(control().play.saveProgressPanel));
     stepSeconds(3);
     EXPECT_EQ(clock(), "00:01:00");
     backKey();
     EXPECT_FALSE(shown(control().play.saveProgressPanel));
-    stepSeconds(1);
+    stepSeconds(0.3); // 60.55 s played before the question, 60.87 s now
+    EXPECT_EQ(clock(), "00:01:00");
+    stepSeconds(0.2);
     EXPECT_EQ(clock(), "00:01:01");
 }
 
@@ -334,6 +389,7 @@ TEST_F(HomeWorkTest, TheWatchVideoPanelShowsWhetherAVideoOrTheNetworkIsThere) {
     // No network known from the start-up check: no new check for pictures 6 to 11.
     eng::settings().setString("probeAddress", "http://127.0.0.1:9/");
     open();
+    waitForTheProbe();
     const Unlock& unlock = control().unlock;
     ASSERT_FALSE(unlock.online);
     eng::LogCapture log;
@@ -383,9 +439,40 @@ TEST_F(HomeWorkTest, TheConnectivityProbeAnswersWithTheStartOfAGoodAnswer) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(unlock.GetHtmlFromUri(c.address), c.answer);
         eng::settings().setString("probeAddress", c.address);
+        unlock.online = c.answer.empty();
         control().call("CheckForVideo");
+        waitForTheProbe();
         EXPECT_EQ(unlock.online, !c.answer.empty());
     }
+}
+
+// A probe that never answers holds up nothing: start-up goes on, a locked picture picked
+// meanwhile opens its panel at once as with no connection, and the answer, when it comes
+// between two frames, sets the panel's look.
+TEST_F(HomeWorkTest, TheConnectivityProbeRunsOffTheMainThread) {
+    ScopedEnv noProxy{"NO_PROXY", "127.0.0.1"};
+    TestServer server;
+    for (const auto& [path, connected] : {std::pair{"/slow", false}, {"/ok", true}}) {
+        SCOPED_TRACE(path);
+        eng::settings().setString("probeAddress", server.url(path));
+        open();
+        const Unlock& unlock = control().unlock;
+        if (connected) waitForTheProbe(); // "/ok" may answer before the pick
+        pick(20);
+        ASSERT_TRUE(shown("MenuCanvas/watchVideoPanel"));
+        if (!connected) {
+            EXPECT_TRUE(unlock.probing()) << "the start-up went on without the answer";
+            EXPECT_EQ(unlock.watchVideoText->text, TextManager::GetText("NO INTERNET CONNECTION"));
+        }
+        waitForTheProbe();
+        EXPECT_EQ(unlock.online, connected);
+        EXPECT_EQ(unlock.watchVideoText->text,
+                  TextManager::GetText(connected ? "NO VIDEO" : "NO INTERNET CONNECTION"));
+        backKey();
+    }
+    // An answer for no probe under way changes nothing.
+    control().call("ProbeAnswered", std::string("7"));
+    EXPECT_TRUE(control().unlock.online);
 }
 
 TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
@@ -421,15 +508,43 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     EXPECT_EQ(control().play.session()->spec().style, PieceStyle::Round);
     EXPECT_TRUE(control().choices.rotate);
     EXPECT_TRUE(control().choice.useRotToggle->activeSelf());
+    EXPECT_EQ(clock(), "00:02:05") << "exactly the saved seconds";
+    stepSeconds(0.9);
+    EXPECT_EQ(clock(), "00:02:05");
+    stepSeconds(0.2);
     EXPECT_EQ(clock(), "00:02:06");
     EXPECT_TRUE(shown(control().screens.backButton));
     step(3);
     EXPECT_FALSE(control().screens.menuCanvas->activeSelf());
 
-    // Played again from the completion menu: the same count, a new board.
-    control().call("RestartPuzzlePuzzleDone");
+    // Finished (by hints, which turn the pieces upright) and played again from the completion
+    // menu: the same count, a new board.
+    for (int hint = 0; hint < 60 && !board().complete(); ++hint) {
+        tap(std::string(gameCanvas) + "TopBar/hintButton");
+        stepSeconds(1.1);
+    }
+    stepSeconds(2.5);
+    tap("MenuCanvas/puzzleDoneMenu/Card/AgainButton");
     EXPECT_EQ(board().side(), 7);
+    EXPECT_EQ(board().pieceCount(), 49);
     EXPECT_EQ(board().piecesPlaced(), 0);
+}
+
+// Continue pressed within the moment in which the difficulty panel waits to come up behind the
+// continue menu: it stays away, and the back key then asks to save.
+TEST_F(HomeWorkTest, AContinueRightAfterThePickKeepsTheDifficultyPanelAway) {
+    open();
+    startNine(3);
+    solve(8);
+    leaveSaving();
+    pick(3);
+    ASSERT_TRUE(shown("MenuCanvas/continuePuzzleMenu"));
+    control().call("ContinuePuzzle");
+    step(5);
+    ASSERT_TRUE(shown(control().screens.gameMenu));
+    EXPECT_FALSE(control().choice.dificultPanel->activeSelf());
+    backKey();
+    EXPECT_TRUE(shown(control().play.saveProgressPanel));
 }
 
 TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
@@ -459,6 +574,50 @@ TEST_F(HomeWorkTest, LeavingWithoutSavingForgetsExactlyThePuzzle) {
     EXPECT_FALSE(onDisk("lastDificult3")) << "flushed at once";
 }
 
+// The save question's buttons say what they do; discarding a puzzle with placed pieces asks once
+// more, and only that answer takes the saved puzzle away.
+TEST_F(HomeWorkTest, DiscardingAPuzzleWithPlacedPiecesAsksOnceMore) {
+    const std::string game = gameCanvas;
+    const std::string question = game + "saveProgressPanel", discard = game + "discardQuestion";
+    auto caption = [this](const std::string& button) {
+        return object(button + "/Label").getComponent<eng::Text>()->text;
+    };
+    open();
+    startNine(3);
+    tap(game + "TopBar/backButton");
+    EXPECT_EQ(caption(question + "/Card/SaveButton"), TextManager::GetText("KEEP FOR LATER"));
+    EXPECT_EQ(caption(question + "/Card/DontSaveButton"), TextManager::GetText("DISCARD PUZZLE"));
+    // With nothing placed there is nothing to lose: no second question.
+    tap(question + "/Card/DontSaveButton");
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+
+    startNine(3);
+    solve(7);
+    tap(game + "TopBar/backButton");
+    tap(question + "/Card/DontSaveButton");
+    ASSERT_TRUE(shown(discard));
+    EXPECT_EQ(caption(discard + "/Card/DiscardButton"), TextManager::GetText("DISCARD"));
+    const std::string standing = clock();
+    stepSeconds(2);
+    EXPECT_EQ(clock(), standing) << "the clock stands";
+    // The back key and Cancel go back to the save question, with the puzzle kept.
+    backKey();
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown(question));
+    tap(question + "/Card/DontSaveButton");
+    tap(discard + "/Card/CancelButton");
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown(question));
+    EXPECT_EQ(eng::settings().getString("savedData3"), "2/9");
+    tap(question + "/Card/DontSaveButton");
+    tap(discard + "/Card/DiscardButton");
+    EXPECT_FALSE(shown(discard));
+    EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+    EXPECT_FALSE(eng::settings().hasKey("lastDificult3"));
+    EXPECT_FALSE(onDisk("savedData3"));
+}
+
 TEST_F(HomeWorkTest, ADamagedRecordIsSetAsideAndThePictureOffersANewGame) {
     open();
     eng::settings().setString("lastDificult5", "RRUA*(0.0, 0.0, -1.0)*0/RRUA*(1.0, 0.0, -1.0)*0/");
@@ -477,16 +636,28 @@ TEST_F(HomeWorkTest, ADamagedRecordIsSetAsideAndThePictureOffersANewGame) {
     EXPECT_EQ(board().piecesPlaced(), 0);
 }
 
-TEST_F(HomeWorkTest, TheLastPictureIsLeftWithoutAQuestion) {
+// The set's last picture and the own photo ask before their puzzle goes, as every picture does;
+// kept, it is offered again.
+TEST_F(HomeWorkTest, TheLastPictureAndTheOwnPhotoAskBeforeTheirPuzzleGoes) {
     eng::settings().setString("slika40", "otkljucan");
+    eng::settings().setString("slika41", "otkljucan");
     open();
-    pick(39);
-    tap(panelPart("StartButton"));
-    stepSeconds(1);
-    backKey();
-    EXPECT_FALSE(shown(control().play.saveProgressPanel));
-    EXPECT_TRUE(shown(control().screens.imgSelection));
-    EXPECT_FALSE(eng::settings().hasKey("lastDificult39"));
+    control().picked.replace(40, control().picked.spriteOf(0)); // a photo in the own place
+    for (const int picture : {39, 40}) {
+        SCOPED_TRACE(picture);
+        control().call("CheckIfCanContinue", picture);
+        slideTo(0.001f);
+        tap(panelPart("StartButton"));
+        solve(8);
+        backKey();
+        EXPECT_TRUE(shown(control().play.saveProgressPanel));
+        EXPECT_TRUE(shown(control().screens.gameMenu));
+        tap(std::string(gameCanvas) + "saveProgressPanel/Card/SaveButton");
+        control().call("CheckIfCanContinue", picture);
+        EXPECT_TRUE(shown("MenuCanvas/continuePuzzleMenu"));
+        EXPECT_EQ(control().choice.savedDataDisplay->text, "1/9");
+        backKey();
+    }
 }
 
 TEST_F(HomeWorkTest, TheGalleryShowsLocksBestTimesAndCheckMarks) {

@@ -3,8 +3,11 @@
 // the writer mark, in one commit), and what leaving without saving and the completion remove.
 #include "flow/play_session.h"
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "board/square/square_board.h"
 #include "home_work_fixture.h"
@@ -35,7 +38,6 @@ class PlaySessionTest : public HomeWorkFixture {
         ASSERT_EQ(control().choices.pieces, pieces);
         tap("MenuCanvas/dificultPanel/StartButton");
         ASSERT_NE(session(), nullptr);
-        control().cancelInvoke("TimerTick");
     }
 
     PlaySession* session() const { return control().play.session(); }
@@ -67,9 +69,10 @@ class PlaySessionTest : public HomeWorkFixture {
 
 TEST_F(PlaySessionTest, EverySnapLeavesTheRecordMatchingTheBoard) {
     startBoard(49);
-    session()->clock = 61.4s;
     for (int placed = 1; placed <= 12; ++placed) {
         SCOPED_TRACE("snap " + std::to_string(placed));
+        // The clock runs on for the quarter second of the drop and the snap.
+        session()->clock = 61s;
         placeOne();
         EXPECT_EQ(stored(keys::lastDificult), expectedRecord());
         EXPECT_EQ(stored(keys::savedData), std::to_string(placed) + "/49");
@@ -80,6 +83,100 @@ TEST_F(PlaySessionTest, EverySnapLeavesTheRecordMatchingTheBoard) {
     EXPECT_FALSE(classicBoardProblem(entries));
     EXPECT_EQ(StoredValue(keys::player, picture).getInt(), 1);
     EXPECT_TRUE(control().choices.recordKept);
+}
+
+// A continued board shows each piece where it lay, stacked as it was: loose pieces over the
+// placed ones, the last one moved on top.
+TEST_F(PlaySessionTest, AContinuedBoardShowsEachPieceWhereItLayStackedAsItWas) {
+    startBoard(16);
+    placeOne();
+    placeOne();
+    // Loose pieces pressed and dragged a little, the first of them twice.
+    std::vector<DraggablePiece*> loose;
+    for (const auto& piece : board().pieces())
+        if (!piece->inPlace) loose.push_back(piece.get());
+    const DraggablePiece* lastMoved = nullptr;
+    for (DraggablePiece* piece : {loose[0], loose[3], loose[5], loose[1], loose[0]}) {
+        const eng::Vec2 from = onScreen(piece->transform().position());
+        input.press(from);
+        step();
+        // The press takes the piece on top there, or the interface over it.
+        if (eng::SceneObject* taken = input.pressedObject())
+            if (auto* moved = taken->getComponent<DraggablePiece>()) lastMoved = moved;
+        const eng::Vec3 grip = board().camera().screenToWorldPoint({from, 0});
+        const eng::Vec2 to = onScreen(grip + eng::Vec3{0.37f, -0.23f, 0});
+        input.move(to);
+        step();
+        input.release(to);
+        step();
+    }
+    struct Lay {
+        eng::Vec3 position;
+        bool placed;
+    };
+    auto layout = [this] {
+        std::map<std::string, Lay> lays;
+        for (const auto& piece : board().pieces())
+            lays[piece->gameObject().name] = {piece->transform().position(), piece->inPlace};
+        return lays;
+    };
+    // The pieces' names from the bottom of the stack to its top.
+    auto stacking = [this] {
+        std::vector<const DraggablePiece*> order;
+        for (const auto& piece : board().pieces())
+            order.push_back(piece.get());
+        std::stable_sort(order.begin(), order.end(), [](const auto* a, const auto* b) {
+            return a->transform().position().z > b->transform().position().z;
+        });
+        std::vector<std::string> names;
+        for (const auto* piece : order)
+            names.push_back(piece->gameObject().name);
+        return names;
+    };
+    const auto before = layout();
+    const auto stackedBefore = stacking();
+    ASSERT_NE(lastMoved, nullptr);
+    ASSERT_EQ(stackedBefore.back(), lastMoved->gameObject().name) << "the last one moved";
+    leaveSaving();
+
+    pick(picture);
+    tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
+    ASSERT_EQ(board().pieces().size(), 16u);
+    const auto after = layout();
+    for (const auto& [name, lay] : before) {
+        SCOPED_TRACE(name);
+        const Lay& now = after.at(name);
+        EXPECT_EQ(now.placed, lay.placed);
+        EXPECT_NEAR(now.position.x, lay.position.x, 1e-3f);
+        EXPECT_NEAR(now.position.y, lay.position.y, 1e-3f);
+        if (!lay.placed) {
+            EXPECT_LT(now.position.z, 0) << "over the placed pieces";
+        }
+    }
+    EXPECT_EQ(stacking(), stackedBefore);
+}
+
+// The controller taken down (as a scene going may take it before its boards) while a piece
+// snaps and another flies home as a hint: the board, there a moment longer, tells it nothing
+// more; nothing is saved, and a sanitizer build sees any call into the controller that is gone.
+TEST_F(PlaySessionTest, TheControllerGoneDuringASnapAndAFlightHearsNothing) {
+    startBoard(16);
+    const DraggablePiece* snapping = dropHome(lastLoose());
+    ASSERT_NE(snapping, nullptr);
+    ASSERT_TRUE(snapping->snapping());
+    tap(std::string(gameCanvas) + "TopBar/hintButton");
+    bool flying = false;
+    for (const auto& piece : board().pieces())
+        flying |= piece->flying();
+    ASSERT_TRUE(flying);
+    JigsawBoard& played = board();
+    eng::destroy(control().gameObject());
+    step();
+    const uint64_t before = eng::settings().version();
+    stepSeconds(1.5);
+    for (const auto& piece : played.pieces())
+        EXPECT_FALSE(piece->snapping() || piece->flying());
+    EXPECT_EQ(eng::settings().version(), before);
 }
 
 // What a crash right after the autosave would leave on the disk.
@@ -98,9 +195,9 @@ TEST_F(PlaySessionTest, TheAutosaveCommitsTheRecordAndItsCompanionsTogether) {
     }
     const auto onDisk = disk();
     EXPECT_EQ(onDisk->getString("lastDificult7"), expectedRecord());
-    EXPECT_NE(
-        onDisk->getString("lastDificult7").find(loose.gameObject().name + "*(1.0, 2.0, -1.0)*0/"),
-        std::string::npos);
+    EXPECT_NE(onDisk->getString("lastDificult7")
+                  .find(loose.gameObject().name + "*(1.0000, 2.0000, -1.0000)*0/"),
+              std::string::npos);
     EXPECT_EQ(onDisk->getString("savedData7"), "1/9");
     EXPECT_EQ(onDisk->getInt("savedTime7"), 90) << "halves go to the even second";
     EXPECT_FALSE(eng::settings().hasPending());
@@ -181,7 +278,6 @@ TEST_F(PlaySessionTest, TheSquareBoardWritesAndErasesOnlyItsOwnKeys) {
     control().call("PlaySquareBoard", false);
     const SquareBoard& square = *control().play.squareBoard;
     ASSERT_EQ(&session()->board(), static_cast<const Board*>(&square));
-    control().cancelInvoke("TimerTick");
     session()->clock = 42.4s;
     const std::string squareRecord = square.record();
     leaveSaving();

@@ -24,15 +24,16 @@ class StatisticsTest : public HomeWorkFixture {
         statistics().today = [this] { return today; };
     }
 
-    // A puzzle of a code, solved, and completed with its clock at `seconds`. The seconds its
-    // clock ticked on the way count as played.
+    // A puzzle of a code, played a little over a second, solved, and completed with its clock at
+    // `seconds`. The whole seconds its clock ran on the way count as played.
     void complete(int picture, int pieces, int seconds) {
         control().codeEntry.EnterCode(encodePuzzleCode(
             {picture, pieces, PieceStyle::Dovetail, false, uint32_t(picture * 1000 + pieces)}));
         step();
         ASSERT_NE(control().play.session(), nullptr);
+        stepSeconds(1.2);
         solve();
-        ticked += control().play.session()->clockSeconds();
+        ticked += control().play.session()->wholeSeconds();
         control().play.session()->clock = std::chrono::seconds(seconds);
         control().call("ShowPuzzleDoneMenu");
         ASSERT_TRUE(shown(control().completion.puzzleDoneMenu));

@@ -1,9 +1,17 @@
 // Unlocking a locked picture by a rewarded video: the request, the decision a second later, the
 // tile and the overlay, the own picture's place, and the looks of a failed video.
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "home_work_fixture.h"
 #include "host/ad_manager.h"
+#include "host/desktop_host.h"
 #include "host/host_contract.h"
+#include "host/reward_interlude.h"
 #include "localisation/text_manager.h"
+#include "platform/files/data_folder.h"
 #include "progress/stored_keys.h"
 
 namespace {
@@ -132,6 +140,81 @@ TEST_F(UnlockTest, TheOwnPicturePlaceUnlocksByItsOwnLockAndGoesOnToTheChooser) {
     host->clear();
     pick(40);
     EXPECT_EQ(host->count(HostMethod::pickImage), 1);
+}
+
+// On the desktop the video is the reward interlude. Skipped, by its button or by the back key
+// (which closes nothing under it), the panel offers the video again and the next press plays
+// it to the unlock.
+TEST_F(UnlockTest, AfterASkippedVideoThePanelOffersItAgainAndItPlays) {
+    eng::setDataFolder(folder / "data");
+    engine.setHost(std::make_unique<DesktopHost>());
+    host = nullptr;
+    open();
+    stepSeconds(0.5);
+    for (const auto& [picture, byBackKey] : {std::pair{18, false}, {20, true}}) {
+        SCOPED_TRACE(byBackKey ? "skipped by the back key" : "skipped by its button");
+        pick(picture);
+        step();
+        ASSERT_EQ(unlock().watchVideoText->text, TextManager::GetText("WATCH VIDEO"));
+        tap("MenuCanvas/watchVideoPanel/Card/WatchButton");
+        ASSERT_TRUE(RewardInterlude::showing());
+        step(10);
+        if (byBackKey)
+            backKey();
+        else
+            tap(*engine.find("RewardInterlude/SkipButton"));
+        step();
+        EXPECT_FALSE(RewardInterlude::showing());
+        EXPECT_TRUE(shown("MenuCanvas/watchVideoPanel")) << "nothing under it closed";
+        stepSeconds(1.1);
+        EXPECT_FALSE(StoredValue(keys::slika, picture + 1).exists());
+        ASSERT_TRUE(shown("MenuCanvas/watchVideoPanel"));
+        EXPECT_EQ(unlock().watchVideoText->text, TextManager::GetText("WATCH VIDEO"));
+
+        tap("MenuCanvas/watchVideoPanel/Card/WatchButton");
+        ASSERT_TRUE(RewardInterlude::showing());
+        stepSeconds(RewardInterlude::lengthSeconds + 1.2);
+        EXPECT_EQ(StoredValue(keys::slika, picture + 1).getString(), keys::unlocked);
+        EXPECT_TRUE(shown("MenuCanvas/dificultPanel"));
+        tap("MenuCanvas/dificultPanel/CloseButton");
+    }
+    eng::setDataFolder({});
+}
+
+// A video answers once, and only while it plays: an answer after another one, or for no video
+// at all, unlocks nothing and locks nothing; the unlock decision comes only after a request.
+TEST_F(UnlockTest, ForgedOrLateVideoAnswersChangeNothing) {
+    const struct {
+        const char* what;
+        std::vector<std::string_view> answers; // after the press of Watch; none: no press
+        bool unlocked;
+    } cases[] = {
+        {"watched after a skip",
+         {HostMessage::PrekinuoVideo, HostMessage::IzAS_OdgledaoVideo},
+         false},
+        {"cut off after a full watch",
+         {HostMessage::IzAS_OdgledaoVideo, HostMessage::PrekinuoVideo},
+         true},
+        {"watched with no video asked", {}, false},
+    };
+    open();
+    int picture = 18;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pick(++picture);
+        if (c.answers.empty()) {
+            engine.sendMessage("AdManager", HostMessage::IzAS_OdgledaoVideo);
+            control().call("UnlockImageAfterVideo");
+        } else {
+            watch(false);
+            for (std::string_view answer : c.answers)
+                engine.sendMessage("AdManager", answer);
+        }
+        stepSeconds(1.1);
+        EXPECT_EQ(StoredValue(keys::slika, picture + 1).exists(), c.unlocked);
+        if (shown("MenuCanvas/dificultPanel")) tap("MenuCanvas/dificultPanel/CloseButton");
+        if (shown("MenuCanvas/watchVideoPanel")) backKey();
+    }
 }
 
 } // namespace

@@ -129,26 +129,36 @@ TEST_F(AdManagerTest, RateAppStoresRatedOnlyWhenTheHostTookTheCall) {
     EXPECT_FALSE(eng::settings().hasKey("rated"));
 }
 
+// A video's answer counts once, and only while the video asked for plays: a second answer, or
+// one for no video (a forged message), changes nothing.
 TEST_F(AdManagerTest, TheHostsVideoMessagesSetTheFlagsAndLog) {
-    engine.postMessage(std::string(HostReceiver::adManager),
-                       std::string(HostMessage::IzAS_statusRewardVideo), "");
-    engine.step(0.25);
+    auto answer = [this](std::string_view message) {
+        engine.postMessage(std::string(HostReceiver::adManager), std::string(message), "");
+        engine.step(0.25);
+    };
+    answer(HostMessage::IzAS_statusRewardVideo);
     EXPECT_TRUE(AdManager::videoAvailable());
     EXPECT_EQ(log.count("Rewarded video available: True"), 1);
 
-    engine.postMessage(std::string(HostReceiver::adManager),
-                       std::string(HostMessage::IzAS_OdgledaoVideo), "");
-    engine.step(0.25);
+    answer(HostMessage::IzAS_OdgledaoVideo);
+    EXPECT_FALSE(AdManager::videoWatched()) << "no video was asked for";
+    EXPECT_TRUE(log.contains("IzAS_OdgledaoVideo: no rewarded video is playing"));
+
+    AdManager::ShowRewardVideo();
+    answer(HostMessage::IzAS_OdgledaoVideo);
     EXPECT_TRUE(AdManager::videoWatched());
     EXPECT_EQ(log.count("didFinishWatchingVideo:True"), 1);
     // No main controller in this scene: nothing to check locks on.
     EXPECT_EQ(log.count("proveraLockGo ADMng"), 0);
+    answer(HostMessage::PrekinuoVideo);
+    EXPECT_TRUE(AdManager::videoWatched()) << "the video answered already";
 
-    engine.postMessage(std::string(HostReceiver::adManager),
-                       std::string(HostMessage::PrekinuoVideo), "anything");
-    engine.step(0.25);
+    AdManager::ShowRewardVideo();
+    answer(HostMessage::PrekinuoVideo);
     EXPECT_FALSE(AdManager::videoWatched());
     EXPECT_EQ(log.count("Rewarded video cut off; watched: False"), 1);
+    answer(HostMessage::IzAS_OdgledaoVideo);
+    EXPECT_FALSE(AdManager::videoWatched()) << "the video answered already";
 }
 
 TEST_F(AdManagerTest, AWatchedVideoAsksTheMainControllerForALockCheck) {
@@ -156,6 +166,7 @@ TEST_F(AdManagerTest, AWatchedVideoAsksTheMainControllerForALockCheck) {
     engine.activeScene()
         .create(std::string(HostReceiver::mainMenuControl))
         .addComponent<LockCheckProbe>();
+    AdManager::ShowRewardVideo();
     engine.postMessage(std::string(HostReceiver::adManager),
                        std::string(HostMessage::IzAS_OdgledaoVideo), "");
     engine.step(0.25);

@@ -46,6 +46,16 @@ TEST(Format, Fixed1RoundsToTheNearestTenth) {
     EXPECT_EQ(formatVec3({-2.46f, 3.0f, -1.0f}), "(-2.5, 3.0, -1.0)");
 }
 
+TEST(Format, FixedKeepsTheDecimalsAskedFor) {
+    const FloatText cases[] = {
+        {2.46f, "2.4600"},           {-1.0f, "-1.0000"},   {-1.003f, "-1.0030"},
+        {-0.00004f, "0.0000"},       {0.00006f, "0.0001"}, {12.34567f, "12.3457"},
+        {1e10f, "10000000000.0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.value, 4), c.text) << c.value;
+}
+
 TEST(Format, GeneralUsesSevenSignificantDigits) {
     const FloatText cases[] = {
         {0.0f, "0"},

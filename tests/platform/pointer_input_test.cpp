@@ -207,6 +207,25 @@ TEST_F(PointerTest, TheBackKeyIsDownForOneFrame) {
     EXPECT_FALSE(Input::backKeyDown());
 }
 
+// Escape and F11 are the input stage's own; the other keys are the frame's, and a held key's
+// repeats count only for the keys that repeat.
+TEST_F(PointerTest, KeysAreDownForTheirFrameAndOnlyMovingKeysRepeat) {
+    open([](Scene&) {});
+    const bool fullscreen = Screen::fullscreen();
+    input.key({Key::Tab, true});
+    input.key({Key::Right, false, false, false, true});
+    input.key({Key::Return, false, false, false, true});
+    input.key({Key::F11});
+    input.key({Key::Escape, false, false, false, true});
+    frame();
+    EXPECT_EQ(Input::keysDown(), (std::vector<KeyPress>{{Key::Tab, true}, {Key::Right}}));
+    EXPECT_FALSE(Input::backKeyDown()) << "a held Escape goes back once";
+    EXPECT_NE(Screen::fullscreen(), fullscreen);
+    Screen::setFullscreen(fullscreen);
+    frame();
+    EXPECT_TRUE(Input::keysDown().empty());
+}
+
 TEST_F(PointerTest, AFailingHookEndsOnlyItself) {
     open([](Scene& s) {
         auto& o = piece(s, "p", {});

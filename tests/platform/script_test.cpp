@@ -8,6 +8,7 @@
 #include "platform/render/renderers.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/input.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/ui.h"
 #include "temp_folder.h"
@@ -51,7 +52,9 @@ TEST(ScriptParse, BadLinesAreNamedByNumber) {
         {"wait -1", "script:1: a wait cannot be negative"},
         {"wait nan", "script:1: \"nan\" is not a number"},
         {"drag 1 2 3 4 0", "script:1: STEPS must be a whole number from 1 to 10000"},
-        {"key Enter", "script:1: unknown key \"Enter\""},
+        {"key Tab Hyper", "script:1: unknown key \"Hyper\" (a key such as Tab, Return, Left, F11 "
+                          "or z, with shift+, ctrl+ or alt+ before it)"},
+        {"key", "script:1: usage: key NAME [NAME...]"},
         // It would run for good.
         {"wait 1e30", "script:1: a wait is at most 86400 seconds (a day)"},
         {"wait 86401", "script:1: a wait is at most 86400 seconds (a day)"},
@@ -138,6 +141,24 @@ TEST_F(ScriptTest, PointerCommandsTakeAFrameEach) {
     EXPECT_EQ(journal,
               (Lines{"down 269,480 @1", "up 269,480 @2", "down 269,480 @3", "drag 289,500 @4",
                      "drag 309,520 @5", "up 309,520 @6", "down 269,580 @7", "up 269,580 @8"}));
+}
+
+// Each key takes a frame; Escape is the back key and F11 the fullscreen switch, as on a desktop.
+TEST_F(ScriptTest, KeysTakeAFrameEachWithTheirModifiers) {
+    struct KeyLog : Behaviour {
+        void onUpdate() override {
+            const std::string at = " @" + std::to_string(eng::engine().frameCount());
+            for (const KeyPress& k : Input::keysDown())
+                journal.push_back(describe(k) + at);
+            if (Input::backKeyDown()) journal.push_back("back" + at);
+        }
+    };
+    find("piece")->addComponent<KeyLog>();
+    const bool fullscreen = Screen::fullscreen();
+    run("key shift+Tab ctrl+z\nwait 0.05\nkey Escape F11 Return");
+    EXPECT_EQ(journal, (Lines{"shift+Tab @1", "ctrl+Z @2", "back @6", "Return @8"}));
+    EXPECT_NE(Screen::fullscreen(), fullscreen);
+    Screen::setFullscreen(fullscreen);
 }
 
 TEST_F(ScriptTest, WaitsCountTheStepsEvenWhenTheGameIsPaused) {

@@ -33,19 +33,25 @@ void expectPieces(const std::vector<SavedPiece>& got, const std::vector<Expected
 } // namespace
 
 TEST(SavedRecord, EntryGrammar) {
-    EXPECT_EQ(pieceEntry("RCUR", {-2.46f, 3.0f, -1.0f}, 0), "RCUR*(-2.5, 3.0, -1.0)*0/");
-    EXPECT_EQ(pieceEntry("AACB", {0.04f, -0.04f, 0}, 90), "AACB*(0.0, 0.0, 0.0)*90/");
-    EXPECT_EQ(pieceEntry("B", {12.25f, 1, 1}, 89.99999f), "B*(12.3, 1.0, 1.0)*89.99999/");
-    EXPECT_EQ(pieceEntry("17", {1, 2, 3}, 1.001791e-05f), "17*(1.0, 2.0, 3.0)*1.001791E-05/");
+    EXPECT_EQ(pieceEntry("RCUR", {-2.46f, 3.0f, -1.0f}, 0), "RCUR*(-2.4600, 3.0000, -1.0000)*0/");
+    EXPECT_EQ(pieceEntry("AACB", {0.00004f, -0.00004f, 0}, 90),
+              "AACB*(0.0000, 0.0000, 0.0000)*90/");
+    EXPECT_EQ(pieceEntry("B", {12.34567f, 1, -1.003f}, 89.99999f),
+              "B*(12.3457, 1.0000, -1.0030)*89.99999/");
+    EXPECT_EQ(pieceEntry("17", {1, 2, 3}, 1.001791e-05f),
+              "17*(1.0000, 2.0000, 3.0000)*1.001791E-05/");
 }
 
+// The writer's positions come back to a ten-thousandth, and the one-decimal positions of
+// earlier games' records read alike.
 TEST(SavedRecord, ReadsWhatTheWriterWrites) {
-    const std::string record = pieceEntry("RCUR", {-2.46f, 3.0f, -1.0f}, 0) +
-                               pieceEntry("CAUI", {1, 0, 0}, 270) +
-                               pieceEntry("17", {0.5f, -7.25f, 1}, 1.001791e-05f);
-    expectPieces(readPieceList(record), {{"RCUR", {-2.5f, 3, -1}, 0},
+    const std::string record =
+        pieceEntry("RCUR", {-2.46f, 3.0f, -1.0f}, 0) + pieceEntry("CAUI", {1, 0, 0}, 270) +
+        pieceEntry("17", {0.5f, -7.25f, -1.017f}, 1.001791e-05f) + "RRUA*(-2.5, 3.0, -1.0)*90/";
+    expectPieces(readPieceList(record), {{"RCUR", {-2.46f, 3, -1}, 0},
                                          {"CAUI", {1, 0, 0}, 270},
-                                         {"17", {0.5f, -7.3f, 1}, 1.001791e-05f}});
+                                         {"17", {0.5f, -7.25f, -1.017f}, 1.001791e-05f},
+                                         {"RRUA", {-2.5f, 3, -1}, 90}});
     EXPECT_TRUE(readPieceList("").empty());
 }
 

@@ -107,10 +107,13 @@ TEST_F(QuickStartTest, ItsSnapsAreSavedAndAQuickStartWithoutACountContinuesThem)
     EXPECT_EQ(jigsaw().pieces().size(), 9u);
     EXPECT_EQ(jigsaw().piecesPlaced(), 1);
 
-    // The quick start's picture is left without the save question, and its puzzle is dropped.
+    // Left, it asks as every puzzle does, and its puzzle stays until the player discards it.
     control().BackButton();
     step();
-    EXPECT_FALSE(control().play.saveProgressPanel->activeSelf());
+    EXPECT_TRUE(control().play.saveProgressPanel->activeSelf());
+    EXPECT_TRUE(StoredValue(keys::lastDificult, quickStartPlace).exists());
+    control().play.DontSaveProgress();
+    step();
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_FALSE(StoredValue(keys::lastDificult, quickStartPlace).exists());
 }
@@ -151,8 +154,8 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     EXPECT_EQ(
         readPieceList(StoredValue(keys::lastDificultQuad, quickStartPlace).getString()).size(),
         16u);
-    // The clock ticks as it starts, then every second: 2 s after 72 frames.
-    EXPECT_EQ(StoredValue(keys::savedTimeQuad, quickStartPlace).getInt(), 2);
+    // The time played, to the nearest second: 1.2 s after 72 frames.
+    EXPECT_EQ(StoredValue(keys::savedTimeQuad, quickStartPlace).getInt(), 1);
 
     // No count: the square puzzle comes back, with its placed piece and its clock.
     ASSERT_TRUE(quickStartBoard(engine, {widePhoto(), std::nullopt, false, false, true}));
@@ -160,11 +163,13 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     ASSERT_EQ(square().pieces().size(), 16u);
     EXPECT_EQ(square().piecesPlaced(), 1);
     EXPECT_TRUE(square().pieces().front()->inPlace);
-    EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:03");
+    EXPECT_EQ(control().play.timerGameDisplay->text, "00:00:01") << "the saved seconds";
 
-    // The quick start's picture is left without the question, and only the square puzzle is
-    // dropped.
+    // Discarded, only the square puzzle is dropped.
     control().BackButton();
+    step();
+    EXPECT_TRUE(control().play.saveProgressPanel->activeInHierarchy()) << "the quick start asks";
+    control().play.DontSaveProgress();
     step();
     EXPECT_TRUE(control().screens.imgSelection->activeInHierarchy());
     EXPECT_FALSE(StoredValue(keys::lastDificultQuad, quickStartPlace).exists());
@@ -196,6 +201,9 @@ TEST_F(QuickStartTest, TheQuickStartAndTheOwnPhotoKeepTheirOwnPuzzles) {
     EXPECT_EQ(StoredValue(keys::savedData, quickStartPlace).getString(), "1/49");
     control().BackButton();
     step();
+    ASSERT_TRUE(control().play.saveProgressPanel->activeSelf());
+    control().play.DontSaveProgress();
+    step();
     EXPECT_FALSE(StoredValue(keys::lastDificult, quickStartPlace).exists());
     EXPECT_EQ(StoredValue(keys::lastDificult, ownPicturePlace).getString(), ownPuzzle);
     EXPECT_EQ(StoredValue(keys::savedData, ownPicturePlace).getString(), "0/1");
@@ -210,7 +218,7 @@ TEST_F(QuickStartTest, AFinishedQuickStartLeavesTheOwnPhotosTileAsItWas) {
     for (int i = 0; i < 5 * 60 && !control().completion.puzzleDoneMenu->activeSelf(); ++i)
         step();
     ASSERT_TRUE(control().completion.puzzleDoneMenu->activeSelf());
-    EXPECT_TRUE(StoredValue(keys::bestTime, quickStartPlace).exists());
+    EXPECT_TRUE(StoredValue(keys::bestTimeQuad, quickStartPlace).exists());
     control().completion.ClosePuzzleDoneMenu();
     step();
     const std::string tile = "MenuCanvas/imgSelection/Viewport/contentPuzzle/40/1/";

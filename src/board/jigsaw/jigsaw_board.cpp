@@ -6,6 +6,7 @@
 
 #include "board/jigsaw/board_scale.h"
 #include "board/spread.h"
+#include "board/stacking.h"
 #include "platform/base/format.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr const char* untagged = "Untagged";
 constexpr const char* edgeTag = "Edge";
-// A piece is made at this depth; a restored loose piece stays there, behind the placed pieces,
-// until it is first pressed. A scattered piece lies at scatterDepth.
+// A piece is made at this depth, behind the placed pieces at 0; a loose piece lies in front of
+// them, from scatterDepth nearer.
 constexpr float createdDepth = 1, scatterDepth = -1;
 // A picture sprite is 10.24 units wide (1024 pixels at 100 a unit); this makes it one unit a cell.
 constexpr float backdropScalePerCell = 0.09765f;
@@ -26,6 +27,9 @@ constexpr eng::Vec3 backdropPosition{0, 0.02f, 464.54f};
 constexpr float bigBoardSliderValue = 132;
 constexpr float snapTolerance = 0.5f, bigBoardSnapTolerance = 0.7f;
 constexpr float restoreTolerance = 0.7f, bigBoardRestoreTolerance = 1.5f;
+// An arrow key carries a piece a quarter of a cell: a piece is then at most 0.18 of a cell (half
+// a step each way) from its place, within the snap distance for every screen's scale.
+constexpr float keyStepShare = 0.25f;
 // A hint's piece is shown this much larger, and shrinks back at this speed (scale a second).
 constexpr float hintScale = 1.5f, hintShrinkSpeed = 1.25f;
 // Random picks before the hint walks the list for a loose piece.
@@ -126,13 +130,14 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
     const std::vector<eng::Vec2> spare =
         scatterOnTable(tableShape, tablePlan, int(saved.size()), random);
     std::size_t outOfView = 0;
+    std::vector<SavedDepth> loose;
     pieceList.reserve(cut.size());
     for (size_t i = 0; i < cut.size(); ++i) {
         const SavedPiece& entry = saved[i];
         DraggablePiece& piece = makePiece(cut[i]);
         eng::Transform& t = piece.transform();
         if (entry.readable && inView(entry.position.xy())) {
-            t.setPosition({entry.position.x, entry.position.y, createdDepth});
+            t.setPosition({entry.position.x, entry.position.y, scatterDepth});
             t.setLocalEulerAngles({0, 0, entry.rotation});
             // The next tap turns a restored piece a quarter on from its saved angle.
             piece.turnFromAngle(t.eulerAngles().z);
@@ -146,6 +151,8 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
                 piece.counted = true;
                 shared.placed += 1;
                 if (shared.placed == shared.total) eng::log("puzzleDone");
+            } else {
+                loose.push_back({&piece, entry.position.z});
             }
         } else {
             // Saved off the table (a damaged number): it could never be dragged home from
@@ -154,8 +161,11 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
             t.setLocalEulerAngles({0, 0, entry.readable ? entry.rotation : 0});
             piece.turnFromAngle(t.eulerAngles().z);
             t.setPosition({i < spare.size() ? spare[i] : eng::Vec2{}, scatterDepth});
+            loose.push_back({&piece, scatterDepth});
         }
     }
+    // Loose pieces lie over the placed ones, stacked as they were saved.
+    shared.lastZ = restackLoose(std::move(loose), scatterDepth);
     if (outOfView > 0)
         eng::logWarning("Saved record: " + std::to_string(outOfView) + " of " +
                         std::to_string(saved.size()) +
@@ -269,6 +279,14 @@ eng::Vec3 JigsawBoard::pointerInWorld(eng::Vec2 screenPoint) const {
     return camera().screenToWorldPoint({screenPoint, 0});
 }
 
+eng::Vec2 JigsawBoard::screenPointOf(eng::Vec3 world) const {
+    return camera().worldToScreenPoint(world).xy();
+}
+
+float JigsawBoard::keyStep() const {
+    return boardScale * keyStepShare;
+}
+
 bool JigsawBoard::pointerOverInterface() const {
     return hoverProbe && hoverProbe->overInterface;
 }
@@ -353,6 +371,7 @@ void JigsawBoard::useHint() {
     chosen->gameObject().setActive(true);
     if (chosen->flying() || chosen->counted || !chosen->gameObject().activeInHierarchy()) return;
     chosen->inPlace = false;
+    listener().hintUsed();
     chosen->flyHome(
         Flight{boardScale * hintScale, boardScale, hintShrinkSpeed, Flight{}.arrivalSqrDistance});
 }

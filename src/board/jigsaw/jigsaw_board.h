@@ -43,8 +43,9 @@ class JigsawBoard : public PieceBoard, public Board {
     float topBarShare = 0, bottomBarShare = 0;
 
     // Where the board's saved puzzle lives in the store.
-    static constexpr BoardRecordKeys savedRecord{keys::lastDificult, keys::savedTime,
-                                                 &keys::savedData, &keys::player, keys::savedView};
+    static constexpr BoardRecordKeys savedRecord{
+        keys::lastDificult, keys::savedTime, &keys::savedData,    &keys::player,
+        keys::savedView,    keys::bestTime,  keys::checkCheckMark};
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
@@ -67,7 +68,7 @@ class JigsawBoard : public PieceBoard, public Board {
     void carryDragged(eng::Vec2 delta) override;
 
     // Every piece of the board, bottom row first, left to right.
-    const std::vector<eng::Handle<DraggablePiece>>& pieces() const { return pieceList; }
+    const std::vector<eng::Handle<DraggablePiece>>& pieces() const override { return pieceList; }
     // The board's scale for the screen's shape: pieces are drawn at it, and a piece's place is
     // its cell position times it. It keeps its value between boards; 1 until a screen of a
     // known shape was seen.
@@ -92,6 +93,8 @@ class JigsawBoard : public PieceBoard, public Board {
     std::string_view pieceTypeName() const override { return "PeiceScript"; }
     PieceTable& pieceTable() override { return shared; }
     eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const override;
+    eng::Vec2 screenPointOf(eng::Vec3 world) const override;
+    float keyStep() const override;
     bool pointerOverInterface() const override;
     bool takesPointer(const DraggablePiece& piece) const override { return !piece.flying(); }
     void piecePressed() override { listener().piecePressed(); }

@@ -1,9 +1,11 @@
 #include "board/square/square_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "board/spread.h"
+#include "board/stacking.h"
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
@@ -34,14 +36,18 @@ float toleranceScale(int side) {
 constexpr float slotShare = 1.08f;
 // The middle of the start strips, as a share of the board camera's size.
 constexpr float stripMiddle = 0.75f * cornerShare * (1.17f + 1.3f) / 2;
+// An arrow key carries a piece a quarter of a cell: half a step is below either place distance
+// for every count the game offers (a 3 x 3 cell is 3.4 units, a 12 x 12 one 0.85).
+constexpr float keyStepShare = 0.25f;
 // A flight ends once it is this close (squared) to its target.
 constexpr Flight flight{0, 1, 0, 0.5f};
 // Pieces start one tenth of a second apart in the finish, which ends a second after the last.
 constexpr double finishStagger = 0.1, finishEnd = 1;
 // At most this many random draws look for a loose piece before the hint walks the list.
 constexpr int hintDraws = 3;
-// The completion effect and menu both come a second after the last placement.
-constexpr CompletionDelays completionDelays{1, 1};
+// The completion effect comes a second after the last placement and shows for a second before
+// the completion menu.
+constexpr CompletionDelays completionDelays{1, 2};
 
 // The ground's scale for the screen's shape: the first row that holds wins.
 struct AspectScale {
@@ -127,8 +133,10 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     shown.color = *previewTint;
     shown.sprite = eng::Sprite::create(texture, {0, 0, float(side * g), float(side * m)},
                                        {0.5f, 0.5f}, pixelsPerUnit);
-    // The scatter follows the board's camera, so the camera is sized first.
+    // The scatter follows the board's camera, so the camera is sized first; what is drawn
+    // behind the board (the chosen backdrop) follows it.
     gameCam->orthographicSize = boardCameraSize;
+    listener().viewSized(boardCameraSize);
     shared.rotate = spec.rotate;
     shared.total = spec.pieceCount();
     shared.lastZ = looseDepth;
@@ -136,6 +144,7 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     shared.selected = nullptr;
     hintFlying = false;
     finishDone = false;
+    choose(Filter::AllPieces);
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
     // The board's own view, as a camera at the middle of the board sees it.
     const eng::Vec2 halfView{boardCameraSize * w / h, boardCameraSize};
@@ -194,6 +203,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
     const std::vector<eng::Vec2> spare =
         scatterOnTable(tableShape, tablePlan, int(cells.size()), random);
     std::size_t outOfView = 0;
+    std::vector<SavedDepth> loose;
     pieceList.reserve(cells.size());
     for (size_t entry = 0; entry < cells.size(); ++entry) {
         DraggablePiece& piece = makePiece(cells[entry]);
@@ -201,6 +211,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         if (!restorable || !inView(saved[entry].position.xy())) {
             if (restorable) ++outOfView;
             scatter(piece, random, entry < spare.size() ? &spare[entry] : nullptr);
+            loose.push_back({&piece, looseDepth});
             continue;
         }
         eng::Transform& t = piece.transform();
@@ -220,8 +231,12 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
             if (auto* sprite = piece.getComponent<eng::SpriteRenderer>())
                 sprite->sortingOrder = placedSortingOrder;
             if (shared.placed == shared.total) eng::log("puzzleDone");
+        } else {
+            loose.push_back({&piece, saved[entry].position.z});
         }
     }
+    // Loose pieces lie over the placed ones, stacked as they were saved.
+    shared.lastZ = restackLoose(std::move(loose), looseDepth);
     if (saved.size() < cells.size())
         eng::log("Saved square board: " + std::to_string(saved.size()) + " entries for " +
                  std::to_string(cells.size()) + " cells; the others start loose");
@@ -255,7 +270,8 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
 // whole inside the corners.
 void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot) {
     const auto* sprite = piece.getComponent<eng::SpriteRenderer>();
-    const float half = sprite && sprite->sprite ? sprite->sprite->size().y / 2 : 0;
+    // Its height as drawn, at the picture's scale.
+    const float half = sprite && sprite->sprite ? sprite->bounds().size().y / 2 : 0;
     // The strip's start point is drawn as it always was, so a seeded board keeps its turns.
     const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
     piece.turn = start.turn;
@@ -301,6 +317,15 @@ bool SquareBoard::inView(eng::Vec2 p) const {
 
 eng::Vec3 SquareBoard::pointerInWorld(eng::Vec2 screenPoint) const {
     return gameCam->screenToWorldPoint({screenPoint, 0});
+}
+
+eng::Vec2 SquareBoard::screenPointOf(eng::Vec3 world) const {
+    return gameCam->worldToScreenPoint(world).xy();
+}
+
+float SquareBoard::keyStep() const {
+    const float cell = texture ? float(texture->width()) / float(std::max(1, spec.side)) : 0;
+    return cell / pixelsPerUnit * keyStepShare;
 }
 
 bool SquareBoard::pointerOverInterface() const {
@@ -404,7 +429,13 @@ eng::Routine SquareBoard::finishRoutine() {
     clear();
 }
 
+void SquareBoard::choose(Filter f) {
+    chosenFilter = f;
+    if (filterChosen) filterChosen(f);
+}
+
 void SquareBoard::ShowOnlyCorners() {
+    choose(Filter::CornersOnly);
     turnOffAll();
     if (pieceList.empty()) return;
     const auto n = size_t(spec.side), count = pieceList.size();
@@ -413,6 +444,7 @@ void SquareBoard::ShowOnlyCorners() {
 }
 
 void SquareBoard::ShowOnlyEdges() {
+    choose(Filter::EdgesOnly);
     for (const auto& p : pieceList)
         if (p && p->gameObject().tag != edgeTag) p->gameObject().setActive(false);
 }
@@ -423,6 +455,7 @@ void SquareBoard::turnOffAll() {
 }
 
 void SquareBoard::ShowAllPieces() {
+    choose(Filter::AllPieces);
     for (const auto& p : pieceList)
         if (p) p->gameObject().setActive(true);
 }

@@ -3,6 +3,7 @@
 // out a saved one, and keeps the list of live pieces that the filters, the hint, the finish and
 // the record walk. Its behaviour is named `PuzzleGeneratorQuad` in dumps, scenes and messages,
 // its pieces `PuzzleDragScript`.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,8 +41,9 @@ class SquareBoard : public PieceBoard, public Board {
     float topBarShare = 0, bottomBarShare = 0;
 
     // Where the board's saved puzzle lives in the store, apart from the jigsaw board's.
-    static constexpr BoardRecordKeys savedRecord{keys::lastDificultQuad, keys::savedTimeQuad,
-                                                 nullptr, nullptr, keys::savedViewQuad};
+    static constexpr BoardRecordKeys savedRecord{
+        keys::lastDificultQuad, keys::savedTimeQuad,     nullptr, nullptr, keys::savedViewQuad,
+        keys::bestTimeQuad,     keys::checkCheckMarkQuad};
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
@@ -64,7 +66,13 @@ class SquareBoard : public PieceBoard, public Board {
     void carryDragged(eng::Vec2 delta) override;
 
     // The live pieces in creation order: column by column from the bottom left.
-    const std::vector<eng::Handle<DraggablePiece>>& pieces() const { return pieceList; }
+    const std::vector<eng::Handle<DraggablePiece>>& pieces() const override { return pieceList; }
+
+    // What the filter buttons last chose; every new board starts with all pieces. The board's
+    // controls hear of each change to mark the chosen button.
+    enum class Filter { AllPieces, EdgesOnly, CornersOnly };
+    Filter filter() const { return chosenFilter; }
+    std::function<void(Filter)> filterChosen;
     // The finish has flown every piece home and ended the board.
     bool finished() const { return finishDone; }
 
@@ -87,6 +95,8 @@ class SquareBoard : public PieceBoard, public Board {
     std::string_view pieceTypeName() const override { return "PuzzleDragScript"; }
     PieceTable& pieceTable() override { return shared; }
     eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const override;
+    eng::Vec2 screenPointOf(eng::Vec3 world) const override;
+    float keyStep() const override;
     bool pointerOverInterface() const override;
     // While a hint flies no piece takes the pointer.
     bool takesPointer(const DraggablePiece& piece) const override {
@@ -119,6 +129,7 @@ class SquareBoard : public PieceBoard, public Board {
     void startFlight(DraggablePiece& piece);
     bool inView(eng::Vec2 p) const;
     void showControls(bool on);
+    void choose(Filter f);
     eng::Routine finishRoutine();
 
     BoardEvents* events = nullptr;
@@ -136,6 +147,7 @@ class SquareBoard : public PieceBoard, public Board {
     // A hint flight is under way.
     bool hintFlying = false;
     bool finishDone = false;
+    Filter chosenFilter = Filter::AllPieces;
     // The preview's colour as the scene set it.
     std::optional<eng::Color> previewTint;
 };

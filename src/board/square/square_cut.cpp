@@ -40,7 +40,12 @@ SquareStart scatterSquarePiece(const SquareScatterArea& area, bool rotate, float
     const float strip =
         random.range(0, 2) == 1 ? stripShare * area.topRight.y : stripShare * area.botLeft.y;
     const float x = random.range(area.botLeft.x + sideMargin, area.topRight.x - sideMargin);
-    const float y = strip * random.range(stripNear, stripFar);
+    float y = strip * random.range(stripNear, stripFar);
+    // A strip whose far side a piece would overhang moves in by the overhang, whole: the pieces
+    // keep the strip's spread of heights instead of all lying on its edge.
+    const float edge = strip > 0 ? area.topRight.y - halfHeight : area.botLeft.y + halfHeight;
+    const float overhang = std::abs(strip * stripFar) - std::abs(edge);
+    if (overhang > 0) y -= std::copysign(overhang, strip);
     start.position = {x, eng::clamp(y, area.botLeft.y + halfHeight, area.topRight.y - halfHeight)};
     return start;
 }

@@ -37,7 +37,7 @@ struct SquareStart {
 };
 
 // A new piece's start: with `rotate` a random quarter turn first, then one of the two strips
-// above and below the board, at least a unit in from the sides; a piece of `halfHeight` stays
-// whole inside the area.
+// above and below the board, at least a unit in from the sides; for a piece of `halfHeight` that
+// would overhang the area the strip moves in, so the piece stays whole inside it.
 SquareStart scatterSquarePiece(const SquareScatterArea& area, bool rotate, float halfHeight,
                                eng::RandomSource& random);

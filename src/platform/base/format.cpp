@@ -1,9 +1,12 @@
 #include "platform/base/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/base/float_text.h"
 
 namespace eng {
 
@@ -46,24 +49,29 @@ void appendTwoDigits(std::string& out, uint64_t n) {
 
 } // namespace
 
-std::string formatFixed1(float value) {
+std::string formatFixed(float value, int decimals) {
     if (!std::isfinite(value)) return nonFinite(value);
+    decimals = std::clamp(decimals, 1, maxFixedDecimals);
     // From 2^23 up a float has no fractional part.
-    if (std::fabs(value) >= 8388608.0f) {
-        char buffer[64];
-        auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0).ptr;
-        return std::string(buffer, end) + ".0";
-    }
-    // Exact: a float times 10 fits a double's mantissa. std::round takes halves away from zero.
-    const auto tenths = static_cast<int64_t>(std::round(static_cast<double>(value) * 10.0));
-    if (tenths == 0) return "0.0";
-    const uint64_t magnitude = static_cast<uint64_t>(std::llabs(tenths));
-    std::string out = tenths < 0 ? "-" : "";
-    out += std::to_string(magnitude / 10);
+    if (std::fabs(value) >= 8388608.0f)
+        return wholeNumberText(value) + "." + std::string(std::size_t(decimals), '0');
+    // Exact: a float times 10^6 fits a double's mantissa. std::round takes halves away from zero.
+    uint64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const auto scaled = static_cast<int64_t>(std::round(static_cast<double>(value) * double(unit)));
+    const uint64_t magnitude = static_cast<uint64_t>(std::llabs(scaled));
+    std::string out = scaled < 0 ? "-" : "";
+    out += std::to_string(magnitude / unit);
     out += '.';
-    out += static_cast<char>('0' + magnitude % 10);
+    const std::string fraction = std::to_string(magnitude % unit);
+    out.append(std::size_t(decimals) - fraction.size(), '0');
+    out += fraction;
     return out;
+}
+
+std::string formatFixed1(float value) {
+    return formatFixed(value, 1);
 }
 
 std::string formatVec3(Vec3 v) {
@@ -74,20 +82,8 @@ std::string formatGeneral(float value) {
     if (!std::isfinite(value)) return nonFinite(value);
     if (value == 0) return "0";
 
-    // Every digit of the float's exact value (at most 112 significant ones).
-    char buffer[160];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                             std::chars_format::scientific, 120)
-                   .ptr;
-    const std::string_view exact(buffer, end - buffer);
-    const std::size_t ePos = exact.find('e');
-    std::string digits;
-    digits += exact[0];
-    digits.append(exact.substr(2, ePos - 2));
-    int exponent = 0;
-    const char sign = exact[ePos + 1];
-    std::from_chars(exact.data() + ePos + 2, end, exponent);
-    if (sign == '-') exponent = -exponent;
+    // Every digit of the float's exact value.
+    auto [digits, exponent] = exactDecimal(value);
 
     const bool roundUp = digits[generalDigits] >= '5';
     digits.resize(generalDigits);
@@ -145,12 +141,7 @@ std::string formatTimeSpan(int64_t totalSeconds) {
 bool parseFloat(std::string_view text, float& out) {
     text = trimmed(text);
     if (!stripPlus(text)) return false;
-    float value = 0;
-    auto [ptr, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc{} || ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
+    return readFloat(text, out);
 }
 
 bool parseInt(std::string_view text, int& out) {

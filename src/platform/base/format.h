@@ -14,6 +14,9 @@ namespace eng {
 // to zero is "0.0", never "-0.0". Rounding follows the float's exact value,
 // and an exact half goes away from zero.
 std::string formatFixed1(float value);
+// The same with 1 to maxFixedDecimals decimals ("2.4600" with 4).
+inline constexpr int maxFixedDecimals = 6;
+std::string formatFixed(float value, int decimals);
 
 // "(x, y, z)", each number as formatFixed1.
 std::string formatVec3(Vec3 v);

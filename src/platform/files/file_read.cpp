@@ -1,6 +1,7 @@
 #include "platform/files/file_read.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -45,11 +46,12 @@ FileBytes readRegularFile(const std::filesystem::path& file, std::uintmax_t maxB
         return out;
     }
     const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > maxBytes) {
+    // A 32-bit address space (a browser's) holds less than some limits allow.
+    if (size > maxBytes || size > SIZE_MAX) {
         out.error = tooBig(size, maxBytes);
         return out;
     }
-    out.bytes.resize(size);
+    out.bytes.resize(static_cast<std::size_t>(size));
     std::size_t got = 0;
     while (got < out.bytes.size()) {
         const ssize_t n = read(in.fd, out.bytes.data() + got, out.bytes.size() - got);

@@ -1,9 +1,8 @@
 #include "platform/files/json.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
+#include "platform/base/float_text.h"
 #include "platform/base/utf8.h"
 
 namespace eng {
@@ -13,10 +12,7 @@ Json jsonNumber(float value) {
     // Whole numbers (and -0) as integers: "270", not "270.0".
     if (std::trunc(value) == value && std::abs(value) < 1e15f) return static_cast<long long>(value);
     // The float's own shortest text, read as the double the library writes back the same way.
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return shortestAsDouble(value);
 }
 
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/files/store_files.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <set>
 #include <sqlite3.h>
 #include <system_error>
@@ -38,7 +38,7 @@ constexpr const char* onlyInMemory = "; nothing new will be kept";
 bool sameValue(const auto& a, const auto& b) {
     if (a.index() != b.index()) return false;
     if (auto* f = std::get_if<float>(&a))
-        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+        return std::memcmp(f, &std::get<float>(b), sizeof(float)) == 0;
     return a == b;
 }
 

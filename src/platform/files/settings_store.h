@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -72,7 +73,10 @@ class SettingsStore {
 
     // Why changes cannot be kept right now, for the player ("the disk is
     // full"); empty while saving works.
-    const std::string& saveProblem() const { return problem; }
+    const std::string& saveProblem() const { return problem.empty() ? storageProblem : problem; }
+    // A problem below the file that the store cannot see itself (a browser that does not keep
+    // the page's files): the save problem while the store has none of its own; empty clears it.
+    void setStorageProblem(std::string why) { storageProblem = std::move(why); }
     bool hasPending() const { return pendingWipe || !pending.empty(); }
     // False for a store kept in memory only (a file that cannot be written).
     bool isWritable() const { return writable; }
@@ -139,6 +143,7 @@ class SettingsStore {
     std::string openProblem;    // the database's own words, for log lines
     std::string problem;        // the player's words
     std::string reported;       // the problem already logged
+    std::string storageProblem; // below the file: see setStorageProblem
 };
 
 } // namespace eng

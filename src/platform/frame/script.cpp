@@ -16,12 +16,6 @@ namespace {
 constexpr int defaultDragSteps = 10;
 constexpr int maxDragSteps = 10000;
 
-// The character a game key of a script stands for, or 0.
-char gameKey(std::string_view name) {
-    if (name == "+" || name == "-" || name == "0") return name[0];
-    if (name == "S" || name == "s") return 's';
-    return 0;
-}
 // Waits compare times with this slack, so 60 steps of 1/60 s make 1 s.
 constexpr double timeSlack = 1e-6;
 // How long "await" lets the frames pass before it gives up.
@@ -133,9 +127,12 @@ ScriptCommand parseLine(std::string_view line, int lineNumber) {
                                         std::to_string(maxDragSteps));
     } else if (v == "key") {
         words();
-        expectCount(c.args, 1, 1, "key Escape|+|-|0|S");
-        if (c.args[0] != "Escape" && !gameKey(c.args[0]))
-            throw std::invalid_argument("unknown key " + echoed(c.args[0]));
+        if (c.args.empty()) throw std::invalid_argument("usage: key NAME [NAME...]");
+        for (const std::string& name : c.args)
+            if (!parseKeyPress(name))
+                throw std::invalid_argument("unknown key " + echoed(name) +
+                                            " (a key such as Tab, Return, Left, F11 or z, with "
+                                            "shift+, ctrl+ or alt+ before it)");
     } else if (v == "click" || v == "await" || v == "screenshot" || v == "dump") {
         std::string arg = restOfLine(rest);
         if (arg.empty())
@@ -213,17 +210,14 @@ bool ScriptRunner::beforeFrame(Engine& engine) {
         case FrameEvent::Kind::Release:
             input.release(e.position);
             break;
-        case FrameEvent::Kind::Back:
-            input.backKey();
+        case FrameEvent::Kind::Key:
+            input.key(e.key);
             break;
         case FrameEvent::Kind::Wheel:
             input.wheel(e.position, e.notches);
             break;
         case FrameEvent::Kind::Type:
             input.typeText(e.text);
-            break;
-        case FrameEvent::Kind::Key:
-            input.key(e.typed);
             break;
         }
         return true;
@@ -281,12 +275,10 @@ bool ScriptRunner::runCommand(Engine& engine, const ScriptCommand& c) {
         }
         pending.push_back({Kind::Release, fromWindowPixel(x2, y2)});
     } else if (c.verb == "key") {
-        if (const char typed = gameKey(a[0]))
-            pending = {{Kind::Key, {}, 0, {}, typed}};
-        else
-            pending = {{Kind::Back, {}}};
+        for (const std::string& name : a)
+            pending.push_back({Kind::Key, {}, 0, *parseKeyPress(name)});
     } else if (c.verb == "type") {
-        pending = {{Kind::Type, {}, 0, a[0]}};
+        pending = {{Kind::Type, {}, 0, {}, a[0]}};
     } else if (c.verb == "click") {
         SceneObject* o = engine.find(a[0]);
         if (!o) fail(c, "no active object " + echoed(a[0]));

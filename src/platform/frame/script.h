@@ -9,11 +9,15 @@
 //   drag X1 Y1 X2 Y2 [STEPS]      press, STEPS moves (default 10), release
 //   wheel X Y NOTCHES             turn the mouse wheel over a point
 //                                 (positive: away from the player, up the list)
-//   key Escape                    the back key
+//   key NAME [NAME...]            keys, one a frame: Escape (the back key), Tab,
+//                                 Return, Space, Left, Right, Up, Down, Home, End,
+//                                 PageUp, PageDown, Plus, Minus, Backspace, Delete,
+//                                 A .. Z, 0 .. 9, F1 .. F12, any of them after
+//                                 shift+, ctrl+ or alt+ (shift+Tab, ctrl+z); "+"
+//                                 and "-" name Plus and Minus (the game's zoom
+//                                 keys, with 0 for the whole table and S to spread)
 //   type TEXT                     text typed on the keyboard, into the text field that has
 //                                 the focus (quotes around it are dropped)
-//   key + | key - | key 0 | key S the game's own keys: zoom in, zoom out, the
-//                                 whole table, spread the loose pieces
 //   click PATH                    tap the centre of an interface object
 //   await PATH                    let frames pass until an active object of
 //                                 that name or path exists (a scene that is
@@ -34,6 +38,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/ui/keys.h"
 
 namespace eng {
 
@@ -84,11 +89,11 @@ class ScriptRunner {
 
   private:
     struct FrameEvent {
-        enum class Kind { Press, Move, Release, Back, Wheel, Type, Key } kind;
+        enum class Kind { Press, Move, Release, Key, Wheel, Type } kind;
         Vec2 position;
         float notches = 0;
+        KeyPress key{};
         std::string text = {};
-        char typed = 0;
     };
     bool runCommand(Engine& engine, const ScriptCommand& c); // true: it took the frame
     [[noreturn]] void fail(const ScriptCommand& c, const std::string& what) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -232,12 +233,19 @@ void MeshAtlas::drawCells(const std::vector<Queued>& cells, const std::vector<Ta
     };
     const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
                                             cells.size() / cellsPerHelper);
-    {
-        std::vector<std::jthread> workers;
-        for (size_t k = 0; k < helpers; ++k)
+    // The cells are taken one by one from a shared count, so a helper that cannot be started
+    // (none can in a browser) leaves its share to this thread.
+    std::vector<std::thread> workers;
+    for (size_t k = 0; k < helpers; ++k) {
+        try {
             workers.emplace_back(drawSome);
-        drawSome();
+        } catch (const std::system_error&) {
+            break;
+        }
     }
+    drawSome();
+    for (std::thread& worker : workers)
+        worker.join();
     for (const Queued& q : cells)
         if (q.texture) q.texture->releasePaintedPixels();
 }

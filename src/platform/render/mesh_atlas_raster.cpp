@@ -197,7 +197,7 @@ Channels channelsAt(const uint8_t* p) {
     const __m128i bytes = _mm_cvtsi32_si128(word);
     return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
 #else
-    return Channels{p[0], p[1], p[2], p[3]};
+    return Channels{float(p[0]), float(p[1]), float(p[2]), float(p[3])};
 #endif
 }
 

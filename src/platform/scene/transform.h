@@ -2,6 +2,8 @@
 // Where a scene object is: position, Euler angles and scale relative to its
 // parent. Angles are kept normalised to 0 <= a < 360 and are stored as given,
 // so a quarter turn written as 90 reads back as exactly 90.
+#include <string_view>
+
 #include "platform/base/math.h"
 #include "platform/scene/object.h"
 

@@ -1,13 +1,13 @@
 #include "platform/sdl/font_chain.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <memory>
 #include <optional>
 #include <tuple>
 
 #include "platform/base/log.h"
+#include "platform/sdl/installed_fonts.h"
 
 namespace eng::sdl {
 
@@ -28,43 +28,9 @@ bool exists(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-struct ConfigFree {
-    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
-};
-struct PatternFree {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternFree>;
-
-// The installed face of `family` at that weight, as fontconfig finds it. Fontconfig always
-// answers with some font; one of another family is no answer here, as the chain goes on to
-// the next family for letters this one lacks.
-std::optional<FontChain::FontFile> findFace(FcConfig* config, const std::string& family,
-                                            bool bold) {
-    if (!config) return std::nullopt;
-    Pattern wanted(FcPatternCreate());
-    if (!wanted) return std::nullopt;
-    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result = FcResultNoMatch;
-    Pattern found(FcFontMatch(config, wanted.get(), &result));
-    if (!found || result != FcResultMatch) return std::nullopt;
-    FcChar8 *foundFamily = nullptr, *file = nullptr;
-    int index = 0, weight = 0;
-    if (FcPatternGetString(found.get(), FC_FAMILY, 0, &foundFamily) != FcResultMatch ||
-        FcStrCmpIgnoreCase(foundFamily, reinterpret_cast<const FcChar8*>(family.c_str())) != 0 ||
-        FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch)
-        return std::nullopt;
-    FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
-    // A family without a bold face answers with its regular one: the caller decides.
-    if (bold && (FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight) != FcResultMatch ||
-                 weight < FC_WEIGHT_DEMIBOLD))
-        return std::nullopt;
-    if (!exists(reinterpret_cast<const char*>(file))) return std::nullopt;
-    return FontChain::FontFile{reinterpret_cast<const char*>(file), index};
+std::optional<FontChain::FontFile> asFontFile(const std::optional<InstalledFace>& face) {
+    if (!face) return std::nullopt;
+    return FontChain::FontFile{face->path, face->index};
 }
 
 std::optional<FontChain::FontFile> knownFile(const std::string& path) {
@@ -105,14 +71,12 @@ FontChain::FontChain() {
         {Script::Cjk, "Noto Sans CJK JP", std::string(notoCjk) + "NotoSansCJK-Regular.ttc",
          std::string(notoCjk) + "NotoSansCJK-Bold.ttc"},
     };
-    // A configuration of its own, read now (FONTCONFIG_FILE and the rest), dropped once the
-    // files are known.
-    const std::unique_ptr<FcConfig, ConfigFree> config(FcInitLoadConfigAndFonts());
+    const InstalledFonts installed;
     for (const auto& w : wanted) {
-        std::optional<FontFile> regular = findFace(config.get(), w.family, false);
+        std::optional<FontFile> regular = asFontFile(installed.find(w.family, false));
         if (!regular) regular = knownFile(w.regular);
         if (!regular) continue;
-        std::optional<FontFile> bold = findFace(config.get(), w.family, true);
+        std::optional<FontFile> bold = asFontFile(installed.find(w.family, true));
         if (!bold) bold = knownFile(w.bold);
         faces.push_back({w.script, *regular, bold.value_or(*regular)});
     }

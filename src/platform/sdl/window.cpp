@@ -13,6 +13,7 @@
 #include "platform/base/log.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/sdl/key_map.h"
 #include "platform/sdl/software_gl.h"
 #include "platform/system/clipboard.h"
 #include "platform/ui/pointer_input.h"
@@ -57,15 +58,6 @@ Uint32 screensaverTimerRang(Uint32, void*) {
     screensaverTimerSet = false;
     Window::wake();
     return 0;
-}
-
-// The keys that edit the text field with the focus, while one is on screen: Backspace, and
-// Return (or the keypad's Enter). Otherwise they are keys like any other.
-std::optional<TextEdit> textEditOf(const SDL_Keysym& key) {
-    if (!TextField::focusedField()) return std::nullopt;
-    if (key.sym == SDLK_BACKSPACE) return TextEdit::Erase;
-    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return TextEdit::Submit;
-    return std::nullopt;
 }
 
 // Ctrl+V or Shift+Insert into the text field with the focus: the clipboard's first line, typed.
@@ -237,31 +229,6 @@ std::string Window::rendererName() const {
     return info.name;
 }
 
-namespace {
-
-// The keys of the game's own, by the character they stand for; 0 for any other key. The keys
-// with + on them (shifted or not, and the number pad's) all zoom in.
-char gameKey(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_PLUS:
-    case SDLK_EQUALS:
-    case SDLK_KP_PLUS:
-        return '+';
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
-        return '-';
-    case SDLK_0:
-    case SDLK_KP_0:
-        return '0';
-    case SDLK_s:
-        return 's';
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 bool Window::pumpEvents(PointerInput& input) {
     bool open = true;
     // What the game asked for during the last frame comes first: an event below may tell of
@@ -328,23 +295,12 @@ bool Window::pumpEvents(PointerInput& input) {
             input.typeText(e.text.text);
             break;
         case SDL_KEYDOWN:
-            // The keys that edit a text field repeat while held, as a desktop's fields do.
-            if (const std::optional<TextEdit> edit = textEditOf(e.key.keysym)) {
-                input.editText(*edit);
-                break;
-            }
             if (!e.key.repeat && pastes(e.key.keysym)) {
                 const std::string pasted = clipboard().text();
                 input.typeText(pasted.substr(0, pasted.find_first_of("\r\n")));
                 break;
             }
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                input.backKey();
-            else if (e.key.keysym.sym == SDLK_F11)
-                Screen::toggleFullscreen();
-            else if (const char typed = gameKey(e.key.keysym.sym))
-                input.key(typed);
+            if (const auto press = engineKey(e.key)) input.key(*press);
             break;
         // Window points of a finger: the share of the window times its size in points.
         case SDL_FINGERDOWN:

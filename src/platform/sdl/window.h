@@ -5,8 +5,9 @@
 // A window opens hidden and shows itself with its first picture, so it can be put back where
 // the player left it (restorePlace) before anyone sees it. It draws at the drawable's size,
 // which a high-density screen makes larger than the window's size in points; pointer
-// positions are scaled to match. F11 toggles desktop fullscreen, and the window carries out
-// what the game asks through Screen (fullscreen, holding the screensaver off) between frames.
+// positions are scaled to match. Keys go to the input stage as the engine's keys (key_map.h),
+// and the window carries out what the game asks through Screen (fullscreen, which F11 toggles,
+// holding the screensaver off) between frames.
 #include <optional>
 #include <string>
 #include <vector>

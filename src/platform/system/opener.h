@@ -1,6 +1,8 @@
 #pragma once
 // Starting other programs, always with an argument list and never through a
 // shell, so no text given to them is read as a command.
+#include "platform/system/address_check.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,10 +17,6 @@ namespace eng {
 using OpenerFailed = std::function<void()>;
 inline constexpr double openerVerdictSeconds = 10;
 
-// Whether openAddress takes the address: only http://, https:// and mailto:
-// addresses, and none holding a control character or one that reorders text
-// (U+202A to U+202E, U+2066 to U+2069), which would make it read as another.
-bool openableAddress(std::string_view address);
 // Opens an address (a web page, a store page, a mail) with the desktop's
 // opener, xdg-open, or the program named by JIGSAW_OPENER; does not wait for
 // it. An address openableAddress refuses (a file: address, an option-like

@@ -1,5 +1,7 @@
 #include "platform/ui/input.h"
 
+#include <algorithm>
+
 namespace eng {
 
 Input::State& Input::state() {
@@ -22,8 +24,19 @@ bool Input::pointerWentUp() {
 bool Input::backKeyDown() {
     return state().back;
 }
+const std::vector<KeyPress>& Input::keysDown() {
+    return state().keys;
+}
 bool Input::keyDown(char key) {
-    return state().keys.find(key) != std::string::npos;
+    if (state().typing) return false;
+    const Key wanted = key == '+'                       ? Key::Plus
+                       : key == '-'                     ? Key::Minus
+                       : letterKey(key) != Key::Unknown ? letterKey(key)
+                                                        : digitKey(key);
+    const auto& keys = state().keys;
+    return wanted != Key::Unknown && std::any_of(keys.begin(), keys.end(), [&](const KeyPress& k) {
+               return k.key == wanted && !k.ctrl && !k.alt;
+           });
 }
 float Input::wheelNotches() {
     return state().wheel;

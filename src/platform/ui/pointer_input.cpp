@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keyboard_focus.h"
 #include "platform/ui/ui.h"
 
 namespace eng {
@@ -78,6 +79,15 @@ SceneObject* worldTarget(Vec2 point) {
     return nullptr;
 }
 
+// Return and Backspace edit the text field with the keyboard's text, unless the keyboard focus
+// is shown on another control: there Return presses that control.
+bool editsField(const KeyPress& press, TextField& field) {
+    if (press.key != Key::Return && press.key != Key::Backspace) return false;
+    const KeyboardFocus* focus = engine().findObjectOfType<KeyboardFocus>();
+    return !focus || !focus->shown() || !focus->focused() ||
+           focus->focused() == &field.gameObject();
+}
+
 } // namespace
 
 SceneObject* pointerTarget(Vec2 point) {
@@ -102,8 +112,8 @@ void PointerInput::release(Vec2 p) {
 void PointerInput::leave() {
     queue.push_back({Kind::Leave, {}});
 }
-void PointerInput::backKey() {
-    queue.push_back({Kind::Back, {}});
+void PointerInput::key(const KeyPress& press) {
+    queue.push_back({Kind::Key, {}, 0, press});
 }
 
 void PointerInput::wheel(Vec2 p, float notches) {
@@ -111,25 +121,21 @@ void PointerInput::wheel(Vec2 p, float notches) {
 }
 
 void PointerInput::typeText(std::string text) {
-    queue.push_back({Kind::Text, {}, 0, std::move(text)});
+    queue.push_back({Kind::Text, {}, 0, {}, std::move(text)});
 }
 
 void PointerInput::editText(TextEdit edit) {
-    queue.push_back({Kind::Edit, {}, 0, {}, edit});
-}
-
-void PointerInput::key(char typed) {
-    queue.push_back({.kind = Kind::Key, .position = {}, .typed = typed});
+    queue.push_back({Kind::Edit, {}, 0, {}, {}, edit});
 }
 
 void PointerInput::touchDown(long long id, Vec2 p) {
-    queue.push_back({.kind = Kind::TouchDown, .position = p, .typed = 0, .finger = id});
+    queue.push_back({Kind::TouchDown, p, 0, {}, {}, TextEdit::Submit, id});
 }
 void PointerInput::touchMove(long long id, Vec2 p) {
-    queue.push_back({.kind = Kind::TouchMove, .position = p, .typed = 0, .finger = id});
+    queue.push_back({Kind::TouchMove, p, 0, {}, {}, TextEdit::Submit, id});
 }
 void PointerInput::touchUp(long long id) {
-    queue.push_back({.kind = Kind::TouchUp, .position = {}, .typed = 0, .finger = id});
+    queue.push_back({Kind::TouchUp, {}, 0, {}, {}, TextEdit::Submit, id});
 }
 
 void PointerInput::install(Engine& engine) {
@@ -144,6 +150,7 @@ void PointerInput::process() {
     Input::State& state = Input::state();
     state.wentDown = state.wentUp = state.back = false;
     state.keys.clear();
+    state.typing = TextField::focusedField() != nullptr;
     state.wheel = 0;
     auto events = std::move(queue);
     queue.clear();
@@ -171,8 +178,8 @@ void PointerInput::process() {
             state.touches.clear();
             onLeave();
             break;
-        case Kind::Back:
-            state.back = true;
+        case Kind::Key:
+            onKey(e.key);
             break;
         case Kind::Wheel:
             onWheel(e.position, e.notches);
@@ -184,10 +191,6 @@ void PointerInput::process() {
         case Kind::Edit:
             if (TextField* field = TextField::focusedField())
                 Engine::guarded(*field, "edit", [&] { field->edit(e.edit); });
-            break;
-        case Kind::Key:
-            // A key typed into a text field is the field's, not the game's.
-            if (!TextField::focusedField()) state.keys += e.typed;
             break;
         case Kind::TouchDown:
         case Kind::TouchMove: {
@@ -258,6 +261,22 @@ void PointerInput::onRelease(Vec2 p) {
     }
     target = nullptr;
     isDragging = false;
+}
+
+void PointerInput::onKey(const KeyPress& press) {
+    if (press.repeat && !repeats(press.key)) return;
+    if (TextField* field = TextField::focusedField(); field && editsField(press, *field)) {
+        const TextEdit what = press.key == Key::Return ? TextEdit::Submit : TextEdit::Erase;
+        Engine::guarded(*field, "edit", [&] { field->edit(what); });
+        return;
+    }
+    Input::State& state = Input::state();
+    if (press.key == Key::Escape)
+        state.back = true;
+    else if (press.key == Key::F11)
+        Screen::toggleFullscreen();
+    else
+        state.keys.push_back(press);
 }
 
 void PointerInput::onWheel(Vec2 p, float notches) {

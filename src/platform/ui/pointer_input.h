@@ -2,6 +2,12 @@
 // The input stage: raw pointer and key events, queued by the desktop front
 // end, a script or a test, and handed out once a frame (engine step 3).
 //
+// Keys: Escape is the back key (Input::backKeyDown), F11 toggles fullscreen (Screen), Return and
+// Backspace edit the text field that has the keyboard's text (text_field.h) unless the keyboard
+// focus is shown on another control, and every other key goes to Input::keysDown for the frame,
+// where the keyboard focus (keyboard_focus.h) and the game's own keys (Input::keyDown) take it.
+// A repeat of a key that does not repeat (keys.h) is dropped.
+//
 // Only the primary pointer counts. A press goes to the interface first: the
 // topmost element that takes hits, passed up to the nearest object (itself
 // or a parent) with a behaviour that is not a graphic, such as a Button or a
@@ -21,9 +27,8 @@
 //   onPointerCancel instead, when the pointer leaves the window.
 // A turn of the mouse wheel goes to the ScrollRect under the pointer, if any; where no interface
 // element is under it, Input::wheelNotches has it for the frame. Typed text and its edits go to
-// the text field that has the focus (text_field.h); while none has it, keys of the game's own
-// reach Input::keyDown for the frame. Fingers on a touch screen are in Input::touches while they
-// are down (the front end sends the first finger as the pointer too).
+// the text field that has the focus (text_field.h). Fingers on a touch screen are in Input::touches
+// while they are down (the front end sends the first finger as the pointer too).
 //
 // A test drives it like this:
 //     eng::PointerInput input;
@@ -38,6 +43,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/object.h"
 #include "platform/scene/pointer_event.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/text_field.h"
 
 namespace eng {
@@ -54,14 +60,14 @@ class PointerInput {
     void move(Vec2 position);
     void release(Vec2 position);
     void leave();
-    void backKey();
+    void key(const KeyPress& press);
+    // Escape, as a phone's back key or a desktop reports it.
+    void backKey() { key({Key::Escape}); }
     // Notches of the mouse wheel over a point; positive turns away from the player.
     void wheel(Vec2 position, float notches);
     // Text the keyboard typed (UTF-8), and the keys that edit it.
     void typeText(std::string text);
     void editText(TextEdit edit);
-    // A key of the game's own, by the character it types ('+', '-', '0', 's').
-    void key(char typed);
     // Fingers on a touch screen, by the id the system gives them.
     void touchDown(long long id, Vec2 position);
     void touchMove(long long id, Vec2 position);
@@ -81,11 +87,10 @@ class PointerInput {
         Move,
         Release,
         Leave,
-        Back,
+        Key,
         Wheel,
         Text,
         Edit,
-        Key,
         TouchDown,
         TouchMove,
         TouchUp
@@ -94,11 +99,12 @@ class PointerInput {
         Kind kind;
         Vec2 position;
         float notches = 0;
+        KeyPress key{};
         std::string text = {};
         TextEdit edit = TextEdit::Submit;
-        char typed = 0;
         long long finger = 0;
     };
+    void onKey(const KeyPress& press);
     void onPress(Vec2 p);
     void onMove(Vec2 p);
     void onRelease(Vec2 p);

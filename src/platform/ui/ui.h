@@ -201,6 +201,8 @@ class Slider : public Behaviour {
     float maxValue = 1;
     bool wholeNumbers = false;
     bool interactable = true;
+    // Where the arrow keys stop (steppedValue, keyboard_focus.h); empty: evenly.
+    std::vector<float> keyStops;
     std::vector<OpBinding> onValueChanged;
     // The handle and the fill are children the slider places as it moves.
     Handle<SceneObject> handle;

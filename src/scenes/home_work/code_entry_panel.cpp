@@ -1,6 +1,7 @@
 // codeEntryPanel: a puzzle's code, typed into its field or pasted, the picture and choices it
 // names (or why it is no code), and Start.
 #include "flow/main_menu_control.h"
+#include "platform/ui/keyboard_focus.h"
 #include "platform/ui/text_field.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
@@ -40,6 +41,8 @@ void buildCodeEntryPanel(eng::SceneObject& menuCanvas, MainMenuControl& control)
     field.onSubmit.push_back(
         kit::call(control, &MainMenuControl::codeEntry, &CodeEntry::StartCode));
     control.codeEntry.codeField = &field;
+    // The keys start in the field: what is typed, and Return, are the code's.
+    box.addComponent<eng::DefaultFocus>();
 
     eng::SceneObject& picture = kit::node(card, "codePicture", {-380 + pictureSide / 2, namesY},
                                           {pictureSide, pictureSide});

@@ -12,6 +12,7 @@
 #include "platform/files/resources.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/keyboard_focus.h"
 #include "platform/ui/ui.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
@@ -213,6 +214,7 @@ void addStartButton(eng::SceneObject& panel, MainMenuControl& control) {
     eng::SceneObject& start = kit::node(panel, "StartButton", {0, -830}, startSize);
     kit::image(start, kit::panelSprite(startSize, 44, kit::accent), true);
     kit::button(start, control, kit::call(control, &MainMenuControl::play, &Play::SelectPuzzle));
+    start.addComponent<eng::DefaultFocus>();
     kit::label(start, "Label", "START", {0, 0}, startSize, 60, kit::darkText, true);
 }
 
@@ -250,6 +252,7 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
     script.pieceSlider = built.slider;
     script.pieceCountLabel = built.count;
     built.script = &script;
+    built.slider->keyStops = SliderScript::countStops();
     eng::OpBinding change;
     change.target = &script;
     change.call = [](eng::Behaviour& b) { static_cast<SliderScript&>(b).OnValueChange(); };

@@ -23,6 +23,7 @@
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/tile_view.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/menu_art.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr float slotSide = 320, slotGap = 30, listPadding = 36;
 constexpr float sideMargin = 30;
 constexpr float listWidth = 1080;
 constexpr float tileSide = 296;
+constexpr int tileCorners = 22;
 constexpr float headerHeight = 250;
 // The bottom bar's height; the list ends above it.
 constexpr float barHeight = 170;
@@ -54,12 +56,13 @@ struct TileArt {
 TileArt paintTiles() {
     TileArt art;
     art.background = kit::panelSprite({slotSide, slotSide}, 30, kit::cardFill, 3, kit::cardBorder);
-    art.frame = roundedFrame(int(tileSide), int(tileSide), 22, 4, frameColour, kit::cardFill);
-    art.veil = kit::panelSprite({tileSide, tileSide}, 22, veil);
+    art.frame =
+        roundedFrame(int(tileSide), int(tileSide), tileCorners, 4, frameColour, kit::cardFill);
+    art.veil = kit::panelSprite({tileSide, tileSide}, tileCorners, veil);
     art.padlock = padlock(120, kit::textColour);
     art.check = tickBadge(int(checkSide), doneGreen, kit::textColour);
     art.badge = kit::panelSprite({badgeWidth, badgeHeight}, int(badgeHeight / 2), badgeFill);
-    art.ownPicture = kit::panelSprite({tileSide, tileSide}, 22, ownPictureFill);
+    art.ownPicture = kit::panelSprite({tileSide, tileSide}, tileCorners, ownPictureFill);
     art.newPhoto = plusBadge(int(newPhotoSide), kit::accent, kit::darkText);
     return art;
 }
@@ -100,6 +103,7 @@ void addSlot(eng::SceneObject& content, MainMenuControl& control, const Set& set
     sourceFrame.getComponent<eng::SpriteRenderer>()->sprite = art.frame;
 
     eng::SceneObject& tile = kit::node(slot, "1", {0, 0}, {tileSide, tileSide});
+    kit::setCornerRadius(tile, tileCorners);
     const bool ownPicture = index >= picturesPerSet;
     eng::Image& thumbnail = kit::image(tile, ownPicture ? art.ownPicture : nullptr, true);
     if (ownPicture)
@@ -207,7 +211,7 @@ void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const 
     const TileArt art = paintTiles();
     // An unlocked tile's frame glows in the game's accent colour.
     control.gallery.puzzleUnlockedFrame =
-        roundedFrame(int(tileSide), int(tileSide), 22, 6, kit::accent, kit::cardFill);
+        roundedFrame(int(tileSide), int(tileSide), tileCorners, 6, kit::accent, kit::cardFill);
     for (int index = 0; index <= picturesPerSet; ++index)
         addSlot(content, control, set, index, art);
 

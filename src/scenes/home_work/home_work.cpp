@@ -17,6 +17,7 @@
 #include "scenes/home_work/play_screen_look.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/fit_canvas.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/shared/audio_objects.h"
 #include "scenes/shared/backdrops.h"
 #include "scenes/shared/game_view.h"
@@ -70,8 +71,15 @@ void buildHomeWork(eng::Scene& scene) {
     control.backdrop.bgTextures = paintedBackdrops();
     control.options.previewRend = view.board->bgRend;
     BoardView& boardView = *view.view;
-    boardView.boardInPlay = [&control] { return control.play.boardInPlay(); };
-    boardView.tableSized = [&control](float half) { control.backdrop.ScaleBgRend(half); };
+    // By a handle: the view (and the keyboard's focus) may outlive the controller while the
+    // scene is taken down.
+    const eng::Handle<MainMenuControl> controller(&control);
+    boardView.boardInPlay = [controller]() -> Board* {
+        return controller ? controller->play.boardInPlay() : nullptr;
+    };
+    boardView.tableSized = [controller](float half) {
+        if (controller) controller->backdrop.ScaleBgRend(half);
+    };
     boardView.topBarShare = playscreen::topBarShare;
     boardView.bottomBarShare = playscreen::bottomBarShare;
     view.board->topBarShare = playscreen::topBarShare;
@@ -91,6 +99,7 @@ void buildHomeWork(eng::Scene& scene) {
     squareBoard.topBarShare = playscreen::topBarShare;
     squareBoard.bottomBarShare = playscreen::bottomBarShare;
     control.play.squareBoard = &squareBoard;
+    control.options.previewToggleQuad = &squareBoard.preview->gameObject();
     buildSquareControls(*view.canvas, control, squareBoard);
     buildSaveProgressPanel(*view.canvas, control);
     buildPuzzleDoneEffect(*view.canvas, control);
@@ -116,6 +125,8 @@ void buildHomeWork(eng::Scene& scene) {
     addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
     // After the tiles are built: the photo goes on its tile.
     scene.addLoadStep([&control] { control.ownPictures.restoreKeptPhoto(); });
+    kit::addKeyboardFocus(
+        scene, [controller] { return controller ? controller->keyboardScope() : nullptr; });
 }
 
 MainMenuControl& controllerOf(const eng::Scene& scene) {

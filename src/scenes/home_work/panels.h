@@ -64,7 +64,7 @@ void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // A row of settingsMain at height y with its caption on the left; the caller binds its press.
 eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y);
 // Where the language chooser puts its row on settingsMain.
-inline constexpr float settingsLanguageRowY = 200;
+inline constexpr float settingsLanguageRowY = 130;
 // InfoTab: name, version, licences and the data folder.
 void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // rateMenu: the rating prompt.
@@ -103,7 +103,8 @@ void buildPlayOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
 void buildGameOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // restartPanel: the question asked before a puzzle is started again.
 void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
-// saveProgressPanel: the question asked when a puzzle is left.
+// saveProgressPanel: the question asked when a puzzle is left; over it discardQuestion, asked
+// before a puzzle with placed pieces is discarded.
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // squareControls: the square board's filters, hint and finish, at the foot of the screen.
 void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,

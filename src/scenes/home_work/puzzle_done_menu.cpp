@@ -2,6 +2,9 @@
 // picture's best time (and whether it is the best yet at its piece count), and the ways on: the
 // next picture, the same one again, or back to the gallery; below them the picture can be saved,
 // shared or set as wallpaper, and the statistics opened.
+#include <string_view>
+#include <vector>
+
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
@@ -16,6 +19,8 @@ constexpr eng::Vec2 timeBoxSize{380, 170};
 constexpr float timesY = -10;
 constexpr eng::Vec2 smallButtonSize{200, 100};
 constexpr eng::Color newBestFill{0.27f, 0.72f, 0.42f, 1};
+// The middle of the column of the ways on, and the step between its buttons.
+constexpr float buttonsY = -467.5f, buttonStep = 137.5f;
 
 // The controller scales the finished picture by the screen's shape, which a phone's stretched
 // menu needs; this canvas keeps its shape, so the picture's rectangle takes the inverse and the
@@ -29,6 +34,27 @@ class KeepSquare : public eng::Behaviour {
             gameObject().getComponent<eng::RectTransform>()->sizeDelta = {side / s.x, side / s.y};
     }
     std::string_view typeName() const override { return "KeepSquare"; }
+};
+
+// The column of the ways on (next, again, close): the buttons on show stand one under another,
+// centred where the three stand, so a hidden one (no next picture after the own photo or a
+// quick start) leaves no gap.
+class ButtonColumn : public eng::Behaviour {
+  public:
+    std::vector<eng::Handle<eng::RectTransform>> buttons;
+    float centreY = 0, step = 0;
+    void onUpdate() override {
+        int shownCount = 0;
+        for (const auto& b : buttons)
+            shownCount += b && b->gameObject().activeSelf();
+        float y = centreY + float(shownCount - 1) / 2 * step;
+        for (const auto& b : buttons) {
+            if (!b || !b->gameObject().activeSelf()) continue;
+            if (b->anchoredPosition.y != y) b->anchoredPosition = {b->anchoredPosition.x, y};
+            y -= step;
+        }
+    }
+    std::string_view typeName() const override { return "ButtonColumn"; }
 };
 
 eng::Text& timeBox(eng::SceneObject& card, std::string name, const char* key, float x) {
@@ -101,15 +127,20 @@ void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control)
     control.statistics.newBestAtCount = &kit::text(countBest, "", 34, newBestFill, true);
     countBest.setActive(false);
 
-    control.completion.nexstButton = &kit::labelledButton(
-        card, "nexstButton", "NEXT", {0, -330}, kit::primaryLook, control,
+    eng::SceneObject& next = kit::labelledButton(
+        card, "nexstButton", "NEXT", {0, buttonsY + buttonStep}, kit::primaryLook, control,
         kit::call(control, &MainMenuControl::completion, &Completion::NextPuzzleDone));
-    kit::labelledButton(
-        card, "AgainButton", "PLAY AGAIN", {0, -470}, kit::secondaryLook, control,
+    control.completion.nexstButton = &next;
+    eng::SceneObject& again = kit::labelledButton(
+        card, "AgainButton", "PLAY AGAIN", {0, buttonsY}, kit::secondaryLook, control,
         kit::call(control, &MainMenuControl::completion, &Completion::RestartPuzzlePuzzleDone));
-    kit::labelledButton(
-        card, "CloseMenuButton", "CLOSE", {0, -605}, kit::secondaryLook, control,
+    eng::SceneObject& close = kit::labelledButton(
+        card, "CloseMenuButton", "CLOSE", {0, buttonsY - buttonStep}, kit::secondaryLook, control,
         kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
+    auto& column = card.addComponent<ButtonColumn>();
+    column.buttons = {&kit::rectOf(next), &kit::rectOf(again), &kit::rectOf(close)};
+    column.centreY = buttonsY;
+    column.step = buttonStep;
 
     smallButton(card, "SaveButton", "SAVE", -315, control,
                 kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::MoveImageToGalery));

@@ -11,7 +11,8 @@ using eng::Vec2;
 
 constexpr Vec2 cardSize{900, 1560};
 constexpr float titleY = 670;
-constexpr Vec2 rowSize{760, 130};
+// Seven rows a card: 120 high, 135 apart.
+constexpr Vec2 rowSize{760, 120};
 constexpr Vec2 switchSize{150, 80};
 constexpr Vec2 linkSize{370, 110};
 constexpr float linkX = 195;
@@ -31,6 +32,8 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
                                   kit::cardBorder, kit::textColour);
     control.settings.soundOnSprite = control.settings.effectsOnSprite = on;
     control.settings.soundOffSprite = control.settings.effectsOffSprite = off;
+    control.settings.fullscreenOnSprite = on;
+    control.settings.fullscreenOffSprite = off;
     const struct {
         const char* name;
         const char* key;
@@ -38,9 +41,10 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
         void (SettingsMenu::*toggle)();
         eng::Handle<eng::Image> SettingsMenu::*image;
     } switches[] = {
-        {"SoundSwitch", "MUSIC", 500, &SettingsMenu::ToggleAudio, &SettingsMenu::soundImage},
-        {"EffectsSwitch", "SOUNDS", 350, &SettingsMenu::ToggleEffects,
-         &SettingsMenu::effectsImage}};
+        {"SoundSwitch", "MUSIC", 535, &SettingsMenu::ToggleAudio, &SettingsMenu::soundImage},
+        {"EffectsSwitch", "SOUNDS", 400, &SettingsMenu::ToggleEffects, &SettingsMenu::effectsImage},
+        {"FullscreenSwitch", "FULLSCREEN", 265, &SettingsMenu::ToggleFullscreen,
+         &SettingsMenu::fullscreenImage}};
     for (const auto& s : switches) {
         eng::SceneObject& o = row(page, s.name, s.key, s.y, control,
                                   kit::call(control, &MainMenuControl::settings, s.toggle));
@@ -48,12 +52,13 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
             kit::node(o, "Switch", {rowSize.x / 2 - switchSize.x / 2 - 30, 0}, switchSize);
         control.settings.*s.image = &kit::image(knob, off, false);
     }
+    control.settings.followFullscreen();
 }
 
 // The statistics' row, under the information tab's, with three bars for its glyph.
 void addStatisticsRow(eng::SceneObject& page, MainMenuControl& control) {
     eng::SceneObject& o =
-        row(page, "StatisticsButton", "STATISTICS", -250, control,
+        row(page, "StatisticsButton", "STATISTICS", -275, control,
             kit::call(control, &MainMenuControl::statistics, &StatisticsPanel::ShowStatistics));
     eng::SceneObject& glyph = kit::node(o, "Glyph", {rowSize.x / 2 - 80, 0}, {60, 60});
     const float heights[] = {26, 50, 38};
@@ -74,12 +79,12 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     kit::label(main, "Title", "SETTINGS", {0, titleY}, {700, 100}, 64, kit::textColour, true);
     addSwitches(main, control);
     eng::SceneObject& help =
-        row(main, "HelpButton", "HELP", 50, control,
+        row(main, "HelpButton", "HELP", -5, control,
             kit::call(control, &MainMenuControl::settings, &SettingsMenu::ShowHelp));
     kit::text(kit::node(help, "Glyph", {rowSize.x / 2 - 80, 0}, {80, 80}), "?", 50, kit::accent,
               true);
 
-    eng::SceneObject& info = kit::node(main, "InfoSttings", {0, -100}, rowSize);
+    eng::SceneObject& info = kit::node(main, "InfoSttings", {0, -140}, rowSize);
     control.settings.InfoSttings = &info;
     eng::SceneObject& infoButton =
         row(info, "InfoBtn", "ABOUT", 0, control,

@@ -1,7 +1,11 @@
 // The square board's own buttons, in the places the jigsaw board's have: the hint at the right
-// end of the top bar, and along the bottom bar the three filters and the finish. They show while
-// the square board does, and the jigsaw board's hint button and options bar hide meanwhile.
+// end of the top bar, and along the bottom bar the three filters, the chosen one marked, and the
+// finish. They show while the square board does, and the jigsaw board's hint button and options
+// bar hide meanwhile.
 #include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "board/square/square_board.h"
 #include "flow/main_menu_control.h"
@@ -20,12 +24,15 @@ struct Control {
     const char* name;
     const char* key;
     void (SquareBoard::*operation)();
+    // The filter the button chooses; none for the finish.
+    std::optional<SquareBoard::Filter> filter;
 };
-constexpr Control barControls[] = {
-    {"EdgesButton", "EDGES ONLY", &SquareBoard::ShowOnlyEdges},
-    {"CornersButton", "CORNERS ONLY", &SquareBoard::ShowOnlyCorners},
-    {"AllButton", "ALL PIECES", &SquareBoard::ShowAllPieces},
-    {"FinishButton", "SOLVE", &SquareBoard::FinishPuzzle},
+const Control barControls[] = {
+    {"EdgesButton", "EDGES ONLY", &SquareBoard::ShowOnlyEdges, SquareBoard::Filter::EdgesOnly},
+    {"CornersButton", "CORNERS ONLY", &SquareBoard::ShowOnlyCorners,
+     SquareBoard::Filter::CornersOnly},
+    {"AllButton", "ALL PIECES", &SquareBoard::ShowAllPieces, SquareBoard::Filter::AllPieces},
+    {"FinishButton", "SOLVE", &SquareBoard::FinishPuzzle, std::nullopt},
 };
 
 } // namespace
@@ -51,13 +58,22 @@ void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
     kit::image(bar, nullptr, true).color = playscreen::barShade;
     const float count = float(std::size(barControls));
     float x = -(count - 1) / 2 * (buttonSize.x + buttonGap);
+    const auto plain = kit::panelSprite(buttonSize, 30, kit::cardFill, 3, kit::cardBorder);
+    const auto chosen = kit::panelSprite(buttonSize, 30, kit::chosenFill, 5, kit::accent);
+    std::vector<std::pair<SquareBoard::Filter, eng::Handle<eng::Image>>> filterButtons;
     for (const Control& c : barControls) {
         eng::SceneObject& o = kit::node(bar, c.name, {x, 0}, buttonSize);
-        kit::image(o, kit::panelSprite(buttonSize, 30, kit::cardFill, 3, kit::cardBorder), true);
+        eng::Image& look = kit::image(o, plain, true);
+        if (c.filter) filterButtons.emplace_back(*c.filter, &look);
         kit::button(o, control, kit::on(board, c.operation));
         kit::label(o, "Label", c.key, {0, 0}, buttonSize - eng::Vec2{16, 8}, 34, kit::textColour);
         x += buttonSize.x + buttonGap;
     }
+    board.filterChosen = [filterButtons, plain, chosen](SquareBoard::Filter f) {
+        for (const auto& [filter, look] : filterButtons)
+            if (look) look->sprite = filter == f ? chosen : plain;
+    };
+    board.filterChosen(board.filter());
 
     board.controls = {&hint, &bar};
     board.otherControls = {topBar.find("hintButton"), gameCanvas.find("OptionsBar")};

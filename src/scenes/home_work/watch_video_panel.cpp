@@ -2,6 +2,7 @@
 // the colour of its three buttons show one of three looks (video ready, no video, no
 // connection); the watch button asks for the video.
 #include "flow/main_menu_control.h"
+#include "platform/ui/keyboard_focus.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/menu_art.h"
@@ -32,11 +33,15 @@ void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control
 
     eng::SceneObject& watch = kit::node(card, "WatchButton", {0, -170}, kit::primaryLook.size);
     kit::image(watch, kit::panelSprite(kit::primaryLook.size, 65, kit::accent), true);
-    kit::button(watch, control, kit::call(control, &MainMenuControl::unlock, &Unlock::WatchVideoToUnlock));
+    kit::button(watch, control,
+                kit::call(control, &MainMenuControl::unlock, &Unlock::WatchVideoToUnlock));
     kit::label(watch, "Label", "WATCH", {0, 0}, kit::primaryLook.size, 52, kit::darkText, true);
     control.unlock.watchVideoButton = &buttonOf(watch);
+    watch.addComponent<eng::DefaultFocus>();
 
-    control.unlock.watchVideoButton1 = &buttonOf(kit::labelledButton(
-        card, "LaterButton", "LATER", {0, -320}, kit::secondaryLook, control, kit::call(control, &MainMenuControl::BackButton)));
-    control.unlock.watchVideoButton2 = &buttonOf(kit::closeButton(card, control, kit::call(control, &MainMenuControl::BackButton)));
+    control.unlock.watchVideoButton1 =
+        &buttonOf(kit::labelledButton(card, "LaterButton", "LATER", {0, -320}, kit::secondaryLook,
+                                      control, kit::call(control, &MainMenuControl::BackButton)));
+    control.unlock.watchVideoButton2 = &buttonOf(
+        kit::closeButton(card, control, kit::call(control, &MainMenuControl::BackButton)));
 }

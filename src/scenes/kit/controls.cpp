@@ -1,5 +1,6 @@
 #include "scenes/kit/controls.h"
 
+#include "platform/ui/keyboard_focus.h"
 #include "scenes/kit/menu_art.h"
 
 namespace kit {
@@ -48,6 +49,7 @@ eng::SceneObject& labelledButton(eng::SceneObject& parent, std::string name, con
           true);
     button(o, control, std::move(action));
     label(o, "Label", key, {0, 0}, look.size, look.fontSize, look.labelColour, look.bold);
+    if (look.focusFirst) o.addComponent<eng::DefaultFocus>();
     return o;
 }
 

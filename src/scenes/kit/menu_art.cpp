@@ -121,6 +121,31 @@ std::shared_ptr<eng::Sprite> switchSprite(int width, int height, bool on, eng::C
     });
 }
 
+std::shared_ptr<eng::Sprite> focusRing(int width, int height, int margin, int radius, int gap,
+                                       int thickness, eng::Color band, eng::Color glow) {
+    const float halfW = float(width) / 2 - float(margin), halfH = float(height) / 2 - float(margin);
+    const float r = std::clamp(float(radius), 0.f, std::max(0.f, std::min(halfW, halfH)));
+    const float bandFrom = float(gap), bandTo = float(gap + thickness);
+    const float glowTo = float(margin);
+    const float rim = 0.3f * float(thickness);
+    constexpr eng::Color shade{0.02f, 0.03f, 0.07f, 1};
+    constexpr float glowAlpha = 0.6f;
+    return paint(width, height, [=](float x, float y) {
+        // Signed distance to the control's rounded outline: negative inside.
+        const float qx = std::abs(x - float(width) / 2) - (halfW - r);
+        const float qy = std::abs(y - float(height) / 2) - (halfH - r);
+        const float d =
+            std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+        const float inBand = clamp01(d - bandFrom + 0.5f) * clamp01(bandTo - d + 0.5f);
+        const float beyond = clamp01((d - bandTo) / std::max(1.f, glowTo - bandTo));
+        eng::Color halo = glow;
+        halo.a *= d > bandTo ? glowAlpha * (1 - beyond) * (1 - beyond) : 0;
+        eng::Color line = mix(shade, band, clamp01((d - bandFrom) / rim));
+        line.a = inBand;
+        return line.a > 0 ? mix(halo, line, line.a) : halo;
+    });
+}
+
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour) {
     const float s = float(side);
     const float halfStroke = 0.07f * s;

@@ -22,6 +22,12 @@ std::shared_ptr<eng::Sprite> switchSprite(int width, int height, bool on, eng::C
 std::shared_ptr<eng::Sprite> roundedFrame(int width, int height, int radius, int border,
                                           eng::Color borderColour, eng::Color outside);
 
+// The keyboard focus's ring round a control with corners of `radius`, the control lying `margin`
+// inside the picture's edge: clear over the control and for `gap` around it, then a band of
+// `thickness` in `band` with a dark inner rim, then a glow of `glow` fading to the edge.
+std::shared_ptr<eng::Sprite> focusRing(int width, int height, int margin, int radius, int gap,
+                                       int thickness, eng::Color band, eng::Color glow);
+
 // A tick on a transparent square.
 std::shared_ptr<eng::Sprite> checkMark(int side, eng::Color colour);
 

@@ -1,5 +1,8 @@
 #include "scenes/kit/widgets.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "localisation/text_manager.h"
 #include "localisation/tx_loc.h"
 #include "scenes/kit/menu_art.h"
@@ -31,9 +34,40 @@ eng::SceneObject& fill(eng::SceneObject& parent, std::string name) {
     return o;
 }
 
+namespace {
+
+struct Painted {
+    std::weak_ptr<eng::Sprite> sprite;
+    float radius;
+};
+// Every panel painted, by its sprite.
+std::unordered_map<const eng::Sprite*, Painted>& paintedPanels() {
+    static std::unordered_map<const eng::Sprite*, Painted> panels;
+    return panels;
+}
+
+} // namespace
+
 std::shared_ptr<eng::Sprite> panelSprite(Vec2 size, int radius, eng::Color fillColour, int border,
                                          eng::Color borderColour) {
-    return roundedPanel(int(size.x), int(size.y), radius, fillColour, border, borderColour);
+    auto sprite = roundedPanel(int(size.x), int(size.y), radius, fillColour, border, borderColour);
+    const float rounding = std::min({float(radius), size.x / 2, size.y / 2});
+    auto& panels = paintedPanels();
+    // The panels of scenes gone are let go as the list doubles.
+    static std::size_t pruneAt = 1024;
+    if (panels.size() >= pruneAt) {
+        std::erase_if(panels, [](const auto& entry) { return entry.second.sprite.expired(); });
+        pruneAt = std::max<std::size_t>(1024, 2 * panels.size());
+    }
+    panels[sprite.get()] = {sprite, rounding};
+    return sprite;
+}
+
+std::optional<float> paintedCornerRadius(const eng::Sprite* sprite) {
+    const auto& panels = paintedPanels();
+    const auto found = sprite ? panels.find(sprite) : panels.end();
+    if (found == panels.end() || found->second.sprite.lock().get() != sprite) return std::nullopt;
+    return found->second.radius;
 }
 
 eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool takesHits) {
@@ -61,9 +95,6 @@ eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, Ve
     return t;
 }
 
-
-
-
 Modal modalPanel(eng::SceneObject& parent, std::string name, Vec2 cardSize) {
     eng::SceneObject& root = fill(parent, std::move(name));
     image(root, nullptr, true).color = backdropShade;
@@ -72,6 +103,5 @@ Modal modalPanel(eng::SceneObject& parent, std::string name, Vec2 cardSize) {
     root.setActive(false);
     return {&root, &card};
 }
-
 
 } // namespace kit

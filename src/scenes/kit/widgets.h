@@ -3,6 +3,7 @@
 // they share. Sizes and positions are canvas units (the canvas is 1080 x 1920);
 // a position is from the parent's centre unless a function says otherwise.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/color.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/ui.h"
 
 namespace kit {
-
-
 
 // The game's colours.
 inline constexpr eng::Color menuBackground{0.09f, 0.11f, 0.19f, 1};
@@ -38,6 +37,9 @@ eng::SceneObject& fill(eng::SceneObject& parent, std::string name);
 // A rounded rectangle painted at the size it is shown.
 std::shared_ptr<eng::Sprite> panelSprite(eng::Vec2 size, int radius, eng::Color fill,
                                          int border = 0, eng::Color borderColour = {});
+// The corner radius a sprite of panelSprite was painted with (canvas units); nothing for any
+// other sprite. The keyboard focus's ring follows it.
+std::optional<float> paintedCornerRadius(const eng::Sprite* sprite);
 
 eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool takesHits);
 eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color colour,
@@ -46,8 +48,6 @@ eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color
 eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, eng::Vec2 position,
                  eng::Vec2 size, int fontSize, eng::Color colour, bool bold = false);
 
-
-
 struct ButtonLook {
     eng::Vec2 size;
     eng::Color fill = cardFill;
@@ -55,13 +55,11 @@ struct ButtonLook {
     int fontSize = 44;
     bool bold = false;
     bool outlined = true;
+    // The panel's main action: the keyboard focus lands on it when the panel opens.
+    bool focusFirst = false;
 };
-inline constexpr ButtonLook primaryLook{{560, 130}, accent, darkText, 52, true, false};
+inline constexpr ButtonLook primaryLook{{560, 130}, accent, darkText, 52, true, false, true};
 inline constexpr ButtonLook secondaryLook{{560, 120}, cardFill, textColour, 46, false, true};
-
-
-
-
 
 struct Modal {
     eng::SceneObject* root = nullptr; // the full-screen backdrop, named after the field
@@ -70,7 +68,5 @@ struct Modal {
 // A panel over everything below it: the backdrop covers the screen and takes the presses that
 // would reach what lies under it. Starts hidden.
 Modal modalPanel(eng::SceneObject& parent, std::string name, eng::Vec2 cardSize);
-
-
 
 } // namespace kit

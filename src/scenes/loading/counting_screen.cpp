@@ -3,11 +3,12 @@
 #include "host/host_contract.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
-#include "scenes/kit/widgets.h"
-#include "scenes/shared/host_objects.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/loading_look.h"
-#include "scenes/loading/loading_screens.h"
 #include "scenes/kit/menu_art.h"
+#include "scenes/kit/widgets.h"
+#include "scenes/loading/loading_screens.h"
+#include "scenes/shared/host_objects.h"
 #include "scenes/shared/picture_sets.h"
 #include "shell/load_scene.h"
 
@@ -49,4 +50,5 @@ void buildCountingScreen(eng::Scene& scene) {
     cover.addComponent<eng::RectTransform>().fill();
     image(cover, nullptr, false).color = eng::Color{0, 0, 0, 1};
     loader.BlackScreen = &cover;
+    kit::addKeyboardFocus(scene);
 }

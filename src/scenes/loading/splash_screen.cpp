@@ -2,12 +2,13 @@
 
 #include "host/host_contract.h"
 #include "platform/scene/scene_object.h"
-#include "scenes/kit/widgets.h"
-#include "scenes/shared/host_objects.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/loading_look.h"
+#include "scenes/kit/menu_art.h"
+#include "scenes/kit/widgets.h"
 #include "scenes/loading/loading_screens.h"
 #include "scenes/loading/title_puzzle.h"
-#include "scenes/kit/menu_art.h"
+#include "scenes/shared/host_objects.h"
 #include "scenes/shared/picture_sets.h"
 #include "shell/splash_load.h"
 
@@ -48,4 +49,5 @@ void buildSplashScreen(eng::Scene& scene) {
         &label(canvas, "LoadingGO", "LOADING", {0, loadingLabelY}, {800, 60}, 40, mutedText)
              .gameObject();
     splash.ContinueBtn = &addContinueButton(canvas, splash);
+    kit::addKeyboardFocus(scene);
 }

@@ -5,6 +5,7 @@
 #include "localisation/page_tables.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/kit/start_calls.h"
 #include "scenes/pages/language_board.h"
 #include "scenes/pages/page_kit.h"
@@ -68,4 +69,5 @@ void buildGalleryPage(eng::Scene& scene) {
         .addComponent<StartCalls>()
         .calls.push_back(eng::bind(jezici, &Jezici::UpdateJezika));
     page::backButton(scene);
+    kit::addKeyboardFocus(scene);
 }

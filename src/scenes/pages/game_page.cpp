@@ -4,6 +4,7 @@
 #include "localisation/page_tables.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/ui.h"
+#include "scenes/kit/focus_ring.h"
 #include "scenes/pages/page_kit.h"
 
 namespace {
@@ -72,4 +73,5 @@ void buildGamePage(eng::Scene& scene) {
     texts.labels[56] = &line;
     texts.labels[57] = &time;
     page::backButton(scene);
+    kit::addKeyboardFocus(scene);
 }

@@ -7,8 +7,11 @@
 #include "board/draggable_piece.h"
 #include "board/interface_hover_probe.h"
 #include "board/jigsaw/jigsaw_board.h"
+#include "board/keyboard_pieces.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
+#include "platform/render/texture.h"
+#include "platform/ui/keyboard_focus.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -28,6 +31,9 @@ constexpr int surfaceSortingOrder = -1;
 // reaches past any table a board lays out.
 constexpr float tableDepth = 300;
 constexpr eng::Vec3 tableHitArea{100000, 100000, 0.1f};
+// The piece the keys hold glows in the menus' accent colour around its edge.
+constexpr eng::Color chosenPieceGlow{0.98f, 0.62f, 0.22f, 1};
+constexpr float chosenPieceGrowth = 1.1f;
 
 eng::SceneObject& addPieceTemplate(eng::SceneObject& origin, JigsawBoard& board,
                                    const std::shared_ptr<eng::Material>& material) {
@@ -42,6 +48,20 @@ eng::SceneObject& addPieceTemplate(eng::SceneObject& origin, JigsawBoard& board,
 }
 
 } // namespace
+
+eng::SceneObject& addPieceHighlight(eng::SceneObject& parent) {
+    eng::SceneObject& glow = parent.addChild("PieceHighlight");
+    glow.addComponent<eng::MeshFilter>();
+    auto material = std::make_shared<eng::Material>();
+    material->color = chosenPieceGlow;
+    glow.addComponent<eng::MeshRenderer>().sharedMaterial = material;
+    // A square piece's glow: a plain square, drawn at the piece's size.
+    auto& square = glow.addComponent<eng::SpriteRenderer>();
+    square.sprite = eng::Sprite::whole(std::make_shared<eng::Texture>(4, 4, eng::Color::white()));
+    square.color = chosenPieceGlow;
+    glow.setActive(false);
+    return glow;
+}
 
 GameView buildGameView(eng::Scene& scene) {
     GameView view;
@@ -75,6 +95,14 @@ GameView buildGameView(eng::Scene& scene) {
     auto& boardView = table.addComponent<BoardView>();
     boardView.camera = &camera;
     boardView.world = &origin.transform();
+
+    // The keys play the board; a puzzle's keys start on it.
+    auto& keys = gameMenu.addComponent<KeyboardPieces>();
+    keys.board = &board;
+    keys.view = &boardView;
+    keys.highlight = &addPieceHighlight(origin);
+    keys.highlightGrowth = chosenPieceGrowth;
+    gameMenu.addComponent<eng::DefaultFocus>();
 
     eng::SceneObject& canvas = gameMenu.addChild("GameCanvas");
     canvas.addComponent<eng::Canvas>();

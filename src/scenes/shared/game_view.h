@@ -26,5 +26,9 @@ struct GameView {
     InterfaceHoverProbe* hoverProbe = nullptr;
 };
 
+// The glow under the piece the keys hold (KeyboardPieces::highlight), for either board's
+// pieces, under `parent`; hidden.
+eng::SceneObject& addPieceHighlight(eng::SceneObject& parent);
+
 // Builds the game view as roots and children of `scene`, wired and ready for a board.
 GameView buildGameView(eng::Scene& scene);

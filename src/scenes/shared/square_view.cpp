@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "board/draggable_piece.h"
+#include "board/keyboard_pieces.h"
 #include "board/square/square_board.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/keyboard_focus.h"
 
 namespace {
 
@@ -20,10 +22,12 @@ constexpr float previewDepth = 100, backdropDepth = 200;
 // The whole picture under the pieces is a faint guide, not the answer.
 constexpr eng::Color previewTint{1, 1, 1, 0.12f};
 constexpr int looseSortingOrder = 30;
-// The ground is a soft vertical shade; at the smallest backdrop scale of the screen shapes
+// The ground is a soft vertical shade over the chosen backdrop, which shows through it and
+// keeps the plain square pieces clear of it; at the smallest ground scale of the screen shapes
 // (1.13) it still covers a board camera of size 12.
 constexpr int groundPixels = 256;
 constexpr float groundUnits = 21.3f;
+constexpr float groundOpacity = 0.4f;
 constexpr eng::Color groundTop{0.20f, 0.23f, 0.30f, 1}, groundBottom{0.11f, 0.12f, 0.17f, 1};
 
 std::shared_ptr<eng::Sprite> groundSprite() {
@@ -34,7 +38,8 @@ std::shared_ptr<eng::Sprite> groundSprite() {
             const eng::Color c{groundBottom.r + (groundTop.r - groundBottom.r) * t,
                                groundBottom.g + (groundTop.g - groundBottom.g) * t,
                                groundBottom.b + (groundTop.b - groundBottom.b) * t, 1};
-            const uint8_t texel[4] = {eng::toByte(c.r), eng::toByte(c.g), eng::toByte(c.b), 255};
+            const uint8_t texel[4] = {eng::toByte(c.r), eng::toByte(c.g), eng::toByte(c.b),
+                                      eng::toByte(groundOpacity)};
             for (int x = 0; x < groundPixels; ++x)
                 std::copy(texel, texel + 4, rgba + (std::size_t(y) * groundPixels + x) * 4);
         }
@@ -69,5 +74,11 @@ SquareBoard& buildSquareBoard(const GameView& view) {
     template_.board = &board;
     board.piecePrefab = &template_;
     piece.setActive(false);
+
+    auto& keys = object.addComponent<KeyboardPieces>();
+    keys.board = &board;
+    keys.view = view.view;
+    keys.highlight = &addPieceHighlight(object);
+    object.addComponent<eng::DefaultFocus>();
     return board;
 }
