@@ -2,7 +2,7 @@
 # Builds the browser game (scripts/web.sh) and runs its tests in headless Chromium: the pinned
 # playwright-core of tests/web/package-lock.json is installed from the npm registry into
 # tests/web/node_modules, and node's test runner runs tests/web/game/. The screenshots of the
-# gallery, a board, the completion menu and the Arabic gallery go to build-web/shots.
+# gallery, a board, a zoomed board, the completion menu and the Arabic gallery go to build-web/shots.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${WEB_BUILD_DIR:-$root/build-web}"

@@ -277,6 +277,26 @@ TEST_F(CompletionTest, TheNextButtonLeadsOnUpToPicture38) {
     }
 }
 
+// A host that cannot set a wallpaper (a browser) hides its button: the other small buttons stand
+// evenly across the card's middle, as the four did.
+TEST_F(CompletionTest, TheSmallButtonsCloseUpWithoutTheWallpaperButton) {
+    open();
+    finishAt(5, 30);
+    const std::string card = "MenuCanvas/puzzleDoneMenu/Card/";
+    auto x = [&](const char* button) {
+        return object(card + button).getComponent<eng::RectTransform>()->anchoredPosition.x;
+    };
+    step();
+    EXPECT_FLOAT_EQ(x("SaveButton") + x("StatisticsButton"), 0);
+    EXPECT_FLOAT_EQ(x("ShareButton") + x("WallpaperButton"), 0);
+    const float step4 = x("ShareButton") - x("SaveButton");
+    object(card + "WallpaperButton").setActive(false);
+    step();
+    EXPECT_FLOAT_EQ(x("ShareButton"), 0);
+    EXPECT_FLOAT_EQ(x("SaveButton"), -step4);
+    EXPECT_FLOAT_EQ(x("StatisticsButton"), step4);
+}
+
 TEST_F(CompletionTest, NextPicksTheFollowingPictureWithItsLockTest) {
     const struct {
         const char* state;

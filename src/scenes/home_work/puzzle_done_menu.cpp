@@ -18,6 +18,8 @@ constexpr float codeRowY = 140;
 constexpr eng::Vec2 timeBoxSize{380, 170};
 constexpr float timesY = -10;
 constexpr eng::Vec2 smallButtonSize{200, 100};
+// The step along the row of the small buttons.
+constexpr float smallButtonStep = 210;
 constexpr eng::Color newBestFill{0.27f, 0.72f, 0.42f, 1};
 // The middle of the column of the ways on, and the step between its buttons.
 constexpr float buttonsY = -467.5f, buttonStep = 137.5f;
@@ -36,25 +38,30 @@ class KeepSquare : public eng::Behaviour {
     std::string_view typeName() const override { return "KeepSquare"; }
 };
 
-// The column of the ways on (next, again, close): the buttons on show stand one under another,
-// centred where the three stand, so a hidden one (no next picture after the own photo or a
-// quick start) leaves no gap.
-class ButtonColumn : public eng::Behaviour {
+// A line of buttons (the column of the ways on, the row of the small buttons): the buttons on
+// show stand one after another, centred where all of them stand, so a hidden one (no next
+// picture after the own photo or a quick start, no wallpaper in a browser) leaves no gap.
+class ButtonLine : public eng::Behaviour {
   public:
     std::vector<eng::Handle<eng::RectTransform>> buttons;
-    float centreY = 0, step = 0;
+    // The line's middle and the step from one button to the next: down a column, or rightwards
+    // along a row.
+    float centre = 0, step = 0;
+    bool row = false;
     void onUpdate() override {
         int shownCount = 0;
         for (const auto& b : buttons)
             shownCount += b && b->gameObject().activeSelf();
-        float y = centreY + float(shownCount - 1) / 2 * step;
+        float at = centre - float(shownCount - 1) / 2 * step;
         for (const auto& b : buttons) {
             if (!b || !b->gameObject().activeSelf()) continue;
-            if (b->anchoredPosition.y != y) b->anchoredPosition = {b->anchoredPosition.x, y};
-            y -= step;
+            const eng::Vec2 was = b->anchoredPosition;
+            const eng::Vec2 place = row ? eng::Vec2{at, was.y} : eng::Vec2{was.x, -at};
+            if (was != place) b->anchoredPosition = place;
+            at += step;
         }
     }
-    std::string_view typeName() const override { return "ButtonColumn"; }
+    std::string_view typeName() const override { return "ButtonLine"; }
 };
 
 eng::Text& timeBox(eng::SceneObject& card, std::string name, const char* key, float x) {
@@ -137,19 +144,24 @@ void buildPuzzleDoneMenu(eng::SceneObject& menuCanvas, MainMenuControl& control)
     eng::SceneObject& close = kit::labelledButton(
         card, "CloseMenuButton", "CLOSE", {0, buttonsY - buttonStep}, kit::secondaryLook, control,
         kit::call(control, &MainMenuControl::completion, &Completion::ClosePuzzleDoneMenu));
-    auto& column = card.addComponent<ButtonColumn>();
+    auto& column = card.addComponent<ButtonLine>();
     column.buttons = {&kit::rectOf(next), &kit::rectOf(again), &kit::rectOf(close)};
-    column.centreY = buttonsY;
+    column.centre = -buttonsY;
     column.step = buttonStep;
 
-    smallButton(card, "SaveButton", "SAVE", -315, control,
-                kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::MoveImageToGalery));
-    smallButton(card, "ShareButton", "SHARE", -105, control,
-                kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenShareMore));
-    smallButton(
-        card, "WallpaperButton", "WALLPAPER", 105, control,
+    auto& row = card.addComponent<ButtonLine>();
+    row.row = true;
+    row.step = smallButtonStep;
+    auto add = [&](const char* name, const char* key, kit::Action action) {
+        const float x = (float(row.buttons.size()) - 1.5f) * smallButtonStep;
+        row.buttons.push_back(&kit::rectOf(smallButton(card, name, key, x, control, action)));
+    };
+    add("SaveButton", "SAVE",
+        kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::MoveImageToGalery));
+    add("ShareButton", "SHARE",
+        kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::OpenShareMore));
+    add("WallpaperButton", "WALLPAPER",
         kit::call(control, &MainMenuControl::ownPictures, &OwnPictures::WallpaperFromPicture));
-    smallButton(
-        card, "StatisticsButton", "STATISTICS", 315, control,
+    add("StatisticsButton", "STATISTICS",
         kit::call(control, &MainMenuControl::statistics, &StatisticsPanel::ShowPictureStatistics));
 }

@@ -101,6 +101,24 @@ async function touchDrag(page, from, to, steps = 12) {
   await session.detach();
 }
 
+// Two fingers moving apart from `middle` (or together, for a `to` below `from`): their distance
+// from the middle goes from `from` to `to` CSS pixels, left and right of it.
+async function touchPinch(page, middle, from, to, steps = 10) {
+  const session = await page.context().newCDPSession(page);
+  const points = (half) => [
+    { x: middle.x - half, y: middle.y, id: 1, radiusX: 4, radiusY: 4, force: 1 },
+    { x: middle.x + half, y: middle.y, id: 2, radiusX: 4, radiusY: 4, force: 1 }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(from) });
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  for (let i = 1; i <= steps; ++i) {
+    await session.send('Input.dispatchTouchEvent',
+      { type: 'touchMove', touchPoints: points(from + (to - from) * i / steps) });
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+  }
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+}
+
 async function touchTap(page, at) {
   await page.touchscreen.tap(at.x, at.y);
 }
@@ -111,4 +129,4 @@ function storageKept(page) {
 }
 
 module.exports = { phone, serveSite, launch, openGame, tile, run, dump, boardPieces, cssPoint,
-  touchDrag, touchTap, storageKept };
+  touchDrag, touchPinch, touchTap, storageKept };

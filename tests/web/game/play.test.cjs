@@ -125,12 +125,32 @@ test('a puzzle saved on the way out continues after a reload with the same piece
     && Math.abs(p.y - p.homeY) < 1e-3).map((p) => p.name).sort();
   assert.equal(placed(left).length, 4);
   assert.deepEqual(placed(again), placed(left));
-  // The loose pieces lie where they were left, to the tenth the record keeps.
+  // The loose pieces lie where they were left, to the four decimals the record keeps.
   for (const piece of again) {
     const before = left.find((p) => p.name === piece.name);
-    assert.ok(Math.abs(piece.x - before.x) <= 0.051 && Math.abs(piece.y - before.y) <= 0.051,
+    assert.ok(Math.abs(piece.x - before.x) <= 1e-3 && Math.abs(piece.y - before.y) <= 1e-3,
       `${piece.name} moved from ${before.x}, ${before.y} to ${piece.x}, ${piece.y}`);
   }
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('two fingers spread apart zoom the board in, and the fit button shows the whole table '
+  + 'again', async () => {
+  const { context, page } = await newPhone();
+  await web.openGame(page, server.origin, picture);
+  await startNinePieces(page);
+  const size = async () => field(await web.dump(page), 'gameMenu', 'camera').orthographicSize;
+  const whole = await size();
+  await web.touchPinch(page, { x: 195, y: 422 }, 30, 120);
+  await web.run(page, 'wait 0.2');
+  const near = await size();
+  // On 9 pieces the view stops at about three pieces across the screen, well before 4 times.
+  assert.ok(near < whole * 0.8, `the view's half height went from ${whole} to ${near}`);
+  assert.equal(web.boardPieces(await web.dump(page)).length, 9);
+  await page.screenshot({ path: path.join(shots, 'board-zoomed.png') });
+  await web.run(page, 'click gameMenu/GameCanvas/TopBar/FitViewButton\nwait 0.2');
+  assert.equal(await size(), whole);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
