@@ -77,7 +77,8 @@ struct WorldItem {
 
 const MeshFilter* meshFilterOf(const SceneObject& o) {
     for (const auto& part : o.components())
-        if (typeid(*part) == typeid(MeshFilter)) return static_cast<const MeshFilter*>(part.get());
+        if (const Component& c = *part; typeid(c) == typeid(MeshFilter))
+            return static_cast<const MeshFilter*>(part.get());
     return nullptr;
 }
 

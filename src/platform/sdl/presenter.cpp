@@ -27,6 +27,7 @@ std::string rendererName(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
 // A name in a space-separated extension list.
 bool listed(const char* list, const char* name) {
     const size_t n = std::strlen(name);
@@ -34,6 +35,7 @@ bool listed(const char* list, const char* name) {
         if ((at == list || at[-1] == ' ') && (at[n] == ' ' || at[n] == '\0')) return true;
     return false;
 }
+#endif
 
 } // namespace
 

@@ -101,7 +101,7 @@ namespace {
 void outerCanvases(const SceneObject& o, std::vector<Canvas*>& out) {
     if (!o.activeSelf()) return;
     for (const auto& part : o.components())
-        if (typeid(*part) == typeid(Canvas)) {
+        if (const Component& c = *part; typeid(c) == typeid(Canvas)) {
             auto* canvas = static_cast<Canvas*>(part.get());
             if (canvas->enabled) out.push_back(canvas);
             return;
