@@ -253,8 +253,10 @@ void DragInWindow(benchmark::State& state) {
         const std::optional<SDL_Point> piece = play.loosePiece();
         if (!piece) return state.SkipWithError("no loose piece in view");
         const SDL_Point at = play.onScreen(*piece);
-        std::vector<std::string> commands{"mousemove",  "--sync",    number(at.x),
-                                          number(at.y), "mousedown", "1"};
+        // No --sync: where the pointer already stands, xdotool's wait for it to move polls
+        // every 30 ms through the whole drag.
+        std::vector<std::string> commands{"mousemove", number(at.x), number(at.y), "sleep",
+                                          "0.1",       "mousedown",  "1"};
         const int steps = int(2.0 / motionInterval);
         for (int i = 1; i <= steps; ++i) {
             const double dx = 40 * std::sin(double(i) * 0.05);
