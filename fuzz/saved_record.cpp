@@ -5,6 +5,7 @@
 #include "progress/saved_record.h"
 
 #include "board/board_spec.h"
+#include "board/board_view.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "board/square/square_board.h"
@@ -54,6 +55,12 @@ struct LiveBoard {
         sprite = eng::Sprite::whole(texture);
     }
 
+    // A board starts with the whole table in view (a continued one without a saved view too).
+    void showWholeTable(Board& board) {
+        view.view->boardInPlay = [&board] { return &board; };
+        view.view->FitView();
+    }
+
     // Placed, or where a press can reach it.
     void checkReachable(Board& board, const std::vector<eng::Handle<DraggablePiece>>& pieces) {
         const eng::Camera& camera = view.board->camera();
@@ -78,12 +85,14 @@ struct LiveBoard {
             view.board->restore(spec, sprite, *saved);
         else
             view.board->startNew(spec, sprite);
+        showWholeTable(*view.board);
         checkReachable(*view.board, view.board->pieces());
         engine.step(1.0 / 60);
 
         // The square board reads any list: the cells it lacks start loose.
         spec.side = 3;
         square->restore(spec, sprite, readPieceList(record));
+        showWholeTable(*square);
         checkReachable(*square, square->pieces());
         check(square->pieces().size() == 9);
         square->end();

@@ -1,30 +1,24 @@
 #pragma once
 // The host activity of the browser game: what the phone's activity does, done the way a page
-// can. No ads are shown and no data leaves the machine: a rewarded video is the desktop's short
-// interlude, analytics are lines in a file of the data folder, store and share links open in a
-// new tab, the player's own photo comes from the page's file input (the camera on a phone), a
+// can (what every host answers alike is ContractHost's). Store and share links open in a new
+// tab, the player's own photo comes from the page's file input (the camera on a phone), a
 // saved picture is a download and sharing it uses the system's share sheet where the browser
 // has one. A page cannot set the wallpaper: that button is hidden.
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/contract_host.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_object.h"
-#include "platform/system/host.h"
 
 namespace eng {
 class Engine;
 }
 
-class WebHost : public eng::HostActivity {
+class WebHost : public ContractHost {
   public:
-    // Throws eng::HostError for a method that is not in the contract and for arguments a
-    // method cannot use.
-    void call(std::string_view method, std::span<const eng::HostArg> args) override;
-
     // The page's file input gave this file.
     void picturePicked(const std::string& file);
     // Hides what a page cannot do (the wallpaper button) once the scene that has it is built;
@@ -32,10 +26,12 @@ class WebHost : public eng::HostActivity {
     void hideUnavailable(eng::Engine& engine);
 
   private:
-    void reportEvent(std::string_view method, std::span<const eng::HostArg> args);
-    void openConfigured(std::string_view method);
-    void savePicture(std::span<const eng::HostArg> args);
-    void sharePicture(std::span<const eng::HostArg> args);
+    std::string_view place() const override { return "in the browser"; }
+    void openAddress(std::string_view method, const std::string& address) override;
+    void pickImage() override;
+    void savePicture(PictureToSave picture) override;
+    void sharePicture(const std::string& name) override;
+    void setWallpaper(const std::string& file) override;
 
     // The last picture saved under each name, for sharing it.
     std::map<std::string, std::vector<uint8_t>, std::less<>> saved;
