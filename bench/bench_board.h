@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "board/board_spec.h"
+#include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/pointer_input.h"
 #include "scenes/shared/game_view.h"
 
 namespace bench {
@@ -37,5 +40,32 @@ inline GameView generateBoard(eng::Engine& engine, int n) {
     view.board->startNew(spec, eng::Sprite::whole(patternPicture()));
     return view;
 }
+
+// A piece put in the board's middle and held by the pointer, then moved one pointer motion at a
+// time, to one side and the other, as the drag benchmarks time it.
+class HeldPiece {
+  public:
+    HeldPiece(eng::Engine& engine, const JigsawBoard& board, DraggablePiece& piece)
+        : engine(engine) {
+        input.install(engine);
+        piece.transform().setPosition({0, 0, -1});
+        at = board.camera().worldToScreenPoint({0, 0, -1}).xy();
+        input.press(at);
+        engine.step(1.0 / 60);
+    }
+    // One motion and the frame it makes.
+    void move() {
+        dx = -dx;
+        input.move(at + eng::Vec2{dx, 12});
+        engine.step(1.0 / 60);
+    }
+    bool held() const { return input.dragging(); }
+
+  private:
+    eng::Engine& engine;
+    eng::PointerInput input;
+    eng::Vec2 at;
+    float dx = 20;
+};
 
 } // namespace bench

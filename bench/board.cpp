@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench_board.h"
 #include "board/board_spec.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
@@ -11,7 +12,6 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/pointer_input.h"
 #include "scenes/shared/game_view.h"
 
 namespace {
@@ -59,20 +59,10 @@ BENCHMARK(GeneratePuzzle)
 void DragFrame(benchmark::State& state) {
     BenchBoard board(false);
     board.generate(16);
-    eng::PointerInput input;
-    input.install(board.engine);
-    DraggablePiece& piece = *board.view.board->pieces()[100];
-    piece.transform().setPosition({0, 0, -1});
-    const eng::Vec2 at = board.view.board->camera().worldToScreenPoint({0, 0, -1}).xy();
-    input.press(at);
-    board.engine.step(1.0 / 60);
-    float dx = 20;
-    for (auto _ : state) {
-        dx = -dx;
-        input.move(at + eng::Vec2{dx, 12});
-        board.engine.step(1.0 / 60);
-    }
-    if (board.engine.findObjectsOfType<DraggablePiece>().size() != 256 || !input.dragging())
+    bench::HeldPiece held(board.engine, *board.view.board, *board.view.board->pieces()[100]);
+    for (auto _ : state)
+        held.move();
+    if (board.engine.findObjectsOfType<DraggablePiece>().size() != 256 || !held.held())
         state.SkipWithError("the drag did not take place");
 }
 BENCHMARK(DragFrame)->Unit(benchmark::kMicrosecond);

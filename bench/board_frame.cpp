@@ -18,7 +18,6 @@
 #include "platform/scene/engine.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
-#include "platform/ui/pointer_input.h"
 #include "scenes/shared/game_view.h"
 
 namespace {
@@ -54,20 +53,10 @@ void DraggedBoardFrame(benchmark::State& state) {
     SDL_Init(0);
     {
         DrawnBoard board(n);
-        eng::PointerInput input;
-        input.install(board.engine);
-        DraggablePiece& piece = *board.view.board->pieces()[0];
-        piece.transform().setPosition({0, 0, -1});
-        const eng::Vec2 at = board.view.board->camera().worldToScreenPoint({0, 0, -1}).xy();
-        input.press(at);
-        board.engine.step(1.0 / 60);
-        float dx = 20;
-        for (auto _ : state) {
-            dx = -dx;
-            input.move(at + eng::Vec2{dx, 12});
-            board.engine.step(1.0 / 60);
-        }
-        if (!input.dragging()) state.SkipWithError("the drag did not take place");
+        bench::HeldPiece held(board.engine, *board.view.board, *board.view.board->pieces()[0]);
+        for (auto _ : state)
+            held.move();
+        if (!held.held()) state.SkipWithError("the drag did not take place");
         state.counters["vertices"] = double(board.vertices);
         state.counters["pieces"] = double(n * n);
         state.SetLabel(board.window.rendererName());

@@ -3,6 +3,7 @@
 // knows boards only through this interface: it starts or restores a board from a spec, writes
 // the board's record when it saves, asks for hints and filters, and hears of snaps and the
 // completion through BoardEvents. A board keeps no clock; the play session does.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
 
+class DraggablePiece;
 namespace eng {
 struct Sprite;
+template <class T> class Handle;
 } // namespace eng
 
 // Where a board's saved puzzle and its records live in the store. Each board keeps its own, so
@@ -40,6 +43,12 @@ struct BoardRecordKeys {
 struct BoardTable {
     eng::Vec2 half;
     float pieceSize = 1;
+
+    // A point of the table: finite and within its sides (a saved place outside is none).
+    bool holds(eng::Vec2 p) const {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= half.x &&
+               std::fabs(p.y) <= half.y;
+    }
 };
 
 class Board {
@@ -61,6 +70,8 @@ class Board {
     virtual std::string record() const = 0;
     virtual const BoardRecordKeys& recordKeys() const = 0;
 
+    // Every piece of the board, in the record's order.
+    virtual const std::vector<eng::Handle<DraggablePiece>>& pieces() const = 0;
     virtual int pieceCount() const = 0;
     virtual int piecesPlaced() const = 0;
     bool complete() const { return pieceCount() > 0 && piecesPlaced() >= pieceCount(); }
@@ -84,6 +95,16 @@ class Board {
     // A piece is being dragged; carryDragged moves it by `delta` (the view scrolled under it).
     virtual bool pieceDragged() const = 0;
     virtual void carryDragged(eng::Vec2 delta) = 0;
+
+    // The player's moves (a drag, a turn, a snap, a Spread), the latest taken back one step at a
+    // time, and made again: a snap taken back leaves its place for where the piece was picked
+    // up. Snaps and flights under way end first. Not while the pointer holds a piece, nor once
+    // the puzzle is complete; the record follows each step, and a step made again that places
+    // the last piece completes the puzzle. True when a piece moved.
+    virtual bool canUndo() = 0;
+    virtual bool canRedo() = 0;
+    virtual bool undo() = 0;
+    virtual bool redo() = 0;
 
   protected:
     ~Board() = default;

@@ -83,6 +83,24 @@ void BoardView::panBy(eng::Vec2 delta) {
     apply(centre() + delta, halfHeight());
 }
 
+void BoardView::centreOn(eng::Vec2 middle) {
+    apply(middle, halfHeight());
+}
+
+eng::Rect BoardView::playArea() const {
+    if (!camera) return {};
+    const float half = halfHeight(), halfWidth = half * camera->aspect();
+    const eng::Vec2 c = centre();
+    const float bottom = c.y - half + 2 * half * bottomBarShare;
+    const float top = c.y + half - 2 * half * topBarShare;
+    return {c.x - halfWidth, bottom, 2 * halfWidth, std::max(0.f, top - bottom)};
+}
+
+// The play area's middle lies off the view's by the bars' difference.
+eng::Vec2 BoardView::middleShowing(eng::Vec2 point) const {
+    return point - eng::Vec2{0, (bottomBarShare - topBarShare) * halfHeight()};
+}
+
 void BoardView::ZoomIn() {
     zoomAbout(screenCentre(), 1 / keyZoom);
 }

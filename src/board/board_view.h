@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "platform/base/geometry.h"
 #include "platform/base/math.h"
 #include "platform/render/camera.h"
 #include "platform/scene/behaviour.h"
@@ -46,8 +47,13 @@ class BoardView : public eng::Behaviour {
     // Zooms about a screen point, which keeps the world point under it: `factor` below 1 comes
     // nearer. Within the limits.
     void zoomAbout(eng::Vec2 screenPoint, float factor);
-    // Moves the view's middle by `delta` world units, within the table.
+    // Moves the view's middle by `delta` world units, or to `middle`, within the table.
     void panBy(eng::Vec2 delta);
+    void centreOn(eng::Vec2 middle);
+    // The part of the table the player sees, between the bars, in world units.
+    eng::Rect playArea() const;
+    // The view's middle that shows `point` in the middle of the play area, at this zoom.
+    eng::Vec2 middleShowing(eng::Vec2 point) const;
     // Half the height the view shows, and its middle.
     float halfHeight() const;
     eng::Vec2 centre() const;

@@ -35,6 +35,46 @@ void DraggablePiece::switchOffHitArea() {
     if (auto* box = getComponent<eng::BoxCollider2D>()) box->enabled = false;
 }
 
+void DraggablePiece::switchOnHitArea() {
+    if (auto* box = getComponent<eng::BoxCollider>()) box->enabled = true;
+    if (auto* box = getComponent<eng::BoxCollider2D>()) box->enabled = true;
+}
+
+PiecePose DraggablePiece::pose() const {
+    const eng::Transform& t = transform();
+    return {t.position(), t.eulerAngles().z, inPlace};
+}
+
+// A piece snapping or flying home lies on its place, upright, once the move ends.
+PiecePose DraggablePiece::restingPose() const {
+    if (isSnapping || isFlying) return {home, 0, true};
+    return pose();
+}
+
+// A move of another piece still in hand (the keys chose this one meanwhile) ends where that
+// piece lies.
+void DraggablePiece::startMove() {
+    MoveHistory& history = board->pieceTable().history;
+    if (const PieceMove* other = history.inHand(); other && other->piece != index) {
+        const auto& all = board->pieces();
+        const auto at = size_t(other->piece);
+        if (at < all.size() && all[at]) history.end(all[at]->restingPose());
+    }
+    history.begin(index, pose());
+}
+
+// The keys may carry or turn a piece again after its drop, without a new lift.
+void DraggablePiece::keepMoveInHand() {
+    const PieceMove* inHand = board->pieceTable().history.inHand();
+    if (!inHand || inHand->piece != index) startMove();
+}
+
+void DraggablePiece::endMove() {
+    MoveHistory& history = board->pieceTable().history;
+    if (const PieceMove* inHand = history.inHand(); inHand && inHand->piece == index)
+        history.end(restingPose());
+}
+
 void DraggablePiece::carry(eng::Vec2 delta) {
     eng::Transform& t = transform();
     t.setPosition(t.position() + eng::Vec3{delta, 0});
@@ -46,6 +86,7 @@ bool DraggablePiece::movable() const {
 }
 
 void DraggablePiece::lift() {
+    startMove();
     board->piecePressed();
     PieceTable& table = board->pieceTable();
     eng::Transform& t = transform();
@@ -57,12 +98,14 @@ void DraggablePiece::lift() {
 }
 
 void DraggablePiece::carryTo(eng::Vec2 target) {
+    keepMoveInHand();
     eng::Transform& t = transform();
     lastOutside = t.position();
     t.setPosition({target, board->pieceTable().lastZ});
 }
 
 void DraggablePiece::tap() {
+    keepMoveInHand();
     if (board->pieceTable().rotate) {
         turn = (turn + 1) % int(rotations.size());
         transform().setLocalEulerAngles(rotations[size_t(turn)]);
@@ -73,6 +116,7 @@ void DraggablePiece::tap() {
 
 void DraggablePiece::drop() {
     board->pieceDropped(*this);
+    endMove();
 }
 
 void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
@@ -80,6 +124,7 @@ void DraggablePiece::onPointerDown(const eng::PointerEvent& e) {
     dragged = false;
     offset = transform().position() - board->pointerInWorld(e.position);
     lift();
+    board->pieceTable().held = this;
 }
 
 // Over the interface the piece goes back to where it was before the latest step that followed
@@ -103,6 +148,7 @@ void DraggablePiece::onEndDrag(const eng::PointerEvent&) {
 
 // A tap is a release with no drag since the press.
 void DraggablePiece::onPointerUp(const eng::PointerEvent&) {
+    if (board && board->pieceTable().held.get() == this) board->pieceTable().held = nullptr;
     if (dragged || !movable()) return;
     PieceTable& table = board->pieceTable();
     if (table.selected.get() != this) {
@@ -112,12 +158,17 @@ void DraggablePiece::onPointerUp(const eng::PointerEvent&) {
     tap();
 }
 
+// The pointer left the window: the piece stays where the drag had it, and that is the move.
 void DraggablePiece::onPointerCancel() {
-    if (board && board->pieceTable().dragged.get() == this) board->pieceTable().dragged = nullptr;
+    if (!board) return;
+    PieceTable& table = board->pieceTable();
+    if (table.dragged.get() == this) table.dragged = nullptr;
+    if (table.held.get() == this) table.held = nullptr;
+    endMove();
 }
 
 void DraggablePiece::snapHome(eng::Vec3 place) {
-    startRoutine(snapRoutine(place), "MoveInPlace");
+    moveRoutine = startRoutine(snapRoutine(place), "MoveInPlace");
 }
 
 eng::Routine DraggablePiece::snapRoutine(eng::Vec3 place) {
@@ -139,7 +190,7 @@ void DraggablePiece::endSnap() {
 
 void DraggablePiece::flyHome(const Flight& flight) {
     if (!gameObject().activeInHierarchy()) return;
-    startRoutine(flightRoutine(flight), "FlyHome");
+    moveRoutine = startRoutine(flightRoutine(flight), "FlyHome");
 }
 
 // Both speeds make the flight and the turn last about a second: the speed is the distance, the
@@ -172,6 +223,17 @@ eng::Routine DraggablePiece::flightRoutine(Flight flight) {
 void DraggablePiece::endFlight() {
     isFlying = false;
     board->flightEnded(*this);
+}
+
+void DraggablePiece::finishMove() {
+    if (!isSnapping && !isFlying) return;
+    moveRoutine.stop();
+    if (!board) {
+        isSnapping = isFlying = false;
+        return;
+    }
+    if (isSnapping) endSnap();
+    if (isFlying) endFlight();
 }
 
 void DraggablePiece::onDisable() {

@@ -4,7 +4,8 @@
 // does (snap onto it, or fly home and be placed) and where a flight ends are its board's rules
 // (PieceBoard); the moves themselves are the piece's: the lift, the carry, the tap, the drop,
 // the snap and the flight home. The pointer makes them through the pointer hooks, the keys
-// through KeyboardPieces, with the same rules. Dumps list the behaviour under its board's name
+// through KeyboardPieces, with the same rules. Each move the player makes, from the lift to the
+// drop, goes into the board's history as one step. Dumps list the behaviour under its board's name
 // for it (`PeiceScript` on the jigsaw board, `PuzzleDragScript` on the square board).
 #include <array>
 
@@ -37,6 +38,8 @@ class DraggablePiece : public eng::Behaviour {
 
     // Set by the board that makes the piece (on its template).
     eng::Handle<PieceBoard> board;
+    // Its place in the board's piece list.
+    int index = 0;
     // The place on the finished board, in the world, at the depth of a placed piece.
     eng::Vec3 home;
     // Index into rotations of the piece's turn.
@@ -59,8 +62,15 @@ class DraggablePiece : public eng::Behaviour {
     void flyHome(const Flight& flight);
     bool snapping() const { return isSnapping; }
     bool flying() const { return isFlying; }
-    // The piece takes no more pointer events.
+    // A snap or a flight under way ends now, with the piece where it would have ended.
+    void finishMove();
+    // The piece takes no more pointer events; or takes them again.
     void switchOffHitArea();
+    void switchOnHitArea();
+
+    // Where the piece lies now, and where it lies once its snap or flight home has ended.
+    PiecePose pose() const;
+    PiecePose restingPose() const;
     // The view scrolled under the dragged piece: it keeps its place under the pointer.
     void carry(eng::Vec2 delta);
 
@@ -88,6 +98,11 @@ class DraggablePiece : public eng::Behaviour {
     std::string_view typeName() const override;
 
   private:
+    // The history's step of a move: from where the piece lies at its start (its lift, or the
+    // first carry or tap after a drop), to where it rests at its drop.
+    void startMove();
+    void keepMoveInHand();
+    void endMove();
     eng::Routine snapRoutine(eng::Vec3 place);
     eng::Routine flightRoutine(Flight flight);
     void endSnap();
@@ -101,4 +116,5 @@ class DraggablePiece : public eng::Behaviour {
     bool dragged = false;
     bool isSnapping = false;
     bool isFlying = false;
+    eng::RoutineHandle moveRoutine;
 };

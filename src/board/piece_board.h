@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/move_history.h"
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -17,6 +18,8 @@ struct PieceTable {
     eng::Handle<DraggablePiece> selected;
     // The piece under a drag now, if any.
     eng::Handle<DraggablePiece> dragged;
+    // The piece the pointer holds, from its press to its release.
+    eng::Handle<DraggablePiece> held;
     // Depth of the last pressed piece: each press brings a piece nearer than all others (the
     // camera looks towards increasing depth).
     float lastZ = -1;
@@ -26,6 +29,8 @@ struct PieceTable {
     int total = 0;
     // Elapsed time of the snaps under way.
     float snapClock = 0;
+    // The player's moves on the board, to take back and make again.
+    MoveHistory history;
 };
 
 // The behaviour of a board that holds pieces.
@@ -34,7 +39,7 @@ class PieceBoard : public eng::Behaviour {
     // The behaviour type name the board's pieces carry in dumps.
     virtual std::string_view pieceTypeName() const = 0;
     virtual PieceTable& pieceTable() = 0;
-    // Every piece of the live board, placed or loose.
+    // Every piece of the live board, placed or loose, in the board's order (its record's).
     virtual const std::vector<eng::Handle<DraggablePiece>>& pieces() const = 0;
     // The pointer's screen point as a world point on the board, and a world point on the screen.
     virtual eng::Vec3 pointerInWorld(eng::Vec2 screenPoint) const = 0;
@@ -55,4 +60,7 @@ class PieceBoard : public eng::Behaviour {
     virtual void flightEnded(DraggablePiece& piece) = 0;
     // A piece's snap onto its place ended, or was cut short.
     virtual void snapEnded(DraggablePiece& piece) = 0;
+    // A move taken back or made again puts a piece on its place at once, counted, or takes it
+    // off its place to lie loose again (uncounted, and taking the pointer).
+    virtual void setPlaced(DraggablePiece& piece, bool placed) = 0;
 };

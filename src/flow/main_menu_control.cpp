@@ -25,6 +25,7 @@ MainMenuControl::MainMenuControl()
     : gallery(*this), unlock(*this, picked, gallery, stack),
       choice(*this, screens, picked, choices, stack, unlock, backdrop), options(stack, backdrop),
       play(*this, screens, picked, choices, stack, gallery, choice, options, backdrop),
+      undoRedo(play, stack, screens),
       completion(*this, screens, picked, stack, gallery, choice, play), notice(stack),
       ownPictures(*this, picked, stack, choice, unlock, gallery, play, notice),
       settings(screens, stack), prompts(stack), links(notice), codeShare(*this),
@@ -65,6 +66,7 @@ MainMenuControl::MainMenuControl()
     registerPart(choice);
     registerPart(options);
     registerPart(play);
+    registerPart(undoRedo);
     registerPart(completion);
     registerPart(notice);
     registerPart(ownPictures);
@@ -140,6 +142,7 @@ void MainMenuControl::onUpdate() {
     unlock.followVideo();
     backdrop.followWindow(screens.gameMenu.get());
     play.tellScreen();
+    undoRedo.followBoard();
     settings.followFullscreen();
 }
 

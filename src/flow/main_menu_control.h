@@ -7,6 +7,7 @@
 //   backdrop    the backdrop behind the board
 //   options     the play screen's options: filters, preview, restart
 //   play        the play screen: starting, continuing, the clock, saving, leaving
+//   undoRedo    the player's moves taken back and made again
 //   completion  the end of a puzzle and its records
 //   notice      the message about what the game asked of the desktop, and what is missing
 //   ownPictures the player's own photo, and pictures taken out of the game
@@ -40,6 +41,7 @@
 #include "flow/screens.h"
 #include "flow/settings_menu.h"
 #include "flow/statistics_panel.h"
+#include "flow/undo_redo.h"
 #include "flow/unlock.h"
 #include "platform/scene/behaviour.h"
 
@@ -60,6 +62,7 @@ class MainMenuControl : public eng::Behaviour {
     PuzzleChoice choice;
     PlayOptions options;
     Play play;
+    UndoRedo undoRedo;
     Completion completion;
     OutsideNotice notice;
     OwnPictures ownPictures;
@@ -74,7 +77,8 @@ class MainMenuControl : public eng::Behaviour {
     void onStart() override;
     // The game clock follows the frame, the watch-video panel the host's videos; a window grown
     // wider than the backdrop on show was cut for gets the backdrop again; the screen learns
-    // whether a puzzle is being played, and the fullscreen switch follows the window.
+    // whether a puzzle is being played, the fullscreen switch follows the window, and the undo
+    // and redo buttons follow the board.
     void onUpdate() override;
     // Off the screen, no puzzle is being played.
     void onDisable() override;

@@ -1,4 +1,5 @@
 // The game's executable, run headless as CI and bug reports run it.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <regex>
@@ -578,4 +579,71 @@ TEST_F(HeadlessRun, ASolvedPuzzleShowsItsTimeAndMarksItsTile) {
     EXPECT_EQ(field(after, tile + "/checkMark", "activeInHierarchy"), "true");
     EXPECT_EQ(field(after, tile + "/badge", "activeInHierarchy"), "true");
     EXPECT_EQ(field(after, tile + "/badge/Time", "text"), time);
+}
+
+// A scripted player snaps a piece, takes it back with Ctrl+Z and makes the move again with
+// Ctrl+Shift+Z: after each step the board, the placed count and the saved record in the store
+// say the same.
+TEST_F(HeadlessRun, AScriptedPlayerSnapsAPieceUndoesItAndRedoesIt) {
+    const char* assets = std::getenv("JIGSAW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    const std::string picture = std::string(assets) + "/Pictures/Set00/picture_10.jpg";
+    const std::vector<std::string> board{"--seed", "7", "--board", picture, "--pieces", "9"};
+    const auto start = folder / "start.json";
+    std::vector<std::string> args = board;
+    args.insert(args.end(), {"--script", script("wait 0.5\ndump " + start.string() + "\n")});
+    ASSERT_EQ(run(args).exitCode, 0);
+    float cameraSize = 0;
+    const auto pieces = piecesOf(readFile(start), cameraSize);
+    ASSERT_EQ(pieces.size(), 9u);
+    const DumpedPiece top = pieces.back(); // later pieces lie on top
+    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    const float homeX = float(cell(top.name[0], top.name[1]) - 1) * top.scale;
+    const float homeY = float(cell(top.name[3], top.name[2]) - 1) * top.scale;
+    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
+    auto pixel = [&](float x, float y) {
+        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
+               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
+    };
+
+    const struct {
+        const char* step;
+        const char* keys;
+        bool placed;
+    } steps[] = {
+        {"snap", "", true},
+        {"undo", "key ctrl+z\nwait 0.3\n", false},
+        {"redo", "key ctrl+z\nwait 0.3\nkey ctrl+shift+z\nwait 0.3\n", true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        std::filesystem::remove_all(folder / "data");
+        const auto after = folder / (std::string(s.step) + ".json");
+        args = board;
+        args.insert(args.end(), {"--script", script("wait 0.5\ndrag " + pixel(top.x, top.y) + " " +
+                                                    pixel(homeX, homeY) + " 12\nwait 0.5\n" +
+                                                    s.keys + "dump " + after.string() + "\n")});
+        ASSERT_EQ(run(args).exitCode, 0);
+        const auto now = piecesOf(readFile(after), cameraSize);
+        const auto moved = std::find_if(now.begin(), now.end(),
+                                        [&](const DumpedPiece& p) { return p.name == top.name; });
+        ASSERT_NE(moved, now.end());
+        const bool atHome = std::abs(moved->x - homeX) < 1e-3 && std::abs(moved->y - homeY) < 1e-3;
+        EXPECT_EQ(atHome, s.placed);
+        if (!s.placed) {
+            EXPECT_NEAR(moved->x, top.x, 1e-3) << "back where it was picked up";
+            EXPECT_NEAR(moved->y, top.y, 1e-3);
+        }
+
+        auto store = eng::SettingsStore::open(folder / "data" / "settings.db");
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getString("savedData42"), s.placed ? "1/9" : "0/9");
+        // The record keeps the piece where the board shows it.
+        const std::string record = store->getString("lastDificult42");
+        const std::regex entry(top.name + R"re(\*\(([-0-9.]+), ([-0-9.]+),)re");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(record, m, entry)) << record;
+        EXPECT_NEAR(std::stof(m[1]), moved->x, 1e-3);
+        EXPECT_NEAR(std::stof(m[2]), moved->y, 1e-3);
+    }
 }

@@ -13,6 +13,7 @@
 #include "flow/main_menu_control.h"
 #include "flow/slider_script.h"
 #include "platform/audio/audio.h"
+#include "platform/base/random.h"
 #include "platform/files/settings_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -36,6 +37,8 @@ class HomeWorkFixture : public ::testing::Test {
     TempFolder folder;
 
     void SetUp() override {
+        // Each case draws the numbers it would draw alone, whatever ran before it in the process.
+        eng::Random::seed(eng::Random::defaultSeed);
         eng::Screen::setSize(540, 960);
         auto audio = std::make_unique<eng::NullAudio>();
         sounds = audio.get();

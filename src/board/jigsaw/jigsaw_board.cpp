@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "board/jigsaw/board_scale.h"
+#include "board/piece_list.h"
 #include "board/spread.h"
 #include "board/stacking.h"
 #include "platform/base/format.h"
@@ -136,7 +137,7 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         const SavedPiece& entry = saved[i];
         DraggablePiece& piece = makePiece(cut[i]);
         eng::Transform& t = piece.transform();
-        if (entry.readable && inView(entry.position.xy())) {
+        if (entry.readable && table().holds(entry.position.xy())) {
             t.setPosition({entry.position.x, entry.position.y, scatterDepth});
             t.setLocalEulerAngles({0, 0, entry.rotation});
             // The next tap turns a restored piece a quarter on from its saved angle.
@@ -192,6 +193,7 @@ void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> n
     shared.rotate = spec.rotate;
     shared.lastZ = -1;
     shared.placed = 0;
+    shared.history.clear();
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
     // The board's own view, as a camera at the middle of the board sees it.
     const eng::Vec2 halfView{cam.orthographicSize * w / h, cam.orthographicSize};
@@ -217,8 +219,49 @@ void JigsawBoard::spread() {
     std::vector<DraggablePiece*> loose;
     for (const auto& piece : pieceList)
         if (piece && !piece->counted && !piece->flying()) loose.push_back(piece.get());
+    std::vector<PiecePose> before;
+    before.reserve(loose.size());
+    for (const DraggablePiece* piece : loose)
+        before.push_back(piece->pose());
     spreadOnTable(loose, tablePlan, scatterDepth);
+    recordStepOfMany(*this, loose, before);
     if (!loose.empty()) listener().progressMade();
+}
+
+bool JigsawBoard::canUndo() {
+    return canStepHistory(*this, HistoryWay::Back);
+}
+
+bool JigsawBoard::canRedo() {
+    return canStepHistory(*this, HistoryWay::Forward);
+}
+
+bool JigsawBoard::undo() {
+    return stepThrough(HistoryWay::Back);
+}
+
+bool JigsawBoard::redo() {
+    return stepThrough(HistoryWay::Forward);
+}
+
+bool JigsawBoard::stepThrough(HistoryWay way) {
+    if (!stepHistory(*this, way)) return false;
+    progressMade();
+    return true;
+}
+
+// A piece put on its place or taken off it by a step of the history: at once, no snap.
+void JigsawBoard::setPlaced(DraggablePiece& piece, bool placed) {
+    if (piece.counted == placed) return;
+    piece.counted = piece.inPlace = placed;
+    if (placed) {
+        settle(piece);
+        piece.switchOffHitArea();
+        shared.placed += 1;
+    } else {
+        piece.switchOnHitArea();
+        shared.placed -= 1;
+    }
 }
 
 void JigsawBoard::carryDragged(eng::Vec2 delta) {
@@ -235,6 +278,7 @@ DraggablePiece& JigsawBoard::makePiece(CutPiece& cut) {
     auto* filter = clone.getComponent<eng::MeshFilter>();
     if (!piece || !filter) throw std::logic_error("The piece template lacks its parts");
     piece->board = this;
+    piece->index = int(pieceList.size());
     const eng::Vec2 cell = cellPosition(spec.side, cut.x, cut.y);
     piece->home = {cell * boardScale, 0};
     clone.transform().setPosition({cell, createdDepth});
@@ -254,25 +298,11 @@ void JigsawBoard::clear() {
         piece->gameObject().setActive(false);
     }
     pieceList.clear();
+    shared.history.clear();
 }
 
 std::string JigsawBoard::record() const {
-    // "RRUA*(-10.5, -12.5, -1.0)*270/"
-    constexpr std::size_t typicalEntryLength = 32;
-    std::string text;
-    text.reserve(pieceList.size() * typicalEntryLength);
-    for (const auto& piece : pieceList) {
-        if (!piece) continue; // already destroyed: nothing left to restore
-        const eng::Transform& t = piece->transform();
-        text += pieceEntry(piece->gameObject().name, t.position(), t.eulerAngles().z);
-    }
-    return text;
-}
-
-bool JigsawBoard::inView(eng::Vec2 p) const {
-    const BoardTable whole = table();
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= whole.half.x &&
-           std::fabs(p.y) <= whole.half.y;
+    return recordOf(pieceList);
 }
 
 eng::Vec3 JigsawBoard::pointerInWorld(eng::Vec2 screenPoint) const {
@@ -317,6 +347,10 @@ void JigsawBoard::place(DraggablePiece& piece) {
     // A board being removed writes no record: the player may just have declined to keep it.
     const bool leaving = piece.gameObject().destroyRequested();
     if (leaving) return;
+    progressMade();
+}
+
+void JigsawBoard::progressMade() {
     listener().progressMade();
     if (shared.placed == shared.total) {
         eng::log("puzzleDone");

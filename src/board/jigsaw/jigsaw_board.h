@@ -12,6 +12,7 @@
 
 #include "board/board.h"
 #include "board/draggable_piece.h"
+#include "board/history_steps.h"
 #include "board/interface_hover_probe.h"
 #include "board/jigsaw/jigsaw_cut.h"
 #include "board/table_layout.h"
@@ -66,6 +67,10 @@ class JigsawBoard : public PieceBoard, public Board {
     void spread() override;
     bool pieceDragged() const override { return bool(shared.dragged); }
     void carryDragged(eng::Vec2 delta) override;
+    bool canUndo() override;
+    bool canRedo() override;
+    bool undo() override;
+    bool redo() override;
 
     // Every piece of the board, bottom row first, left to right.
     const std::vector<eng::Handle<DraggablePiece>>& pieces() const override { return pieceList; }
@@ -102,6 +107,7 @@ class JigsawBoard : public PieceBoard, public Board {
     void pieceDropped(DraggablePiece& piece) override { testPlace(piece); }
     void flightEnded(DraggablePiece& piece) override;
     void snapEnded(DraggablePiece& piece) override;
+    void setPlaced(DraggablePiece& piece, bool placed) override;
 
   private:
     BoardEvents& listener() { return events ? *events : static_cast<BoardEvents&>(silent); }
@@ -120,9 +126,11 @@ class JigsawBoard : public PieceBoard, public Board {
     // The piece is tested against its place, and snaps when it is near enough and unturned.
     void testPlace(DraggablePiece& piece);
     void place(DraggablePiece& piece);
+    // Saved, and on the last piece the completion follows.
+    void progressMade();
+    bool stepThrough(HistoryWay way);
     // Exactly on its place at depth 0, at the board's scale.
     void settle(DraggablePiece& piece);
-    bool inView(eng::Vec2 p) const;
 
     BoardEvents* events = nullptr;
     SilentBoardEvents silent;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "board/piece_list.h"
 #include "board/spread.h"
 #include "board/stacking.h"
 #include "platform/base/log.h"
@@ -142,7 +143,9 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     shared.lastZ = looseDepth;
     shared.placed = 0;
     shared.selected = nullptr;
+    shared.history.clear();
     hintFlying = false;
+    finishing = false;
     finishDone = false;
     choose(Filter::AllPieces);
     const auto w = float(eng::Screen::width()), h = float(eng::Screen::height());
@@ -173,8 +176,59 @@ void SquareBoard::spread() {
     std::vector<DraggablePiece*> loose;
     for (const auto& piece : pieceList)
         if (piece && !piece->inPlace && !piece->flying()) loose.push_back(piece.get());
+    std::vector<PiecePose> before;
+    before.reserve(loose.size());
+    for (const DraggablePiece* piece : loose)
+        before.push_back(piece->pose());
     spreadOnTable(loose, tablePlan, looseDepth);
+    recordStepOfMany(*this, loose, before);
     if (!loose.empty()) listener().progressMade();
+}
+
+bool SquareBoard::canUndo() {
+    return !finishing && canStepHistory(*this, HistoryWay::Back);
+}
+
+bool SquareBoard::canRedo() {
+    return !finishing && canStepHistory(*this, HistoryWay::Forward);
+}
+
+bool SquareBoard::undo() {
+    return stepThrough(HistoryWay::Back);
+}
+
+bool SquareBoard::redo() {
+    return stepThrough(HistoryWay::Forward);
+}
+
+bool SquareBoard::stepThrough(HistoryWay way) {
+    if (finishing || !stepHistory(*this, way)) return false;
+    listener().progressMade();
+    if (shared.placed == shared.total) {
+        eng::log("puzzleDone");
+        listener().playSound(BoardSound::BoardDone);
+        listener().boardCompleted(completionDelays);
+    }
+    return true;
+}
+
+// A piece put on its place or taken off it by a step of the history: at once, no flight.
+void SquareBoard::setPlaced(DraggablePiece& piece, bool placed) {
+    if (piece.inPlace == placed) return;
+    piece.inPlace = placed;
+    auto* sprite = piece.getComponent<eng::SpriteRenderer>();
+    if (placed) {
+        piece.transform().setPosition(piece.home);
+        piece.switchOffHitArea();
+        shared.placed += 1;
+        if (sprite) sprite->sortingOrder = placedSortingOrder;
+    } else {
+        piece.switchOnHitArea();
+        shared.placed -= 1;
+        const auto* loose =
+            piecePrefab ? piecePrefab->getComponent<eng::SpriteRenderer>() : nullptr;
+        if (sprite && loose) sprite->sortingOrder = loose->sortingOrder;
+    }
 }
 
 void SquareBoard::carryDragged(eng::Vec2 delta) {
@@ -208,7 +262,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
     for (size_t entry = 0; entry < cells.size(); ++entry) {
         DraggablePiece& piece = makePiece(cells[entry]);
         const bool restorable = entry < saved.size() && saved[entry].readable;
-        if (!restorable || !inView(saved[entry].position.xy())) {
+        if (!restorable || !table().holds(saved[entry].position.xy())) {
             if (restorable) ++outOfView;
             scatter(piece, random, entry < spare.size() ? &spare[entry] : nullptr);
             loose.push_back({&piece, looseDepth});
@@ -255,6 +309,7 @@ DraggablePiece& SquareBoard::makePiece(const SquareCell& cell) {
     auto* piece = clone.getComponent<DraggablePiece>();
     if (!sprite || !piece) throw std::logic_error("The square piece template lacks its parts");
     piece->board = this;
+    piece->index = int(pieceList.size());
     sprite->sprite = eng::Sprite::create(texture, cell.pixels, {0.5f, 0.5f}, pixelsPerUnit);
     clone.transform().setPosition({cell.centre, 0});
     piece->home = {cell.centre, placedDepth};
@@ -284,6 +339,7 @@ void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, cons
 void SquareBoard::clear() {
     const std::vector<eng::Handle<DraggablePiece>> gone = std::move(pieceList);
     pieceList.clear();
+    shared.history.clear();
     for (const eng::Handle<DraggablePiece>& piece : gone) {
         if (!piece) continue;
         eng::destroy(piece->gameObject());
@@ -297,22 +353,7 @@ void SquareBoard::end() {
 }
 
 std::string SquareBoard::record() const {
-    // "16*(-3.8, 2.6, 99.0)*270/"
-    constexpr std::size_t typicalEntryLength = 26;
-    std::string text;
-    text.reserve(pieceList.size() * typicalEntryLength);
-    for (const auto& piece : pieceList) {
-        if (!piece) continue; // already destroyed: nothing left to restore
-        const eng::Transform& t = piece->transform();
-        text += pieceEntry(piece->gameObject().name, t.position(), t.eulerAngles().z);
-    }
-    return text;
-}
-
-bool SquareBoard::inView(eng::Vec2 p) const {
-    const BoardTable whole = table();
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= whole.half.x &&
-           std::fabs(p.y) <= whole.half.y;
+    return recordOf(pieceList);
 }
 
 eng::Vec3 SquareBoard::pointerInWorld(eng::Vec2 screenPoint) const {
@@ -412,6 +453,7 @@ void SquareBoard::FinishPuzzle() {
     // A piece hidden by a filter would not fly, and would be removed uncounted at the end with
     // the board never done: the finish shows them all first.
     ShowAllPieces();
+    finishing = true;
     startRoutine(finishRoutine(), "FinishPuzzle");
 }
 

@@ -10,6 +10,7 @@
 
 #include "board/board.h"
 #include "board/draggable_piece.h"
+#include "board/history_steps.h"
 #include "board/interface_hover_probe.h"
 #include "board/square/square_cut.h"
 #include "board/table_layout.h"
@@ -64,6 +65,11 @@ class SquareBoard : public PieceBoard, public Board {
     void spread() override;
     bool pieceDragged() const override { return bool(shared.dragged); }
     void carryDragged(eng::Vec2 delta) override;
+    // Not while the finish flies the pieces home.
+    bool canUndo() override;
+    bool canRedo() override;
+    bool undo() override;
+    bool redo() override;
 
     // The live pieces in creation order: column by column from the bottom left.
     const std::vector<eng::Handle<DraggablePiece>>& pieces() const override { return pieceList; }
@@ -107,6 +113,7 @@ class SquareBoard : public PieceBoard, public Board {
     void pieceDropped(DraggablePiece& piece) override { testPlace(piece, false); }
     void flightEnded(DraggablePiece& piece) override;
     void snapEnded(DraggablePiece&) override {}
+    void setPlaced(DraggablePiece& piece, bool placed) override;
 
   private:
     BoardEvents& listener() { return events ? *events : static_cast<BoardEvents&>(silent); }
@@ -127,7 +134,7 @@ class SquareBoard : public PieceBoard, public Board {
     void testPlace(DraggablePiece& piece, bool flown);
     void place(DraggablePiece& piece, bool flown);
     void startFlight(DraggablePiece& piece);
-    bool inView(eng::Vec2 p) const;
+    bool stepThrough(HistoryWay way);
     void showControls(bool on);
     void choose(Filter f);
     eng::Routine finishRoutine();
@@ -146,6 +153,8 @@ class SquareBoard : public PieceBoard, public Board {
     float groundScale = 0;
     // A hint flight is under way.
     bool hintFlying = false;
+    // The finish is flying the pieces home, and has.
+    bool finishing = false;
     bool finishDone = false;
     Filter chosenFilter = Filter::AllPieces;
     // The preview's colour as the scene set it.

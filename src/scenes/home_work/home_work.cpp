@@ -5,6 +5,7 @@
 
 #include "board/board_view.h"
 #include "board/jigsaw/jigsaw_board.h"
+#include "board/piece_finder.h"
 #include "catalogue/assets_holder.h"
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
@@ -86,9 +87,11 @@ void buildHomeWork(eng::Scene& scene) {
     view.board->bottomBarShare = playscreen::bottomBarShare;
     control.play.boardView = &boardView;
     control.options.boardView = &boardView;
+    PieceFinder& finder = *view.finder;
+    finder.boardInPlay = [&control] { return control.play.boardInPlay(); };
     buildTopBar(*view.canvas, control);
     buildHintButton(*view.canvas->find("TopBar"), *view.board, control);
-    buildOptionsBar(*view.canvas, control);
+    buildOptionsBar(*view.canvas, control, finder);
     buildPlaySettingsButton(*view.canvas, control);
     buildZoomButtons(*view.canvas, boardView, control);
     buildSlidingPreview(*view.canvas, control);
@@ -100,7 +103,8 @@ void buildHomeWork(eng::Scene& scene) {
     squareBoard.bottomBarShare = playscreen::bottomBarShare;
     control.play.squareBoard = &squareBoard;
     control.options.previewToggleQuad = &squareBoard.preview->gameObject();
-    buildSquareControls(*view.canvas, control, squareBoard);
+    buildSquareControls(*view.canvas, control, squareBoard, finder);
+    buildFindNotice(*view.canvas, finder);
     buildSaveProgressPanel(*view.canvas, control);
     buildPuzzleDoneEffect(*view.canvas, control);
     // The board shows once a puzzle starts.

@@ -1,5 +1,6 @@
 // The play screen's bottom bar: the filters button, whose three lights tell which aids are on
-// while their panel is closed, and the options button.
+// while their panel is closed, undo and redo, the settings (in the middle), Find, and the options
+// button.
 #include "flow/main_menu_control.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/home_work/play_screen_look.h"
@@ -7,9 +8,11 @@
 
 namespace {
 
-constexpr eng::Vec2 buttonSize{360, 100};
+constexpr eng::Vec2 buttonSize{300, 100};
+// Undo and redo, and Find, either side of the settings button in the middle.
+constexpr float moveButtonsX = 129;
 constexpr float lightSide = 26;
-constexpr float lightGap = 40;
+constexpr float lightGap = 34;
 
 // A dim socket with the light in it; the light (returned) is on while its object is active.
 eng::SceneObject& light(eng::SceneObject& parent, std::string name, eng::Vec2 position,
@@ -35,14 +38,14 @@ eng::SceneObject& barButton(eng::SceneObject& bar, std::string name, float ancho
         true);
     kit::button(o, control, std::move(action));
     eng::Text& caption =
-        kit::label(o, "Label", key, {-50, 0}, {220, buttonSize.y}, 40, kit::textColour);
+        kit::label(o, "Label", key, {-50, 0}, {180, buttonSize.y}, 36, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
     return o;
 }
 
 } // namespace
 
-void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
+void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control, PieceFinder& finder) {
     eng::SceneObject& bar = gameCanvas.addChild("OptionsBar");
     eng::RectTransform& barRect = kit::rectOf(bar);
     barRect.anchorMin = {0, 0};
@@ -52,10 +55,12 @@ void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     kit::image(bar, nullptr, false).color = playscreen::barShade;
 
     const float x = playscreen::cardMargin + buttonSize.x / 2;
-    eng::SceneObject& filters =
-        barButton(bar, "FiltersButton", 0, x, "FILTERS", control, kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePlayOptionsPanel));
-    const float lightsX = buttonSize.x / 2 - 42 - 2 * lightGap;
-    control.options.EdgledPrev = &light(filters, "EdgledPrev", {lightsX, 0}, playscreen::edgesLight);
+    eng::SceneObject& filters = barButton(
+        bar, "FiltersButton", 0, x, "FILTERS", control,
+        kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePlayOptionsPanel));
+    const float lightsX = buttonSize.x / 2 - 26 - 2 * lightGap;
+    control.options.EdgledPrev =
+        &light(filters, "EdgledPrev", {lightsX, 0}, playscreen::edgesLight);
     control.options.CorledPrev =
         &light(filters, "CorledPrev", {lightsX + lightGap, 0}, playscreen::cornersLight);
     control.options.ledPrev =
@@ -63,8 +68,11 @@ void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     control.options.EdgledPrev->setActive(false);
     control.options.CorledPrev->setActive(false);
 
-    eng::SceneObject& options =
-        barButton(bar, "OptionsButton", 1, -x, "OPTIONS", control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
-    kit::text(kit::node(options, "Glyph", {buttonSize.x / 2 - 60, 2}, {60, 60}), "\u2630", 44,
+    eng::SceneObject& options = barButton(
+        bar, "OptionsButton", 1, -x, "OPTIONS", control,
+        kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
+    kit::text(kit::node(options, "Glyph", {buttonSize.x / 2 - 50, 2}, {60, 60}), "\u2630", 44,
               kit::mutedText);
+
+    buildMoveButtons(bar, {-moveButtonsX, 0}, {moveButtonsX, 0}, control, finder);
 }

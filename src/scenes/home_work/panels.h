@@ -37,6 +37,7 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
 
 class MainMenuControl;
 class BoardView;
+class PieceFinder;
 class JigsawBoard;
 class SquareBoard;
 struct Set;
@@ -90,9 +91,16 @@ void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
 void buildZoomButtons(eng::SceneObject& gameCanvas, BoardView& view, MainMenuControl& control);
 // The hint button at the right end of the top bar ("TopBar").
 void buildHintButton(eng::SceneObject& topBar, JigsawBoard& board, MainMenuControl& control);
-// The bottom bar: the filters button with the lights EdgledPrev, CorledPrev and ledPrev, and the
-// options button.
-void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control);
+// The bottom bar: the filters button with the lights EdgledPrev, CorledPrev and ledPrev, undo,
+// redo and Find (buildMoveButtons), and the options button.
+void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control, PieceFinder& finder);
+// HistoryButtons (UndoButton and RedoButton, halves of one pill) and FindButton on a bar, at
+// these places from its middle; the controller's undoRedo keeps the buttons, and the finder's
+// button calls its Find.
+void buildMoveButtons(eng::SceneObject& bar, eng::Vec2 historyAt, eng::Vec2 findAt,
+                      MainMenuControl& control, PieceFinder& finder);
+// findNotice: what Find says when no piece is hidden, just above the bottom bar.
+void buildFindNotice(eng::SceneObject& gameCanvas, PieceFinder& finder);
 // OptionsBar/SettingsButton: opens the settings menu from play.
 void buildPlaySettingsButton(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // slidingPreview and its marker: the picture in a panel to drag and size.
@@ -107,7 +115,7 @@ void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // before a puzzle with placed pieces is discarded.
 void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& control);
 // squareControls: the square board's filters, hint and finish, at the foot of the screen.
-void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
-                         SquareBoard& board);
+void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control, SquareBoard& board,
+                         PieceFinder& finder);
 // puzzleDoneEffect: the burst over the finished board.
 void buildPuzzleDoneEffect(eng::SceneObject& gameCanvas, MainMenuControl& control);

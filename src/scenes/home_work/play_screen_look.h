@@ -6,12 +6,16 @@
 
 namespace playscreen {
 
+// The width of the canvas's reference shape (1080 x 1920), which a bar's buttons fill.
+inline constexpr float referenceWidth = 1080;
 // The bar along the bottom edge, like the top bar along the top.
 inline constexpr float bottomBarHeight = 150;
 inline constexpr eng::Color barShade{0, 0, 0, 0.38f};
 // The option cards stand on the bottom bar, one from each side.
 inline constexpr float cardMargin = 30;
 inline constexpr eng::Vec2 cardSize{500, 470};
+// Each bottom bar keeps undo and redo (the halves of one pill) and Find, in pills of this size.
+inline constexpr eng::Vec2 moveButtonSize{130, 100};
 // The top bar's height: the part of the screen between the bars is the play area.
 inline constexpr float topBarHeight = 140;
 // The bars' shares of the height of a screen of the canvas's reference shape (1080 x 1920).

@@ -1,7 +1,7 @@
 // The square board's own buttons, in the places the jigsaw board's have: the hint at the right
 // end of the top bar, and along the bottom bar the three filters, the chosen one marked, and the
-// finish. They show while the square board does, and the jigsaw board's hint button and options
-// bar hide meanwhile.
+// finish between undo and redo at its left end and Find at its right. They show while the square
+// board does, and the jigsaw board's hint button and options bar hide meanwhile.
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -17,8 +17,9 @@ namespace {
 
 constexpr eng::Vec2 hintSize{200, 96};
 constexpr float edgeInset = 30;
-constexpr eng::Vec2 buttonSize{238, 104};
-constexpr float buttonGap = 14;
+constexpr eng::Vec2 buttonSize{165, 104};
+constexpr float buttonGap = 12;
+constexpr float barMargin = 30;
 
 struct Control {
     const char* name;
@@ -37,8 +38,8 @@ const Control barControls[] = {
 
 } // namespace
 
-void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
-                         SquareBoard& board) {
+void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control, SquareBoard& board,
+                         PieceFinder& finder) {
     eng::SceneObject& topBar = *gameCanvas.find("TopBar");
     eng::SceneObject& hint = topBar.addChild("squareHintButton");
     eng::RectTransform& hintRect = kit::rectOf(hint);
@@ -66,7 +67,7 @@ void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
         eng::Image& look = kit::image(o, plain, true);
         if (c.filter) filterButtons.emplace_back(*c.filter, &look);
         kit::button(o, control, kit::on(board, c.operation));
-        kit::label(o, "Label", c.key, {0, 0}, buttonSize - eng::Vec2{16, 8}, 34, kit::textColour);
+        kit::label(o, "Label", c.key, {0, 0}, buttonSize - eng::Vec2{12, 8}, 32, kit::textColour);
         x += buttonSize.x + buttonGap;
     }
     board.filterChosen = [filterButtons, plain, chosen](SquareBoard::Filter f) {
@@ -74,6 +75,9 @@ void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
             if (look) look->sprite = filter == f ? chosen : plain;
     };
     board.filterChosen(board.filter());
+    const float endX =
+        playscreen::referenceWidth / 2 - barMargin - playscreen::moveButtonSize.x / 2;
+    buildMoveButtons(bar, {-endX, 0}, {endX, 0}, control, finder);
 
     board.controls = {&hint, &bar};
     board.otherControls = {topBar.find("hintButton"), gameCanvas.find("OptionsBar")};

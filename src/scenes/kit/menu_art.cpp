@@ -210,3 +210,41 @@ std::shared_ptr<eng::Sprite> plusBadge(int side, eng::Color disc, eng::Color plu
         return colour;
     });
 }
+
+// From the arrow's head at the top left a stroke runs right and turns down round a half circle
+// to come back along the bottom: the way back. Mirrored, the way forward.
+std::shared_ptr<eng::Sprite> turnBackArrow(int side, eng::Color colour, bool mirrored) {
+    const float s = float(side);
+    const float halfStroke = 0.06f * s, top = 0.66f, bottom = 0.3f, turnX = 0.56f;
+    const float turnY = (top + bottom) / 2, radius = (top - bottom) / 2;
+    return paint(side, side, [=](float px, float y) {
+        const float x = mirrored ? s - px : px;
+        const float cx = turnX * s, cy = turnY * s;
+        const float turn = x >= cx ? std::abs(std::hypot(x - cx, y - cy) - radius * s)
+                                   : std::hypot(x - cx, y - cy);
+        const float d = std::min(
+            {distanceToSegment(x, y, 0.2f * s, top * s, cx, top * s),
+             distanceToSegment(x, y, cx, bottom * s, 0.34f * s, bottom * s), x >= cx ? turn : 1e9f,
+             // The head: two strokes from its point.
+             distanceToSegment(x, y, 0.18f * s, top * s, 0.34f * s, (top + 0.15f) * s),
+             distanceToSegment(x, y, 0.18f * s, top * s, 0.34f * s, (top - 0.15f) * s)});
+        eng::Color c = colour;
+        c.a *= clamp01(halfStroke - d + 0.5f);
+        return c;
+    });
+}
+
+std::shared_ptr<eng::Sprite> magnifier(int side, eng::Color colour) {
+    const float s = float(side);
+    const float cx = 0.42f * s, cy = 0.58f * s, radius = 0.22f * s;
+    const float ringHalf = 0.06f * s, handleHalf = 0.075f * s;
+    return paint(side, side, [=](float x, float y) {
+        const float ring = std::abs(std::hypot(x - cx, y - cy) - radius) - ringHalf;
+        const float handle = distanceToSegment(x, y, cx + 0.78f * radius, cy - 0.78f * radius,
+                                               0.82f * s, 0.18f * s) -
+                             handleHalf;
+        eng::Color c = colour;
+        c.a *= clamp01(0.5f - std::min(ring, handle));
+        return c;
+    });
+}

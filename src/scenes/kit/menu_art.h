@@ -39,3 +39,10 @@ std::shared_ptr<eng::Sprite> tickBadge(int side, eng::Color disc, eng::Color tic
 
 // A disc with a plus on it, on a transparent square.
 std::shared_ptr<eng::Sprite> plusBadge(int side, eng::Color disc, eng::Color plus);
+
+// An arrow that turns back on itself, its head at the top left (mirrored: at the top right), on a
+// transparent square: undo (redo).
+std::shared_ptr<eng::Sprite> turnBackArrow(int side, eng::Color colour, bool mirrored);
+
+// A magnifying glass on a transparent square.
+std::shared_ptr<eng::Sprite> magnifier(int side, eng::Color colour);

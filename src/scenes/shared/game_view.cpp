@@ -8,6 +8,7 @@
 #include "board/interface_hover_probe.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "board/keyboard_pieces.h"
+#include "board/piece_finder.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "platform/render/texture.h"
@@ -95,6 +96,8 @@ GameView buildGameView(eng::Scene& scene) {
     auto& boardView = table.addComponent<BoardView>();
     boardView.camera = &camera;
     boardView.world = &origin.transform();
+    auto& finder = origin.addChild("PieceFinder").addComponent<PieceFinder>();
+    finder.view = &boardView;
 
     // The keys play the board; a puzzle's keys start on it.
     auto& keys = gameMenu.addComponent<KeyboardPieces>();
@@ -114,6 +117,7 @@ GameView buildGameView(eng::Scene& scene) {
     view.board = &board;
     view.origin = &origin;
     view.view = &boardView;
+    view.finder = &finder;
     view.hoverProbe = &probe;
     view.backdrop = &surfaceRenderer;
     view.canvas = &canvas;

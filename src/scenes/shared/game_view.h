@@ -1,11 +1,13 @@
 #pragma once
 // The play screen's board as scene data: the object `gameMenu` with the jigsaw board and its
 // camera, the piece template, the shared material, the picture backdrop, the table with the
-// view's zoom and place, and the play-screen canvas with the interface hover probe.
+// view's zoom and place, the piece finder, and the play-screen canvas with the interface hover
+// probe.
 #include "platform/scene/scene.h"
 
 class BoardView;
 class JigsawBoard;
+class PieceFinder;
 class InterfaceHoverProbe;
 namespace eng {
 class SpriteRenderer;
@@ -19,6 +21,8 @@ struct GameView {
     eng::SceneObject* origin = nullptr;
     // The zoom and place of the board camera, on the table's hit area behind the pieces.
     BoardView* view = nullptr;
+    // Find, whose marks lie over the pieces of either board.
+    PieceFinder* finder = nullptr;
     // The chosen backdrop behind the board (the controller's bgTextureRend).
     eng::SpriteRenderer* backdrop = nullptr;
     // The play screen's interface goes here; its hover probe keeps pieces off the buttons.
