@@ -303,6 +303,23 @@ std::vector<DumpedPiece> piecesOf(const std::string& json, float& cameraSize) {
     return out;
 }
 
+// The window pixel of a board point ("X Y", as the script's pointer commands take it): the board
+// camera at the origin shows `cameraSize` above and below it in the 540 x 960 window, and window
+// pixels count from the top left.
+std::string windowPixel(float cameraSize, float x, float y) {
+    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
+    return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
+           std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
+}
+
+// Where a piece of a 3 x 3 board belongs: its side letters tell its cell ("R" is the flat
+// border side), and the cells are a piece's scale apart about the origin.
+std::pair<float, float> homeOf(const DumpedPiece& p) {
+    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    return {float(cell(p.name[0], p.name[1]) - 1) * p.scale,
+            float(cell(p.name[3], p.name[2]) - 1) * p.scale};
+}
+
 } // namespace
 
 // A player with a mouse, played by a script: every piece of a 3 x 3 board is
@@ -324,19 +341,11 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesABoardWithTheMouse) {
     ASSERT_EQ(pieces.size(), 9u);
     ASSERT_GT(cameraSize, 0);
 
-    // The camera sits at the origin; window pixels count from the top left.
-    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
-    auto pixel = [&](float x, float y) {
-        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
-               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
-    };
-    // The side letters tell the cell: "R" is the flat border side of this style.
-    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    auto pixel = [&](float x, float y) { return windowPixel(cameraSize, x, y); };
     std::string moves = "wait 0.5\n";
     // Later pieces lie on top where scattered pieces overlap.
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-        const float homeX = float(cell(it->name[0], it->name[1]) - 1) * it->scale;
-        const float homeY = float(cell(it->name[3], it->name[2]) - 1) * it->scale;
+        const auto [homeX, homeY] = homeOf(*it);
         moves += "drag " + pixel(it->x, it->y) + " " + pixel(homeX, homeY) + " 12\nwait 0.3\n";
     }
     moves += "wait 0.5\ndump " + end.string() + "\n";
@@ -344,8 +353,9 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesABoardWithTheMouse) {
 
     for (const DumpedPiece& p : piecesOf(readFile(end), cameraSize)) {
         SCOPED_TRACE(p.name);
-        EXPECT_NEAR(p.x, float(cell(p.name[0], p.name[1]) - 1) * p.scale, 1e-3);
-        EXPECT_NEAR(p.y, float(cell(p.name[3], p.name[2]) - 1) * p.scale, 1e-3);
+        const auto [x, y] = homeOf(p);
+        EXPECT_NEAR(p.x, x, 1e-3);
+        EXPECT_NEAR(p.y, y, 1e-3);
         EXPECT_EQ(p.z, 0) << "a placed piece lies at depth 0";
     }
 }
@@ -369,16 +379,7 @@ TEST_F(HeadlessRun, APuzzleLeftWithSavingIsContinuedAsItWasLeft) {
     ASSERT_EQ(pieces.size(), 9u);
     std::filesystem::remove_all(folder / "data");
 
-    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
-    auto pixel = [&](float x, float y) {
-        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
-               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
-    };
-    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
-    auto homeOf = [&](const DumpedPiece& p) {
-        return std::pair{float(cell(p.name[0], p.name[1]) - 1) * p.scale,
-                         float(cell(p.name[3], p.name[2]) - 1) * p.scale};
-    };
+    auto pixel = [&](float x, float y) { return windowPixel(cameraSize, x, y); };
     std::string moves = start;
     std::set<std::string> placed;
     for (auto it = pieces.rbegin(); it != pieces.rbegin() + 4; ++it) {
@@ -479,12 +480,8 @@ TEST_F(HeadlessRun, AScriptedPlayerSolvesASquareBoardWithTheMouse) {
     // The board camera sits at the origin showing the whole table; the picture is 1024 pixels
     // square, shown 1.28 times its size on a 9:16 window, so a cell is 2.56 x 1.28 units and
     // piece k (from 1) lies in column (k - 1) / 4, row (k - 1) % 4.
-    const float w = 540, h = 960, halfWidth = size * w / h;
     constexpr float scale = 1.28f, cell = 2.56f * scale, half = 5.12f * scale;
-    auto pixel = [&](float x, float y) {
-        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
-               std::to_string(int(std::lround(h - (y / size + 1) / 2 * h)));
-    };
+    auto pixel = [&](float x, float y) { return windowPixel(size, x, y); };
     auto home = [&](int number) {
         const int x = (number - 1) / 4, y = (number - 1) % 4;
         return std::pair{-half + cell * float(x) + cell / 2, -half + cell * float(y) + cell / 2};
@@ -542,16 +539,10 @@ TEST_F(HeadlessRun, ASolvedPuzzleShowsItsTimeAndMarksItsTile) {
     ASSERT_EQ(pieces.size(), 9u);
     std::filesystem::remove_all(folder / "data");
 
-    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
-    auto pixel = [&](float x, float y) {
-        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
-               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
-    };
-    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
+    auto pixel = [&](float x, float y) { return windowPixel(cameraSize, x, y); };
     std::string moves = start;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-        const float x = float(cell(it->name[0], it->name[1]) - 1) * it->scale;
-        const float y = float(cell(it->name[3], it->name[2]) - 1) * it->scale;
+        const auto [x, y] = homeOf(*it);
         moves += "drag " + pixel(it->x, it->y) + " " + pixel(x, y) + " 12\nwait 0.3\n";
     }
     const auto menu = folder / "menu.json", gallery = folder / "gallery.json";
@@ -597,14 +588,8 @@ TEST_F(HeadlessRun, AScriptedPlayerSnapsAPieceUndoesItAndRedoesIt) {
     const auto pieces = piecesOf(readFile(start), cameraSize);
     ASSERT_EQ(pieces.size(), 9u);
     const DumpedPiece top = pieces.back(); // later pieces lie on top
-    auto cell = [](char low, char high) { return low == 'R' ? 0 : high == 'R' ? 2 : 1; };
-    const float homeX = float(cell(top.name[0], top.name[1]) - 1) * top.scale;
-    const float homeY = float(cell(top.name[3], top.name[2]) - 1) * top.scale;
-    const float w = 540, h = 960, halfWidth = cameraSize * w / h;
-    auto pixel = [&](float x, float y) {
-        return std::to_string(int(std::lround((x / halfWidth + 1) / 2 * w))) + " " +
-               std::to_string(int(std::lround(h - (y / cameraSize + 1) / 2 * h)));
-    };
+    const auto [homeX, homeY] = homeOf(top);
+    auto pixel = [&](float x, float y) { return windowPixel(cameraSize, x, y); };
 
     const struct {
         const char* step;
