@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cuts the faces the game draws with to the characters its texts use, for the browser build
 # (the CJK faces alone are 40 MB, the others 4 MB), and prints the folder that holds them: the
-# CJK faces as NotoSansCJK-Regular.otf and NotoSansCJK-Bold.otf, the others under their own
-# names. Besides the texts' letters every face keeps printable ASCII, Latin-1 and the general
+# CJK faces as NotoSansCJK-Regular.otf and NotoSansCJK-Bold.otf, the simplified-Chinese ones,
+# cut to the Chinese texts, which draw with them, as NotoSansCJKsc-Regular.otf and -Bold.otf,
+# the others under their own names. Besides the texts' letters every face keeps printable ASCII, Latin-1 and the general
 # punctuation (numbers, times and the texts written in code), and the Arabic face its
 # presentation forms, which laid-out Arabic is drawn with. The folder is kept in the web cache
 # under a key made of the texts, the fonts' packages and harfbuzz's, and made again when one
@@ -72,7 +73,18 @@ for face in "${faces[@]}"; do
   case "$face" in *Arabic*) text="$work/arabic.txt" ;; esac
   hb-subset --font-file="$face" --text-file="$text" --output-file="$work/$(basename "$face")"
 done
-rm "$work/texts.txt" "$work/arabic.txt"
+# The collection's simplified-Chinese face (index 2), for the texts in Chinese (the language
+# board's among the code's).
+{
+  cat "$root/assets/Languages/local_zh" "$root/assets/Lokalizacija/local_zh.xml"
+  code_characters "$root/src/localisation/jezici_texts.cpp"
+  characters 20-7E
+} >"$work/chinese.txt"
+for weight in Regular Bold; do
+  hb-subset --font-file="$cjk/NotoSansCJK-$weight.ttc" --face-index=2 \
+    --text-file="$work/chinese.txt" --output-file="$work/NotoSansCJKsc-$weight.otf"
+done
+rm "$work/texts.txt" "$work/arabic.txt" "$work/chinese.txt"
 # Complete, or not there at all.
 mv "$work" "$final" 2>/dev/null || [ -d "$final" ]
 echo "$final"

@@ -35,6 +35,7 @@ cp "$fonts"/DejaVuSans{,-Bold}.ttf "$work/fonts/dejavu/"
 cp "$fonts"/NotoSans{,Arabic,Devanagari}-{Regular,Bold}.ttf "$work/fonts/noto/"
 for weight in Regular Bold; do
   cp "$fonts/NotoSansCJK-$weight.otf" "$work/fonts/noto-cjk/NotoSansCJK-$weight.ttc"
+  cp "$fonts/NotoSansCJKsc-$weight.otf" "$work/fonts/noto-cjk/"
 done
 
 python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" "$site/jigsaw.data" --no-node \

@@ -29,6 +29,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/sdl/clipboard.h"
+#include "platform/sdl/font_chain.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
@@ -38,6 +39,7 @@
 #include "platform/sdl/window_frames.h"
 #include "platform/sdl/window_show.h"
 #include "platform/system/clipboard.h"
+#include "platform/ui/font_loader.h"
 #include "platform/ui/pointer_input.h"
 #include "scenes/code_start.h"
 #include "scenes/quick_start.h"
@@ -247,6 +249,14 @@ eng::ScriptRunner scriptRunner(eng::Script script, eng::PointerInput& input,
                                    [](const fs::path& f) { return eng::dumpScenesToFile(f); }});
 }
 
+// The engine finds the run's fonts for as long as they live.
+struct FontLoaderInUse {
+    explicit FontLoaderInUse(eng::FontLoader& fonts) { eng::setFontLoader(&fonts); }
+    ~FontLoaderInUse() { eng::setFontLoader(nullptr); }
+    FontLoaderInUse(const FontLoaderInUse&) = delete;
+    FontLoaderInUse& operator=(const FontLoaderInUse&) = delete;
+};
+
 int play(const Options& o) {
     // Before the first frame's thread starts.
     eng::sdl::limitSoftwareRasteriserThreads();
@@ -259,6 +269,9 @@ int play(const Options& o) {
     if (!o.script.empty()) script = eng::Script::load(o.script);
     eng::Screen::setSize(o.width, o.height);
     std::optional<eng::sdl::Window> window;
+    // The fonts are found and opened by the main scene's load steps, before the renderer draws.
+    eng::sdl::FontChain fonts;
+    const FontLoaderInUse fontLoading(fonts);
     std::optional<eng::sdl::Renderer> renderer;
     SoundRun sound(o.headless);
 
@@ -276,7 +289,7 @@ int play(const Options& o) {
                                                .headless = o.headless,
                                                .fitScreen = !o.sizeGiven});
         if (!o.headless) showIcon(*window);
-        renderer.emplace(window->renderer());
+        renderer.emplace(window->renderer(), &fonts);
         sound.windowIsUp();
         ClipboardRun clipboardRun;
         bool started = !first || first->join();

@@ -46,6 +46,10 @@ bool isLocked(int picture) {
 
 void Gallery::CheckLocked() {
     owner.invoke("proveraLockGo", lockRefreshAfterGallery);
+    showRecords();
+}
+
+void Gallery::showRecords() {
     counter = 0;
     for (size_t i = 0; i < padlocks.size(); ++i) {
         if (!padlocks[i]) missing("lock overlay " + std::to_string(i) + " is not set");

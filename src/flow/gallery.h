@@ -36,6 +36,8 @@ class Gallery {
 
     // Badges and check marks now, the padlocks a second later.
     void CheckLocked();
+    // The best-time badges and the check marks as the store has them.
+    void showRecords();
     // The padlocks.
     void proveraLockGo();
     // The padlocks a second from now (after a video).

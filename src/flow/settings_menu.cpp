@@ -50,7 +50,9 @@ void SettingsMenu::CloseSettingsMenu() {
     show(settingsMenu, false);
     stack.closed(settingsMenu.get());
     if (isSettingsOpenedFromGame) {
-        // The play screen's back button stays: it is the way out of the puzzle.
+        // The play screen's back button shows again, whatever the pages opened meanwhile did
+        // with it: it is the way out of the puzzle.
+        show(screens.backButton, true);
         show(screens.menuCanvas, false);
         show(screens.gameMenu, true);
         if (eng::SceneObject* camera = screens.menuCamera()) camera->setActive(false);

@@ -36,8 +36,8 @@ class SliderScript : public eng::Behaviour {
     void SetSliderValue(int _value);
     // Leaving a puzzle unsaved drops the slider's entries of its picture.
     void DontSave();
-    // The slider values where the piece counts change, lowest first: the arrow keys move the
-    // slider one count at a time (Slider::keyStops).
+    // The slider values where the piece counts change, lowest first: the slider's stops, so
+    // the arrow keys move it one count at a time and each count has an equal share of its track.
     static std::vector<float> countStops();
 
     const eng::Operations& operations() const override;

@@ -1,5 +1,6 @@
 #include "flow/sliding_preview_control.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/scene/engine.h"
@@ -25,6 +26,59 @@ void SlidingPreviewControl::OnSliderChange() {
     if (!previewRect || !previewSlider) return;
     const float side = defaultPreviewSize * previewSlider->value();
     previewRect->sizeDelta = {side, side};
+    keepInside();
+}
+
+void SlidingPreviewControl::keepInside() {
+    const eng::SceneObject* parent = gameObject().parent();
+    const auto* bounds = parent ? parent->getComponent<eng::RectTransform>() : nullptr;
+    const eng::Canvas* canvasOfPanel = nullptr;
+    for (const eng::SceneObject* o = parent; o && !canvasOfPanel; o = o->parent())
+        canvasOfPanel = o->getComponent<eng::Canvas>();
+    if (!previewRect || !bounds || !canvasOfPanel) return;
+    const eng::Rect area = bounds->screenRect();
+    // The panel and everything on it that shows.
+    eng::Rect whole = previewRect->screenRect();
+    for (const eng::RectTransform* part :
+         gameObject().getComponentsInChildren<eng::RectTransform>()) {
+        if (!part->gameObject().activeInHierarchy()) continue;
+        const eng::Rect r = part->screenRect();
+        const float x0 = std::min(whole.x, r.x), y0 = std::min(whole.y, r.y);
+        whole = {x0, y0, std::max(whole.xMax(), r.xMax()) - x0,
+                 std::max(whole.yMax(), r.yMax()) - y0};
+    }
+    // By as little as keeps it in; where it cannot fit, its left and top edges (the close
+    // button's corner) stay in sight.
+    auto shift = [](float lo, float hi, float areaLo, float areaHi, bool keepHigh) {
+        if (hi - lo > areaHi - areaLo) return keepHigh ? areaHi - hi : areaLo - lo;
+        if (lo < areaLo) return areaLo - lo;
+        if (hi > areaHi) return areaHi - hi;
+        return 0.f;
+    };
+    const eng::Vec2 by{shift(whole.x, whole.xMax(), area.x, area.xMax(), false),
+                       shift(whole.y, whole.yMax(), area.y, area.yMax(), true)};
+    if (by == eng::Vec2{0, 0}) return;
+    previewRect->setCanvasPosition(previewRect->canvasPosition() +
+                                   by / canvasOfPanel->scaleFactor());
+}
+
+eng::Vec2 SlidingPreviewControl::insideFrom(eng::Vec2 wanted) {
+    if (!previewRect) return wanted;
+    eng::Transform& t = transform();
+    const eng::Vec3 scaleBefore = t.localScale();
+    const eng::Vec2 placeBefore = previewRect->anchoredPosition;
+    t.setLocalScale(eng::Vec3::one());
+    previewRect->anchoredPosition = wanted;
+    keepInside();
+    const eng::Vec2 inside = previewRect->anchoredPosition;
+    t.setLocalScale(scaleBefore);
+    previewRect->anchoredPosition = placeBefore;
+    return inside;
+}
+
+void SlidingPreviewControl::onUpdate() {
+    // Only while it stands still at full size: the window may have changed under it.
+    if (shown && !animation.running() && transform().localScale() == eng::Vec3::one()) keepInside();
 }
 
 eng::Vec2 SlidingPreviewControl::pointerWorldPoint(eng::Vec2 screenPoint) const {
@@ -42,8 +96,9 @@ void SlidingPreviewControl::onPointerDown(const eng::PointerEvent& e) {
 
 void SlidingPreviewControl::onDrag(const eng::PointerEvent& e) {
     if (!previewRect) return;
-    // No bounds: the panel follows the finger anywhere, off the screen too.
+    // It follows the finger up to the edges of the play area.
     previewRect->setCanvasPosition(pointerWorldPoint(e.position) - offset.xy());
+    keepInside();
     draggedWhileShowing = true;
 }
 
@@ -86,7 +141,8 @@ void SlidingPreviewControl::play(eng::Routine routine, std::string_view name) {
 eng::Routine SlidingPreviewControl::Show() {
     eng::RectTransform& rect = *previewRect;
     eng::Transform& t = transform();
-    const eng::Vec2 target{xPos, yPos};
+    // A place stored for a larger window, or before the panel grew, is shown inside this one.
+    const eng::Vec2 target = insideFrom({xPos, yPos});
     // Cut short (hidden with the play screen, or hidden again), it is shown in full.
     eng::StopGuard onStop([&] {
         if (handingOver) return;

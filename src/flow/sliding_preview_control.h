@@ -1,7 +1,10 @@
 #pragma once
 // The sliding preview: a small panel on the play screen that shows the whole picture. The player
-// drags it anywhere, sizes it with its slider, and shows or hides it; it grows out of a marker
-// and shrinks back into it, and comes back where it was last hidden.
+// drags it, sizes it with its slider, and shows or hides it; it grows out of a marker and shrinks
+// back into it, and comes back where it was last hidden. Whole, it stays inside the rectangle
+// it lies in (the play area), with everything on it (its slider, its close button): dragged
+// against an edge, grown, or with the window made smaller, it is moved back in by as little as
+// that takes, and a place stored for a larger window is shown inside this one.
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -38,6 +41,7 @@ class SlidingPreviewControl : public eng::Behaviour {
 
     void onPointerDown(const eng::PointerEvent& e) override;
     void onDrag(const eng::PointerEvent& e) override;
+    void onUpdate() override;
 
     const eng::Operations& operations() const override;
     std::string_view typeName() const override { return "SlidingPreviewControl"; }
@@ -49,6 +53,10 @@ class SlidingPreviewControl : public eng::Behaviour {
     void play(eng::Routine routine, std::string_view name);
     // The pointer in the canvas's space, the interface's world.
     eng::Vec2 pointerWorldPoint(eng::Vec2 screenPoint) const;
+    // Moves the panel, at its present scale, inside the rectangle it lies in.
+    void keepInside();
+    // The anchored position at which the panel, at full size, lies inside it from `wanted`.
+    eng::Vec2 insideFrom(eng::Vec2 wanted);
 
     eng::RoutineHandle animation;
     bool handingOver = false;

@@ -23,6 +23,11 @@ eng::RectTransform& placeCentred(eng::SceneObject& o, eng::Vec2 position, eng::V
     return rect;
 }
 
+RewardInterlude::Look& look() {
+    static RewardInterlude::Look shown;
+    return shown;
+}
+
 eng::Text& addText(eng::SceneObject& o, std::string text, int fontSize, eng::Color color) {
     auto& label = o.addComponent<eng::Text>();
     label.text = std::move(text);
@@ -32,6 +37,10 @@ eng::Text& addText(eng::SceneObject& o, std::string text, int fontSize, eng::Col
 }
 
 } // namespace
+
+void RewardInterlude::setLook(Look l) {
+    look() = std::move(l);
+}
 
 // The one interlude is the object of its name in the scene that survives scene changes.
 bool RewardInterlude::showing() {
@@ -63,13 +72,15 @@ bool RewardInterlude::show() {
     interlude.showSecondsLeft();
 
     eng::SceneObject& skip = root.addChild("SkipButton");
-    placeCentred(skip, {0, -420}, {420, 140});
-    skip.addComponent<eng::Image>().color = {0.92f, 0.92f, 0.92f, 1};
+    placeCentred(skip, {0, -420}, skipSize);
+    auto& face = skip.addComponent<eng::Image>();
+    face.sprite = look().skipFace;
+    if (!face.sprite) face.color = {0.92f, 0.92f, 0.92f, 1};
     skip.addComponent<eng::Button>().onClick.push_back(
         eng::bind(interlude, &RewardInterlude::Skip));
     eng::SceneObject& label = skip.addChild("Label");
     label.addComponent<eng::RectTransform>().fill();
-    addText(label, TextManager::GetText(skipKey), 60, eng::Color::black());
+    addText(label, TextManager::GetText(skipKey), 56, look().skipCaption).bold = look().boldCaption;
 
     interlude.timeScaleBefore = engine.timeScale();
     engine.setTimeScale(0);

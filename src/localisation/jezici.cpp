@@ -104,6 +104,7 @@ bool Jezici::UcitajBool(const std::string& stmp) {
 
 const eng::Operations& Jezici::operations() const {
     static const eng::Operations ops{
+        eng::op("Lokalizuj", &Jezici::Lokalizuj),
         eng::op("UpdateJezika", &Jezici::UpdateJezika),
         eng::op("SnimiJezik", &Jezici::SnimiJezik),
         eng::op("LokalizujTexture", &Jezici::LokalizujTexture),

@@ -51,7 +51,11 @@ void LanguageChoice::showChosen() {
     for (size_t i = 0; i < languageButtons.size(); ++i)
         if (languageButtons[i])
             languageButtons[i]->sprite = static_cast<int>(i) == chosen ? chosenSprite : plainSprite;
-    if (chosenName) chosenName->text = std::string(languages[static_cast<size_t>(chosen)].ownName);
+    if (chosenName) {
+        const Language& shown = languages[static_cast<size_t>(chosen)];
+        chosenName->text = std::string(shown.ownName);
+        chosenName->language = std::string(shown.locale);
+    }
 }
 
 void LanguageChoice::OpenChooser() {

@@ -23,7 +23,7 @@ const std::array<Language, languageCount> languages{{
     {12, "local_hr", "Hrvatski", "hr"},
     {13, "local_tr", "Türkçe", "tr"},
     {14, "local_zh", "中文", "zh"},
-    {15, "local_ar", "العربية", "ar"},
+    {15, "local_ar", "العربية", "ar", true},
     {16, "local_id", "Bahasa Indonesia", "id"},
     {17, "local_ko", "한국어", "ko"},
     {18, "local_ja", "日本語", "ja"},

@@ -12,8 +12,11 @@ struct Language {
     int index;
     std::string_view code;    // "local_fr"
     std::string_view ownName; // "Français"
-    // "fr", as in LANG=fr_FR.UTF-8; also the rules of its upper case.
+    // "fr", as in LANG=fr_FR.UTF-8; also the rules of its upper case and the interface's
+    // language tag (its glyph forms and line breaks).
     std::string_view locale;
+    // Read from right to left: the interface is laid out mirrored.
+    bool rightToLeft = false;
 };
 
 inline constexpr int languageCount = 25;

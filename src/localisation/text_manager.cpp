@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "localisation/language_follower.h"
+#include "localisation/languages.h"
 #include "platform/files/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/interface_language.h"
 
 eng::Handle<TextManager> TextManager::current;
 
@@ -43,6 +45,10 @@ bool TextManager::LoadLanguage(std::optional<std::string> filename) {
     else
         textTable.emplace();
     readCatalogue(*text, *textTable, path);
+    // The layout and the glyph forms follow the language the labels are about to show.
+    const std::optional<Language> language = languageWithCode(*filename);
+    eng::setInterfaceLanguage(
+        {std::string(language ? language->locale : "en"), language && language->rightToLeft});
     RefreshLabels();
     return true;
 }

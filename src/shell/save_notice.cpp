@@ -1,5 +1,7 @@
 #include "shell/save_notice.h"
 
+#include <algorithm>
+
 #include "platform/base/color.h"
 #include "platform/files/settings_store.h"
 #include "platform/scene/engine.h"
@@ -38,12 +40,33 @@ void SaveNotice::onUpdate() {
     const bool show = failing || savedAgainShown;
     if (banner && banner->activeSelf() != show) banner->setActive(show);
     if (!show || !banner) return;
-    if (message) message->text = failing ? prefix + problem : savedAgain;
+    if (message)
+        message->text =
+            failing ? words(cannotSaveKey, prefix) + " " + words(reasonKeyPrefix + problem, problem)
+                    : words(savedAgainKey, savedAgain);
     if (strip) strip->color = failing ? bannerColour : savedAgainColour;
-    if (auto* rect = banner->getComponent<eng::RectTransform>()) {
-        const bool lifted = bottomBar && bottomBar->activeInHierarchy();
-        rect->anchoredPosition = {0, lifted ? bottomBarHeight : 0};
+    if (auto* rect = banner->getComponent<eng::RectTransform>())
+        rect->anchoredPosition = {0, barsTop()};
+}
+
+std::string SaveNotice::words(const std::string& key, std::string_view english) const {
+    std::string said = translate ? translate(key) : key;
+    // A key the language has no text for comes back as it is.
+    if (said == key) said = std::string(english);
+    while (!said.empty() && said.back() == ' ')
+        said.pop_back();
+    return said;
+}
+
+float SaveNotice::barsTop() const {
+    const auto* canvas = getComponent<eng::Canvas>();
+    float top = 0;
+    for (const auto& bar : bottomBars) {
+        if (!bar || !bar->activeInHierarchy()) continue;
+        if (const auto* rect = bar->getComponent<eng::RectTransform>())
+            top = std::max(top, rect->screenRect().yMax());
     }
+    return canvas ? top / canvas->scaleFactor() : top;
 }
 
 SaveNotice& addSaveNotice(eng::Scene& scene) {

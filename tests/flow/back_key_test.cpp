@@ -12,6 +12,7 @@
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "progress/stored_keys.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -358,6 +359,32 @@ TEST_F(BackKeyTest, TheLanguageChooserClosesBeforeThePanelsUnderIt) {
     backKey();
     EXPECT_FALSE(shown("MenuCanvas/settingsMenu"));
     EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+}
+
+// The text pages open from the chooser over it: the back key, like their Back button, leaves a
+// page for the main scene with the chooser open again, and a second press closes the chooser.
+TEST_F(BackKeyTest, TheTextPagesGoBackToTheChooserTheyWereOpenedFrom) {
+    registerScenes(engine);
+    open();
+    for (const char* page : {"GamePage", "GalleryPage"})
+        for (const bool byButton : {false, true}) {
+            SCOPED_TRACE(std::string(page) + (byButton ? ", its Back button" : ", the back key"));
+            tap("MenuCanvas/downMenu/LanguageButton");
+            tap(std::string("MenuCanvas/languagePanel/Card/") + page);
+            step();
+            ASSERT_EQ(engine.activeScene().name(), page);
+            if (byButton)
+                tap("PageCanvas/BackButton");
+            else
+                backKey();
+            step();
+            ASSERT_EQ(engine.activeScene().name(), "HomeWork");
+            EXPECT_TRUE(shown("MenuCanvas/languagePanel"));
+            backKey();
+            EXPECT_FALSE(shown("MenuCanvas/languagePanel"));
+            EXPECT_FALSE(shown("MenuCanvas/exitMenu"));
+            EXPECT_TRUE(shown("MenuCanvas/imgSelection"));
+        }
 }
 
 // Right after a continue the menu canvas still shows over the running board for a moment, and

@@ -90,7 +90,7 @@ TEST_F(KeyboardTest, TheCountSliderMovesOneCountAKey) {
 TEST_F(KeyboardTest, TheViewKeepsThePieceTheKeysHoldInSight) {
     open();
     pick(2);
-    slideTo(0.13f);
+    slideTo(0.4f);
     ASSERT_EQ(control().choices.pieces, 49);
     tap("MenuCanvas/dificultPanel/StartButton");
     const BoardView& view = *engine.findObjectOfType<BoardView>();

@@ -16,6 +16,7 @@
 #include "host/ad_manager.h"
 #include "localisation/text_manager.h"
 #include "platform/base/log.h"
+#include "platform/frame/draw_list.h"
 #include "platform/test_server.h"
 #include "progress/stored_keys.h"
 #include "shell/audio_manager.h"
@@ -291,7 +292,7 @@ TEST_F(HomeWorkTest, StartBuildsABoardOfTheChosenCount) {
         float share;
         int pieces, side;
     };
-    const Case cases[] = {{0.001f, 9, 3}, {0.13f, 49, 7}, {0.999f, 256, 16}};
+    const Case cases[] = {{0.001f, 9, 3}, {0.4f, 49, 7}, {0.999f, 256, 16}};
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieces);
@@ -480,7 +481,7 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     pick(3);
     tap(panelPart("PuzzleLeft")); // the A/B/C style
     tap(panelPart("RotationToggle"));
-    slideTo(0.11f);
+    slideTo(0.4f);
     ASSERT_EQ(control().choices.pieces, 49);
     tap(panelPart("StartButton"));
     ASSERT_EQ(board().pieces().size(), 49u);
@@ -660,6 +661,7 @@ TEST_F(HomeWorkTest, TheLastPictureAndTheOwnPhotoAskBeforeTheirPuzzleGoes) {
     }
 }
 
+// From the gallery's first frame on: no padlock, time or check mark comes in late.
 TEST_F(HomeWorkTest, TheGalleryShowsLocksBestTimesAndCheckMarks) {
     eng::settings().setInt("bestTime3", 75);
     eng::settings().setInt("checkCheckMark0", 1);
@@ -667,17 +669,28 @@ TEST_F(HomeWorkTest, TheGalleryShowsLocksBestTimesAndCheckMarks) {
     eng::settings().setString("slika20", "otkljucan");
     open();
     auto lockShown = [&](int i) { return shown(tilePath(i) + "/lockOverlay"); };
-    EXPECT_FALSE(lockShown(6)) << "not before 0.7 s";
-    stepSeconds(0.75);
-    for (int i = 0; i <= 40; ++i)
-        EXPECT_EQ(lockShown(i), isLockable(i) && i != 19) << i;
-    stepSeconds(0.5); // the first gallery refresh, 0.5 s after the start
-    EXPECT_TRUE(shown(tilePath(3) + "/badge"));
-    EXPECT_EQ(object(tilePath(3) + "/badge/Time").getComponent<eng::Text>()->text, "00:01:15");
-    EXPECT_FALSE(shown(tilePath(4) + "/badge"));
-    for (int i : {0, 12})
-        EXPECT_TRUE(shown(tilePath(i) + "/checkMark")) << i;
-    EXPECT_FALSE(shown(tilePath(1) + "/checkMark"));
+    const eng::DrawList first = eng::buildDrawList();
+    auto drawn = [&](const std::string& path) {
+        const eng::SceneObject* o = &object(path);
+        return std::any_of(first.items.begin(), first.items.end(),
+                           [&](const eng::DrawItem& item) { return item.source == o; });
+    };
+    EXPECT_TRUE(drawn(tilePath(6) + "/lockOverlay/Padlock"));
+    EXPECT_TRUE(drawn(tilePath(3) + "/badge/Time"));
+    EXPECT_TRUE(drawn(tilePath(0) + "/checkMark"));
+    // The same after the controller's redraws at 0.5 s and 0.7 s.
+    for (double after : {0.0, 1.25}) {
+        SCOPED_TRACE(after);
+        stepSeconds(after);
+        for (int i = 0; i <= 40; ++i)
+            EXPECT_EQ(lockShown(i), isLockable(i) && i != 19) << i;
+        EXPECT_TRUE(shown(tilePath(3) + "/badge"));
+        EXPECT_EQ(object(tilePath(3) + "/badge/Time").getComponent<eng::Text>()->text, "00:01:15");
+        EXPECT_FALSE(shown(tilePath(4) + "/badge"));
+        for (int i : {0, 12})
+            EXPECT_TRUE(shown(tilePath(i) + "/checkMark")) << i;
+        EXPECT_FALSE(shown(tilePath(1) + "/checkMark"));
+    }
     EXPECT_EQ(eng::settings().getInt("numberOfHints"), 256);
     EXPECT_EQ(eng::settings().getInt("brUlaza"), 1);
 }

@@ -50,6 +50,45 @@ TEST_F(MenusTest, SettingsFromPlayHideTheBoardAndStopTheClock) {
     EXPECT_NE(clock(), before);
 }
 
+// The information tab, opened and closed inside settings opened from play, leaves the play
+// screen's back button in place when the settings close.
+TEST_F(MenusTest, AfterTheInformationTabTheBackButtonIsThereAgainInPlay) {
+    open();
+    startNine(3);
+    const std::string back = std::string(gameCanvas) + "TopBar/backButton";
+    ASSERT_TRUE(shown(back));
+    for (const char* closing : {"MenuCanvas/InfoTab/Card/CloseButton", "the back key"}) {
+        SCOPED_TRACE(closing);
+        tap(std::string(gameCanvas) + "OptionsBar/SettingsButton");
+        tap(settingsPage + "InfoSttings/InfoBtn");
+        ASSERT_TRUE(shown("MenuCanvas/InfoTab"));
+        if (std::string(closing) == "the back key")
+            backKey();
+        else
+            tap(closing);
+        ASSERT_FALSE(shown("MenuCanvas/InfoTab"));
+        tap("MenuCanvas/settingsMenu/Card/CloseButton");
+        EXPECT_TRUE(shown(control().screens.gameMenu));
+        EXPECT_TRUE(shown(back));
+    }
+}
+
+// A card opened over the settings (the information tab, the maker's other pages) covers the
+// settings card whole: no edge of it shows around the one on top.
+TEST_F(MenusTest, TheCardsOverTheSettingsCoverItsCard) {
+    open();
+    tap("MenuCanvas/downMenu/SettingsButton");
+    const eng::Rect under =
+        object("MenuCanvas/settingsMenu/Card").getComponent<eng::RectTransform>()->screenRect();
+    for (const char* over : {"MenuCanvas/InfoTab/Card", "MenuCanvas/morePanel/Card"}) {
+        const eng::Rect r = object(over).getComponent<eng::RectTransform>()->screenRect();
+        EXPECT_LE(r.x, under.x) << over;
+        EXPECT_LE(r.y, under.y) << over;
+        EXPECT_GE(r.xMax(), under.xMax()) << over;
+        EXPECT_GE(r.yMax(), under.yMax()) << over;
+    }
+}
+
 // A piece dropped on its place is still snapping when the settings hide the board: it ends in
 // its place, counted once.
 TEST_F(MenusTest, APieceSnappingWhenTheSettingsOpenEndsInItsPlace) {
@@ -167,11 +206,16 @@ class OutsideLinksTest : public MenusTest {
     ScopedEnv useOpener{"JIGSAW_OPENER", opener.c_str()};
 
     std::string openedAfter(const char* operation, int argument = -1) {
+        return openedBy([&] {
+            if (argument < 0)
+                control().call(operation);
+            else
+                control().call(operation, argument);
+        });
+    }
+    template <class Press> std::string openedBy(Press&& press) {
         std::filesystem::remove(received);
-        if (argument < 0)
-            control().call(operation);
-        else
-            control().call(operation, argument);
+        press();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!std::filesystem::exists(received) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -202,6 +246,37 @@ TEST_F(OutsideLinksTest, EachLinkOpensTheAddressItsSettingNames) {
         SCOPED_TRACE(std::string(c.operation) + " " + std::to_string(c.argument));
         EXPECT_EQ(openedAfter(c.operation, c.argument), c.address);
     }
+}
+
+// Every outside page has a control: the settings' links, and the panel their "More games"
+// opens with the developer page, the second social page and the twelve other apps. The back key
+// closes that panel before the settings.
+TEST_F(OutsideLinksTest, EveryPageIsOnAControlAPlayerReaches) {
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    open();
+    for (int app = 0; app < keys::otherApps; ++app)
+        eng::settings().setString("otherAppAddress" + std::to_string(app),
+                                  "https://example.org/app/" + std::to_string(app));
+    tap("MenuCanvas/downMenu/SettingsButton");
+    tap(settingsPage + "MoreGamesButton");
+    ASSERT_TRUE(shown("MenuCanvas/morePanel"));
+    const std::string more = "MenuCanvas/morePanel/Card/";
+    std::vector<std::pair<std::string, std::string>> controls{
+        {more + "DeveloperPageButton", std::string(keys::developerPageAddress.stringDefault)},
+        {more + "SecondPageButton", std::string(keys::secondSocialPageAddress.stringDefault)}};
+    for (int app = 0; app < keys::otherApps; ++app)
+        controls.emplace_back(more + "OtherApp" + std::to_string(app),
+                              "https://example.org/app/" + std::to_string(app));
+    for (const auto& [path, address] : controls) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(openedBy([&] { tap(path); }), address);
+    }
+    EXPECT_EQ(object(more + "OtherApp2/Label").getComponent<eng::Text>()->text, "Game 3");
+    backKey();
+    EXPECT_FALSE(shown("MenuCanvas/morePanel"));
+    EXPECT_TRUE(shown("MenuCanvas/settingsMenu"));
+    EXPECT_EQ(openedBy([&] { tap(settingsPage + "FollowButton"); }),
+              std::string(keys::socialPageAddress.stringDefault));
 }
 
 TEST(MainMenuItemTest, ItemsGrowAsTheyComeNearerTheMenuCamera) {

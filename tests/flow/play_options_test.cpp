@@ -363,3 +363,90 @@ TEST_F(PlayOptionsTest, TheSlidingPreviewShowsThePictureAndIsDraggedAndClosed) {
     EXPECT_FLOAT_EQ(StoredValue(keys::slidingPreviewX).getFloat(), 400);
     EXPECT_FLOAT_EQ(StoredValue(keys::slidingPreviewY).getFloat(), 500);
 }
+
+// Grown to any size and dragged past any edge, or with the window made smaller, the panel and
+// everything on it stay inside the play area, its close button in reach.
+TEST_F(PlayOptionsTest, TheSlidingPreviewStaysOnScreen) {
+    open();
+    play(5);
+    tap("OptionsBar/OptionsButton");
+    tap("gameOptionsPanel/SlidingPreviewButton");
+    stepSeconds(0.5);
+    SlidingPreviewControl& preview = *options().slidingPreview;
+    const eng::Rect area =
+        object(canvasPath + "PreviewArea").getComponent<eng::RectTransform>()->screenRect();
+    auto inside = [&](const eng::Rect& r) {
+        return r.x >= area.x - 0.5f && r.xMax() <= area.xMax() + 0.5f && r.y >= area.y - 0.5f &&
+               r.yMax() <= area.yMax() + 0.5f;
+    };
+    auto everythingInside = [&] {
+        for (const auto* part : preview.gameObject().getComponentsInChildren<eng::RectTransform>())
+            if (!inside(part->screenRect())) return false;
+        return true;
+    };
+    const eng::Vec2 far[] = {{-2000, -2000}, {3000, -2000}, {3000, 4000}, {-2000, 4000}};
+    for (float size : {preview.previewSlider->minValue, 1.f, preview.previewSlider->maxValue}) {
+        preview.previewSlider->setValue(size);
+        EXPECT_TRUE(everythingInside()) << "grown to " << size;
+        for (eng::Vec2 to : far) {
+            SCOPED_TRACE(testing::Message() << size << " dragged towards " << to.x << ", " << to.y);
+            const eng::Rect r = preview.previewRect->screenRect();
+            const eng::Vec2 grip{r.x + 20, r.y + r.height / 2};
+            input.press(grip);
+            step();
+            input.move(grip + eng::Vec2{0, 30});
+            step();
+            input.move(to);
+            step();
+            input.release(to);
+            step();
+            EXPECT_TRUE(everythingInside());
+        }
+    }
+    eng::Screen::setSize(540, 700);
+    step();
+    const eng::Rect smaller =
+        object(canvasPath + "PreviewArea").getComponent<eng::RectTransform>()->screenRect();
+    ASSERT_LT(smaller.height, area.height);
+    for (const auto* part : preview.gameObject().getComponentsInChildren<eng::RectTransform>()) {
+        const eng::Rect r = part->screenRect();
+        EXPECT_GE(r.y, smaller.y - 0.5f) << part->gameObject().name;
+        EXPECT_LE(r.yMax(), smaller.yMax() + 0.5f) << part->gameObject().name;
+    }
+}
+
+// A press anywhere on the panel, its slider's handle at either end of the track and the plate
+// under it included, is the panel's: none reaches a piece under it.
+TEST_F(PlayOptionsTest, PressesOnTheSlidingPreviewNeverReachTheBoard) {
+    open();
+    play(5, 256);
+    tap("OptionsBar/OptionsButton");
+    tap("gameOptionsPanel/SlidingPreviewButton");
+    stepSeconds(0.5);
+    SlidingPreviewControl& preview = *options().slidingPreview;
+    auto onPanel = [&](eng::Vec2 at) {
+        for (const eng::SceneObject* o = eng::pointerTarget(at); o; o = o->parent())
+            if (o == &preview.gameObject()) return true;
+        return false;
+    };
+    auto edges = [](const eng::Rect& r) {
+        return std::vector<eng::Vec2>{{r.x + 1, r.y + 1},
+                                      {r.xMax() - 1, r.y + 1},
+                                      {r.x + 1, r.yMax() - 1},
+                                      {r.xMax() - 1, r.yMax() - 1},
+                                      {r.x + r.width / 2, r.y + r.height / 2}};
+    };
+    eng::Slider& slider = *preview.previewSlider;
+    for (float size : {slider.minValue, slider.maxValue}) {
+        slider.setValue(size);
+        step();
+        const std::string what = size == slider.minValue ? "smallest" : "largest";
+        for (const char* part : {"", "/PreviewSlider/Handle Slide Area/Handle", "/SliderPlate"}) {
+            const eng::Rect r = object(canvasPath + "PreviewArea/slidingPreview" + part)
+                                    .getComponent<eng::RectTransform>()
+                                    ->screenRect();
+            for (eng::Vec2 at : edges(r))
+                EXPECT_TRUE(onPanel(at)) << what << ", " << part << " at " << at.x << ", " << at.y;
+        }
+    }
+}

@@ -73,14 +73,28 @@ TEST_F(SliderPanelTest, EverySliderValueShowsItsCountAndPattern) {
     EXPECT_EQ(panel.lineColour->sprite->name, "line_4");
 }
 
-TEST_F(SliderPanelTest, TappingAlongTheSliderChoosesTheCounts) {
-    tapAt(0.5f);
-    EXPECT_EQ(choices.pieces, 144);
-    tapAt(0.001f);
-    EXPECT_EQ(choices.pieces, 9);
-    tapAt(0.999f);
-    EXPECT_EQ(choices.pieces, 256);
-    EXPECT_EQ(panel.slider->value(), difficultyMaximum);
+// The nine counts share the track equally: a press anywhere in a count's ninth chooses it, and
+// the handle stands at even steps from one end to the other.
+TEST_F(SliderPanelTest, EachCountHasAnEqualShareOfTheTrack) {
+    const int counts[] = {9, 16, 25, 49, 81, 121, 144, 196, 256};
+    const eng::Rect track = panel.slider->getComponent<eng::RectTransform>()->screenRect();
+    panel.script->SetSliderValue(12); // as the panel opens
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(counts[i]);
+        for (float within : {0.1f, 0.5f, 0.9f}) {
+            tapAt((float(i) + within) / 9);
+            EXPECT_EQ(choices.pieces, counts[i]);
+        }
+        const eng::Rect handle =
+            panel.slider->handle->getComponent<eng::RectTransform>()->screenRect();
+        EXPECT_NEAR(handle.x + handle.width / 2, track.x + track.width * float(i) / 8, 0.5f);
+    }
+    EXPECT_EQ(panel.slider->value(), difficultyMaximum - 46); // 210, the lowest value of 256
+    // The values the panel sets keep their counts: 12 still chooses 16, at the second stop.
+    panel.script->SetSliderValue(12);
+    EXPECT_EQ(choices.pieces, 16);
+    const eng::Rect handle = panel.slider->handle->getComponent<eng::RectTransform>()->screenRect();
+    EXPECT_NEAR(handle.x + handle.width / 2, track.x + track.width / 8, 0.5f);
 }
 
 } // namespace

@@ -39,7 +39,7 @@ struct GameRun {
             eng::SceneObject& marker = canvasObject.addChild("PreviewMarker");
             auto& markerRect = marker.addComponent<eng::RectTransform>();
             markerRect.anchorMin = markerRect.anchorMax = {0, 0};
-            markerRect.anchoredPosition = {60, 1800};
+            markerRect.anchoredPosition = {160, 1760};
 
             eng::SceneObject& panelObject = canvasObject.addChild("SlidingPreview");
             panel = &panelObject.addComponent<eng::RectTransform>();
@@ -92,7 +92,9 @@ TEST(SlidingPreview, TheStoredPlaceDecidesWhereThePanelAppears) {
         {"nothing stored", std::nullopt, {200, 200}},
         {"hidden on the left edge", eng::Vec2{0, 350}, {200, 350}},
         {"hidden on the bottom edge", eng::Vec2{430, 0}, {430, 200}},
-        {"hidden part off the screen", eng::Vec2{-120.5f, 80}, {-120.5f, 80}},
+        // The panel, 300 units square about its centre, lies inside the 1080 x 1920 canvas.
+        {"hidden part off the screen", eng::Vec2{-120.5f, 80}, {150, 150}},
+        {"hidden where a larger screen had room", eng::Vec2{950, 1800}, {930, 1770}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,21 +110,21 @@ TEST(SlidingPreview, TheStoredPlaceDecidesWhereThePanelAppears) {
     }
 }
 
-TEST(SlidingPreview, APanelHiddenOffTheEdgeComesBackThereAfterARestart) {
+TEST(SlidingPreview, APanelComesBackWhereItWasHiddenAfterARestart) {
     TempFolder folder;
     {
         GameRun run(folder / "settings.db");
         run.show();
-        run.panel->anchoredPosition = {-120.5f, 80};
+        run.panel->anchoredPosition = {220.5f, 180};
         run.control->HidePanel();
         run.step(30);
         EXPECT_FALSE(run.panel->gameObject().activeSelf());
-        EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{60, 1800}));
+        EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{160, 1760}));
         EXPECT_EQ(run.scale(), (eng::Vec2{0, 0}));
     }
     GameRun again(folder / "settings.db");
     again.show();
-    EXPECT_EQ(again.panel->anchoredPosition, (eng::Vec2{-120.5f, 80}));
+    EXPECT_EQ(again.panel->anchoredPosition, (eng::Vec2{220.5f, 180}));
 }
 
 TEST(SlidingPreview, ShowAndHideTakeAFifthOfASecondToTravelAndGrowForAboutAThird) {
@@ -138,7 +140,7 @@ TEST(SlidingPreview, ShowAndHideTakeAFifthOfASecondToTravelAndGrowForAboutAThird
 
     run.control->HidePanel();
     run.step(12);
-    EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{60, 1800}));
+    EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{160, 1760}));
     EXPECT_TRUE(run.panel->gameObject().activeSelf());
     run.step(10);
     EXPECT_FALSE(run.panel->gameObject().activeSelf());
@@ -210,6 +212,8 @@ TEST(SlidingPreview, TheSliderSizesThePanelFromItsDefaultSide) {
     TempFolder folder;
     GameRun run(folder / "settings.db");
     run.show();
+    // In the middle, where it has room to grow.
+    run.panel->anchoredPosition = {540, 960};
     const eng::Vec2 place = run.panel->anchoredPosition;
     struct Case {
         float value, side;
@@ -221,7 +225,8 @@ TEST(SlidingPreview, TheSliderSizesThePanelFromItsDefaultSide) {
     }
 }
 
-// Pressed 40 canvas units right of its centre, the panel keeps that point under the finger.
+// Pressed 40 canvas units right of its centre, the panel keeps that point under the finger, up
+// to the edges of the screen.
 TEST(SlidingPreview, TheGrabbedPointStaysUnderThePointer) {
     TempFolder folder;
     GameRun run(folder / "settings.db");
@@ -230,15 +235,17 @@ TEST(SlidingPreview, TheGrabbedPointStaysUnderThePointer) {
     run.input.press(GameRun::screenOf(grab));
     run.step();
     EXPECT_EQ(run.control->offset, (eng::Vec3{40, 0, 0}));
-    for (eng::Vec2 to : {eng::Vec2{700, 900}, eng::Vec2{20, 1900}, eng::Vec2{-100, -40}}) {
+    for (eng::Vec2 to : {eng::Vec2{700, 900}, eng::Vec2{240, 1700}, eng::Vec2{900, 300}}) {
         run.input.move(GameRun::screenOf(to));
         run.step();
         EXPECT_EQ(run.panel->canvasPosition() + eng::Vec2(40, 0), to);
     }
+    // Past the edge it stops there.
+    run.input.move(GameRun::screenOf({-100, -40}));
+    run.step();
     run.input.release(GameRun::screenOf({-100, -40}));
     run.step();
-    // Anywhere, off the screen too.
-    EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{-140, -40}));
+    EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{150, 150}));
 }
 
 // With its stored place on the marker itself, the show animation has no way to go; a drag during
@@ -246,8 +253,8 @@ TEST(SlidingPreview, TheGrabbedPointStaysUnderThePointer) {
 TEST(SlidingPreview, ADragDuringTheShowLetsItEnd) {
     TempFolder folder;
     GameRun run(folder / "settings.db");
-    StoredValue(keys::slidingPreviewX).setFloat(60);
-    StoredValue(keys::slidingPreviewY).setFloat(1800);
+    StoredValue(keys::slidingPreviewX).setFloat(160);
+    StoredValue(keys::slidingPreviewY).setFloat(1760);
     run.control->ShowPanel(true);
     run.step(2);
     const eng::Vec2 from = GameRun::screenOf(run.panel->canvasPosition());
@@ -258,9 +265,9 @@ TEST(SlidingPreview, ADragDuringTheShowLetsItEnd) {
     run.input.release(from + eng::Vec2{60, -200});
     run.step(30);
     EXPECT_EQ(run.scale(), (eng::Vec2{1, 1}));
-    EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{180, 1400}));
+    EXPECT_EQ(run.panel->anchoredPosition, (eng::Vec2{280, 1360}));
     run.control->HidePanel();
     run.step(30);
     EXPECT_FALSE(run.panel->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(StoredValue(keys::slidingPreviewX).getFloat(), 180);
+    EXPECT_FLOAT_EQ(StoredValue(keys::slidingPreviewX).getFloat(), 280);
 }

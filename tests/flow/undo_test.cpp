@@ -307,14 +307,25 @@ TEST_F(UndoTest, TheKeysTakeBackAndMakeAgainAsTheButtonsDo) {
 TEST_F(UndoTest, RightToLeftTheButtonsReadTheOtherWay) {
     open();
     start(Kind::Jigsaw);
+    // Where across the screen a button is drawn.
     auto x = [this](const std::string& path) {
-        return object(path).getComponent<eng::RectTransform>()->anchoredPosition.x;
+        const eng::Rect r = object(path).getComponent<eng::RectTransform>()->screenRect();
+        return r.x + r.width / 2;
     };
     auto glyph = [this](const char* name) {
         return object(button(name) + "/Glyph").getComponent<eng::Image>()->sprite;
     };
+    // The part of the pill's picture the half drawn on the left shows: its rounded left end,
+    // whatever that half does.
+    auto leftEnd = [&] {
+        const bool undoLeft = x(button("UndoButton")) < x(button("RedoButton"));
+        return object(button(undoLeft ? "UndoButton" : "RedoButton"))
+            .getComponent<eng::Image>()
+            ->sprite->rect.x;
+    };
     const auto back = glyph("UndoButton"), forward = glyph("RedoButton");
-    ASSERT_LT(x(button("UndoButton")), 0);
+    ASSERT_LT(x(button("UndoButton")), x(button("RedoButton")));
+    const auto roundedLeft = leftEnd();
     const int arabic = languageWithCode("local_ar")->index;
     for (int language : {arabic, 0}) {
         SCOPED_TRACE(language);
@@ -323,8 +334,8 @@ TEST_F(UndoTest, RightToLeftTheButtonsReadTheOtherWay) {
         TextManager::GetInstance()->SetLanguage(std::string(languageAt(language)->code));
         step();
         const bool mirrored = language == arabic;
-        EXPECT_EQ(x(button("UndoButton")) > 0, mirrored);
-        EXPECT_EQ(x(button("RedoButton")) < 0, mirrored);
+        EXPECT_EQ(x(button("UndoButton")) > x(button("RedoButton")), mirrored);
+        EXPECT_EQ(leftEnd(), roundedLeft);
         EXPECT_EQ(glyph("UndoButton"), mirrored ? forward : back);
         EXPECT_EQ(glyph("RedoButton"), mirrored ? back : forward);
     }

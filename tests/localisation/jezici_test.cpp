@@ -121,6 +121,19 @@ TEST_F(JeziciTest, SnimiJezikStoresTheChoiceAndFlushesIt) {
     EXPECT_EQ(text(4), "Язык:рус.");
 }
 
+// A message reaches Lokalizuj as it reaches the other operations, with the index as its text;
+// it applies the language without storing it.
+TEST_F(JeziciTest, LokalizujAnswersAMessage) {
+    ASSERT_TRUE(engine.sendMessage("Jezici", "Lokalizuj", std::string("6")));
+    EXPECT_EQ(text(4), "Язык:рус.");
+    engine.postMessage("Jezici", "Lokalizuj", "15");
+    engine.step(frame);
+    EXPECT_EQ(text(4), "");
+    wait(0.2);
+    EXPECT_EQ(picture(), "1");
+    EXPECT_FALSE(eng::settings().hasKey("Wjezik"));
+}
+
 TEST_F(JeziciTest, UcitajBoolIsTrueOnlyForAStoredOne) {
     const struct {
         const char* stored;

@@ -129,7 +129,7 @@ class FocusTest : public ::testing::Test {
         slider->minValue = 9;
         slider->maxValue = 256;
         slider->wholeNumbers = true;
-        slider->keyStops = {12, 20, 30};
+        slider->stops = {12, 20, 30};
         slider->setValueWithoutNotify(9);
         button(*canvas, "Bottom", {0, -820});
 
@@ -260,7 +260,7 @@ TEST_F(FocusTest, ASliderStepsFromStopToStop) {
         slider->setValueWithoutNotify(c.from);
         EXPECT_EQ(steppedValue(*slider, c.direction), c.to) << c.from << " " << c.direction;
     }
-    slider->keyStops.clear();
+    slider->stops.clear();
     slider->setValueWithoutNotify(100);
     EXPECT_EQ(steppedValue(*slider, 1), 112);
     slider->wholeNumbers = false;

@@ -62,4 +62,35 @@ TEST_F(FontChainTest, FontsFontconfigDoesNotKnowAreFoundAtDebiansPlaces) {
     EXPECT_NE(chain.font(FontChain::primary, false, 20), nullptr);
 }
 
+// A text in the middle of being laid out holds the fonts it asked for: opening more, for other
+// sizes and scripts, closes only those not used for longest, never all at once.
+TEST_F(FontChainTest, AFontJustUsedStaysOpenWhileOthersOpen) {
+    FontChain chain;
+    TTF_Font* inUse = chain.font(FontChain::primary, false, 20);
+    ASSERT_NE(inUse, nullptr);
+    for (int pixels = 21; pixels < 20 + int(FontChain::maxOpenFonts); ++pixels)
+        ASSERT_NE(chain.font(FontChain::primary, false, pixels), nullptr);
+    EXPECT_EQ(chain.font(FontChain::primary, false, 20), inUse);
+    for (int pixels = 200; pixels < 200 + int(FontChain::maxOpenFonts); ++pixels) {
+        chain.font(FontChain::primary, false, 20);
+        chain.font(FontChain::primary, true, pixels);
+    }
+    EXPECT_EQ(chain.font(FontChain::primary, false, 20), inUse);
+    EXPECT_LE(chain.openFonts(), FontChain::maxOpenFonts);
+}
+
+// The characters Chinese and Japanese share are drawn in the forms of the text's language.
+TEST_F(FontChainTest, CjkLettersTakeTheFaceOfTheirLanguage) {
+    FontChain chain;
+    const auto files = chain.files();
+    const int japanese = chain.faceFor(U'\u76f4', false, 30, "ja");
+    const int chinese = chain.faceFor(U'\u76f4', false, 30, "zh");
+    if (japanese == chinese) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    EXPECT_EQ(files[size_t(chinese)].path, files[size_t(japanese)].path);
+    EXPECT_NE(files[size_t(chinese)].index, files[size_t(japanese)].index);
+    // A text of no CJK language takes the first CJK face, as the Japanese text does.
+    EXPECT_EQ(chain.faceFor(U'\u76f4', false, 30, "en"), japanese);
+    EXPECT_EQ(chain.faceFor(U'A', false, 30, "zh"), FontChain::primary);
+}
+
 } // namespace

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "board/jigsaw/splash_piece_script.h"
+#include "catalogue/set_files.h"
 #include "host/host_contract.h"
+#include "localisation/languages.h"
+#include "localisation/text_manager.h"
+#include "platform/files/settings_store.h"
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
@@ -15,7 +19,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/loading/loading_screens.h"
 #include "scenes/loading/title_puzzle.h"
-#include "scenes/loading/title_puzzle.h"
+#include "scenes/shared/picture_sets.h"
 #include "shell/load_scene.h"
 #include "shell/main_scene.h"
 #include "shell/splash_load.h"
@@ -139,6 +143,8 @@ TEST_F(LoadingScreenTest, TheCountingScreenCountsTo100AndThenAsksTheHostOnce) {
     open(countingScreenScene);
     LoadScene& loader = *engine.findObjectOfType<LoadScene>();
     frames(1);
+    // The first-start full-screen ad comes as the screen opens, once.
+    EXPECT_EQ(host.count(HostMethod::Eclipse_Reklame), 1);
     EXPECT_EQ(loader.text->text, "2%"); // 1.7, to the nearest
     EXPECT_FALSE(engine.find("LoadingCanvas/BlackScreen"));
     frames(140);
@@ -150,6 +156,7 @@ TEST_F(LoadingScreenTest, TheCountingScreenCountsTo100AndThenAsksTheHostOnce) {
     EXPECT_FALSE(engine.find("LoadingCanvas/LoadingGO"));
     frames(100);
     EXPECT_EQ(host.count(HostMethod::prikaziContinue), 1);
+    EXPECT_EQ(host.count(HostMethod::Eclipse_Reklame), 1);
     EXPECT_EQ(loader.text->text, "100%");
 
     goAhead();
@@ -157,6 +164,27 @@ TEST_F(LoadingScreenTest, TheCountingScreenCountsTo100AndThenAsksTheHostOnce) {
     EXPECT_TRUE(engine.find("LoadingCanvas/LoadingGO"));
     frames(15);
     EXPECT_TRUE(onMainScene());
+}
+
+// The played set's title is shown in the player's language, and every set has a title in every
+// language.
+TEST_F(LoadingScreenTest, TheSetsTitleIsInThePlayersLanguage) {
+    engine.setSettings(eng::SettingsStore::openInMemory());
+    eng::settings().setInt("Wjezik", 2);
+    for (std::string_view screen : {splashScreenScene, countingScreenScene}) {
+        SCOPED_TRACE(screen);
+        open(screen);
+        frames(2);
+        EXPECT_EQ(
+            engine.activeScene().find("LoadingCanvas/SetTitle")->getComponent<eng::Text>()->text,
+            "Klassische Sammlung");
+    }
+    for (const Language& language : languages) {
+        ASSERT_TRUE(TextManager::LoadLanguage(std::string(language.code)));
+        for (const SetEntry& set : readSetList())
+            EXPECT_NE(TextManager::GetText(setTitleKey(set)), setTitleKey(set))
+                << language.code << " has no title for " << set.setName;
+    }
 }
 
 TEST_F(LoadingScreenTest, TheTitlePuzzleFliesApartWhenTheLoadIsComplete) {

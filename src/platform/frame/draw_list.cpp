@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/interface_language.h"
 
 namespace eng {
 
@@ -180,6 +181,9 @@ class Slots {
         item.color = {};
         item.text.clear();
         item.fontPixels = 0;
+        item.minFontPixels = 0;
+        item.fitGroup.clear();
+        item.language.clear();
         item.alignment = TextAnchor::MiddleCenter;
         item.box = {};
         item.wrapWidth = 0;
@@ -302,6 +306,7 @@ void labelItem(Slots& slots, const SceneObject& o, const TextMesh& tm, const Cam
     item.asWritten = true;
     item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
                       pixelsPerUnit(camera);
+    item.language = interfaceLanguage().tag;
 }
 
 void drawCameras(Slots& slots, Found& scene) {
@@ -346,6 +351,11 @@ void shapeImage(const Image& image, Rect& r, Rect& uv) {
     }
     if (image.type == Image::Type::Filled) {
         float t = clamp(image.fillAmount, 0, 1);
+        // A mirrored canvas fills from the right.
+        if (onMirroredCanvas(image.gameObject())) {
+            r.x += r.width * (1 - t);
+            uv.x += uv.width * (1 - t);
+        }
         r.width *= t;
         uv.width *= t;
     }
@@ -371,8 +381,11 @@ void imageItem(Slots& slots, const DrawList& list, const SceneObject& o, const I
     if (r.xMax() <= 0 || r.yMax() <= 0 || r.xMin() >= float(list.width) ||
         r.yMin() >= float(list.height))
         return;
+    // The picture's left edge on the right for an image that mirrors with its canvas.
+    const bool mirror = image.mirrorsWithCanvas && onMirroredCanvas(o);
+    const float left = mirror ? r.xMax() : r.xMin(), right = mirror ? r.xMin() : r.xMax();
     const Vec2 corners[4] = {
-        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        {left, r.yMin()}, {right, r.yMin()}, {right, r.yMax()}, {left, r.yMax()}};
     quadItem(slots.next(DrawKind::Triangles, &o), corners, uv, color, std::move(texture));
 }
 
@@ -387,9 +400,12 @@ void textItem(Slots& slots, const SceneObject& o, const Text& text, const Canvas
     DrawItem& item = slots.next(DrawKind::Text, &o);
     item.text = text.text;
     item.color = text.color;
-    item.alignment = text.alignment;
+    item.alignment = text.shownAlignment();
     item.box = rt->screenRect();
     item.fontPixels = fontPixels;
+    item.minFontPixels = static_cast<float>(text.minFontSize) * scale;
+    item.fitGroup = text.fitGroup;
+    item.language = text.language.empty() ? interfaceLanguage().tag : text.language;
     item.wrapWidth = text.wrap ? item.box.width : 0;
     item.bold = text.bold;
 }
@@ -447,6 +463,9 @@ void addItem(Hasher& h, const DrawItem& item) {
     h.add(item.color);
     h.add(item.text.data(), item.text.size());
     h.add(item.fontPixels);
+    h.add(item.minFontPixels);
+    h.add(item.fitGroup.data(), item.fitGroup.size());
+    h.add(item.language.data(), item.language.size());
     h.add(item.alignment);
     h.add(item.box);
     h.add(item.wrapWidth);

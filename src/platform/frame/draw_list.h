@@ -52,6 +52,13 @@ struct DrawItem {
     // box of no size at its anchor point.
     std::string text;
     float fontPixels = 0;
+    // Above 0: a text too large for its box is fitted down to this size, as Text::minFontSize
+    // says.
+    float minFontPixels = 0;
+    // The texts of one group shrink by one share, as Text::fitGroup says.
+    std::string fitGroup;
+    // The interface language's tag: the glyph forms and line breaks it calls for.
+    std::string language;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     Rect box;
     // Lines longer than this break at spaces; 0: only at line breaks.

@@ -24,11 +24,15 @@ using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 // The installed face of `family` at that weight, as fontconfig finds it. Fontconfig always
 // answers with some font; one of another family is no answer here, as the chain goes on to
 // the next family for letters this one lacks.
-std::optional<InstalledFace> findFace(FcConfig* config, const std::string& family, bool bold) {
+std::optional<InstalledFace> findFace(FcConfig* config, const std::string& family,
+                                      const std::string& language, bool bold) {
     if (!config) return std::nullopt;
     Pattern wanted(FcPatternCreate());
     if (!wanted) return std::nullopt;
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!language.empty())
+        FcPatternAddString(wanted.get(), FC_LANG,
+                           reinterpret_cast<const FcChar8*>(language.c_str()));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(wanted.get(), FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
@@ -61,8 +65,9 @@ InstalledFonts::InstalledFonts() : configuration(std::make_unique<Configuration>
 
 InstalledFonts::~InstalledFonts() = default;
 
-std::optional<InstalledFace> InstalledFonts::find(const std::string& family, bool bold) const {
-    return findFace(configuration->config.get(), family, bold);
+std::optional<InstalledFace> InstalledFonts::find(const std::string& family,
+                                                  const std::string& language, bool bold) const {
+    return findFace(configuration->config.get(), family, language, bold);
 }
 
 } // namespace eng::sdl

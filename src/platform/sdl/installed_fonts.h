@@ -23,9 +23,11 @@ class InstalledFonts {
     InstalledFonts(const InstalledFonts&) = delete;
     InstalledFonts& operator=(const InstalledFonts&) = delete;
 
-    // The face of `family` at that weight; nothing when the system has no such family, or it
+    // The face of `family` at that weight, in the glyph forms of `language` (as fontconfig
+    // names it, e.g. "zh-cn"; empty: any); nothing when the system has no such family, or it
     // has no bold face and `bold` asks for one.
-    std::optional<InstalledFace> find(const std::string& family, bool bold) const;
+    std::optional<InstalledFace> find(const std::string& family, const std::string& language,
+                                      bool bold) const;
 
   private:
     struct Configuration;

@@ -61,7 +61,8 @@ PixelRect vertexBounds(const DrawItem& item) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl(renderer), text(renderer) {
+Renderer::Renderer(SDL_Renderer* renderer, FontChain* fonts)
+    : sdl(renderer), text(renderer, fonts) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdl, &info) == 0) {
         maxTextureSide = std::min(info.max_texture_width, info.max_texture_height);
@@ -303,6 +304,9 @@ void Renderer::measure(const DrawList& list) {
         const DrawItem& item = list.items[k];
         DrawnItem& d = now[k];
         d.print = printed ? list.prints[k] : fingerprint(item);
+        // A text of a group is drawn at a size the others' texts decide too.
+        if (item.kind == DrawKind::Text && !item.fitGroup.empty())
+            d.print = d.print * 1000003u + static_cast<uint64_t>(text.layout(item).pixels);
         switch (item.kind) {
         case DrawKind::Clear:
             d.bounds = {0, 0, list.width, list.height};
@@ -388,6 +392,7 @@ void Renderer::keepScreen(bool keeps) {
 
 void Renderer::draw(const DrawList& list) {
     screenHeight = list.height;
+    text.beginFrame(list);
     measure(list);
     changedRects.clear();
     int w = 0, h = 0;

@@ -28,7 +28,8 @@ namespace eng::sdl {
 
 class Renderer : public DrawBackend {
   public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // Texts with fonts of their own, or with `fonts`, which must outlive the renderer.
+    explicit Renderer(SDL_Renderer* renderer, FontChain* fonts = nullptr);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -184,15 +184,12 @@ Behaviour* behaviourOf(const KeyboardFocus::Stop& stop) {
 
 float steppedValue(const Slider& slider, int direction) {
     const float v = slider.value(), lo = slider.minValue, hi = slider.maxValue;
-    if (slider.keyStops.empty()) {
+    if (slider.stops.empty()) {
         float step = (hi - lo) * sliderStepShare;
         if (slider.wholeNumbers) step = std::max(1.f, std::round(step));
         return clamp(v + float(direction) * step, lo, hi);
     }
-    std::vector<float> starts{lo};
-    for (float s : slider.keyStops)
-        if (s > lo && s <= hi) starts.push_back(s);
-    std::sort(starts.begin(), starts.end());
+    const std::vector<float> starts = slider.runStarts();
     if (direction > 0) {
         auto next = std::upper_bound(starts.begin(), starts.end(), v);
         return next == starts.end() ? v : *next;

@@ -133,7 +133,7 @@ class KeyboardFocus : public Behaviour {
     Vec2 dressedSize;
 };
 
-// The value of a slider one step on from its value: +1 up, -1 down. With keyStops the stops cut
+// The value of a slider one step on from its value: +1 up, -1 down. With stops the stops cut
 // the range into runs, and a step goes to the start of the next run or of the one before the
 // run the value is in; without, a twentieth of the range (whole numbers: at least 1).
 float steppedValue(const Slider& slider, int direction);

@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/input.h"
+#include "platform/ui/interface_language.h"
 
 namespace eng {
 
@@ -29,24 +30,46 @@ Canvas* canvasOf(const SceneObject& o) {
     return nullptr;
 }
 
+bool mirrors(const Canvas* c) {
+    return c && c->followsReadingDirection && interfaceLanguage().rightToLeft;
+}
+
+// Where a rectangle stands in its parent: as its numbers say, or in the mirror of that.
+struct Placement {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition;
+};
+Placement placementOf(const RectTransform& rt, bool mirror) {
+    if (!mirror || !rt.followsReadingDirection)
+        return {rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition};
+    return {{1 - rt.anchorMax.x, rt.anchorMin.y},
+            {1 - rt.anchorMin.x, rt.anchorMax.y},
+            {1 - rt.pivot.x, rt.pivot.y},
+            {-rt.anchoredPosition.x, rt.anchoredPosition.y}};
+}
+
 // The rectangle of an object in canvas units, origin at the canvas's
 // bottom-left corner. Objects without a RectTransform take their parent's.
-Rect canvasRect(const SceneObject& o, float scale) {
+Rect canvasRect(const SceneObject& o, float scale, bool mirror) {
     if (o.getComponent<Canvas>() || !o.parent())
         return {0, 0, static_cast<float>(Screen::width()) / scale,
                 static_cast<float>(Screen::height()) / scale};
-    Rect parent = canvasRect(*o.parent(), scale);
+    Rect parent = canvasRect(*o.parent(), scale, mirror);
     auto* rt = o.getComponent<RectTransform>();
     if (!rt) return parent;
-    Vec2 lo{parent.x + parent.width * rt->anchorMin.x, parent.y + parent.height * rt->anchorMin.y};
-    Vec2 hi{parent.x + parent.width * rt->anchorMax.x, parent.y + parent.height * rt->anchorMax.y};
+    const Placement p = placementOf(*rt, mirror);
+    Vec2 lo{parent.x + parent.width * p.anchorMin.x, parent.y + parent.height * p.anchorMin.y};
+    Vec2 hi{parent.x + parent.width * p.anchorMax.x, parent.y + parent.height * p.anchorMax.y};
     Vec2 size = hi - lo + rt->sizeDelta;
-    Vec2 ref{lerp(lo.x, hi.x, rt->pivot.x), lerp(lo.y, hi.y, rt->pivot.y)};
-    Vec2 pivotAt = ref + rt->anchoredPosition;
+    Vec2 ref{lerp(lo.x, hi.x, p.pivot.x), lerp(lo.y, hi.y, p.pivot.y)};
+    Vec2 pivotAt = ref + p.anchoredPosition;
     Vec3 s = o.transform().localScale();
     Vec2 scaled{size.x * s.x, size.y * s.y};
-    return {pivotAt.x - scaled.x * rt->pivot.x, pivotAt.y - scaled.y * rt->pivot.y, scaled.x,
-            scaled.y};
+    return {pivotAt.x - scaled.x * p.pivot.x, pivotAt.y - scaled.y * p.pivot.y, scaled.x, scaled.y};
+}
+
+Rect canvasRect(const SceneObject& o) {
+    Canvas* c = canvasOf(o);
+    return canvasRect(o, c ? c->scaleFactor() : 1, mirrors(c));
 }
 
 } // namespace
@@ -54,31 +77,47 @@ Rect canvasRect(const SceneObject& o, float scale) {
 Rect RectTransform::screenRect() const {
     Canvas* c = canvasOf(gameObject());
     float scale = c ? c->scaleFactor() : 1;
-    Rect r = canvasRect(gameObject(), scale);
+    Rect r = canvasRect(gameObject(), scale, mirrors(c));
     return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
 }
 
 Vec2 RectTransform::size() const {
-    Canvas* c = canvasOf(gameObject());
-    Rect r = canvasRect(gameObject(), c ? c->scaleFactor() : 1);
+    Rect r = canvasRect(gameObject());
     Vec3 s = transform().localScale();
     return {s.x != 0 ? r.width / s.x : 0, s.y != 0 ? r.height / s.y : 0};
 }
 
+bool RectTransform::mirrored() const {
+    return followsReadingDirection && mirrors(canvasOf(gameObject()));
+}
+
 Vec2 RectTransform::canvasPosition() const {
-    Canvas* c = canvasOf(gameObject());
-    Rect r = canvasRect(gameObject(), c ? c->scaleFactor() : 1);
-    return {r.x + r.width * pivot.x, r.y + r.height * pivot.y};
+    Rect r = canvasRect(gameObject());
+    const float pivotX = mirrored() ? 1 - pivot.x : pivot.x;
+    return {r.x + r.width * pivotX, r.y + r.height * pivot.y};
 }
 
 void RectTransform::setCanvasPosition(Vec2 position) {
-    // The pivot's place is the anchor reference plus the anchored position, whatever the scales.
-    anchoredPosition += position - canvasPosition();
+    // The pivot's place is the anchor reference plus the anchored position, whatever the scales;
+    // on a mirrored canvas the anchored position runs the other way across.
+    Vec2 by = position - canvasPosition();
+    if (mirrored()) by.x = -by.x;
+    anchoredPosition += by;
 }
 
 Vec2 RectTransform::localToCanvasPoint(Vec2 local) const {
     Vec3 s = transform().localScale();
     return canvasPosition() + Vec2{local.x * s.x, local.y * s.y};
+}
+
+bool onMirroredCanvas(const SceneObject& o) {
+    return mirrors(canvasOf(o));
+}
+
+TextAnchor Text::shownAlignment() const {
+    if (!onMirroredCanvas(gameObject())) return alignment;
+    const int across = static_cast<int>(alignment) % 3, down = static_cast<int>(alignment) / 3;
+    return static_cast<TextAnchor>(down * 3 + (2 - across));
 }
 
 bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint,
@@ -257,7 +296,23 @@ float Slider::fitted(float v) const {
     return wholeNumbers ? std::round(v) : v;
 }
 
+std::vector<float> Slider::runStarts() const {
+    std::vector<float> starts{minValue};
+    for (float s : stops)
+        if (s > minValue && s <= maxValue) starts.push_back(s);
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
 float Slider::normalizedValue() const {
+    if (!stops.empty()) {
+        const std::vector<float> starts = runStarts();
+        if (starts.size() < 2) return 0;
+        size_t run = 0;
+        while (run + 1 < starts.size() && starts[run + 1] <= current)
+            ++run;
+        return static_cast<float>(run) / static_cast<float>(starts.size() - 1);
+    }
     return maxValue > minValue ? (current - minValue) / (maxValue - minValue) : 0;
 }
 
@@ -294,7 +349,14 @@ void Slider::valueFromPointer(Vec2 point) {
     Rect r = rt->screenRect();
     if (r.width <= 0) return;
     float t = clamp((point.x - r.x) / r.width, 0, 1);
-    setValue(lerp(minValue, maxValue, t));
+    if (rt->mirrored()) t = 1 - t;
+    if (stops.empty()) {
+        setValue(lerp(minValue, maxValue, t));
+        return;
+    }
+    const std::vector<float> starts = runStarts();
+    const size_t share = std::min(starts.size() - 1, static_cast<size_t>(t * float(starts.size())));
+    setValue(starts[share]);
 }
 
 void Slider::onPointerDown(const PointerEvent& e) {

@@ -4,6 +4,12 @@
 // RectTransform are laid out by anchors, pivot, anchored position and size.
 // Graphics draw in hierarchy order (later siblings on top) and, when they
 // take hits, are found by raycastUi before any scene object.
+//
+// While the interface language reads right to left (interface_language.h), a canvas lays itself
+// out as in a mirror: each rectangle takes the mirrored place in its parent (anchors, pivot and
+// anchored position swapped left for right), texts aligned to one side align to the other,
+// sliders run from the right and filled images fill from the right. Pictures themselves are not
+// turned over, and the anchored positions keep their values: only where they are shown changes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +32,8 @@ class Canvas final : public Component {
     float matchWidthOrHeight = 0.5f;
     // Canvases draw in increasing order, over the world.
     int sortingOrder = 0;
+    // Mirrored while the interface language reads right to left.
+    bool followsReadingDirection = true;
     // Screen pixels per canvas unit.
     float scaleFactor() const;
 };
@@ -37,6 +45,9 @@ class RectTransform : public Component {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    // False keeps this rectangle where its numbers put it on a mirrored canvas (a panel the
+    // player places); what lies inside it is still mirrored.
+    bool followsReadingDirection = true;
 
     // Stretches over the whole parent.
     void fill() {
@@ -50,6 +61,9 @@ class RectTransform : public Component {
     Rect screenRect() const;
     // The size in canvas units.
     Vec2 size() const;
+
+    // Whether the rectangle takes the mirrored place in its parent (its canvas is mirrored).
+    bool mirrored() const;
 
     // The interface's world: canvas units from the bottom-left corner of the canvas. The
     // position is the pivot's place there; setting it moves the anchored position by as much.
@@ -81,8 +95,14 @@ class Image : public Graphic {
     // For Filled images: the share shown, from the left.
     float fillAmount = 1;
     bool preserveAspect = false;
+    // Drawn as in a mirror on a mirrored canvas: a picture whose left and right mean start and
+    // end, as a switch's knob lies at the end of its track when it is on.
+    bool mirrorsWithCanvas = false;
     std::string_view typeName() const override { return "Image"; }
 };
+
+// Whether `o` lies on a canvas that is mirrored for a right-to-left language.
+bool onMirroredCanvas(const SceneObject& o);
 
 enum class TextAnchor {
     UpperLeft,
@@ -100,10 +120,22 @@ class Text : public Graphic {
   public:
     std::string text;
     int fontSize = 40; // canvas units
+    // A text too large for its box at fontSize is fitted down to this size: one that wraps (a
+    // paragraph) breaks into lines at the box's width at the largest size whose lines fit the
+    // box; one that does not (a label) shrinks to stay on its lines, and breaks at the box's
+    // width only when it fits at no such size. 0: it is drawn at fontSize whatever its box.
+    int minFontSize = 0;
+    // Texts of one group on the screen together (a row of buttons, a page's paragraphs) shrink
+    // by one share: that of the one that shrank most to fit. Empty: none.
+    std::string fitGroup;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // The language the text is in, when it is not the interface's (a language's own name).
+    std::string language;
     Text() { raycastTarget = false; }
+    // The alignment as drawn: left and right swapped on a mirrored canvas.
+    TextAnchor shownAlignment() const;
     std::string_view typeName() const override { return "Text"; }
 };
 
@@ -201,14 +233,21 @@ class Slider : public Behaviour {
     float maxValue = 1;
     bool wholeNumbers = false;
     bool interactable = true;
-    // Where the arrow keys stop (steppedValue, keyboard_focus.h); empty: evenly.
-    std::vector<float> keyStops;
+    // Where the slider's runs begin above minValue (ascending): the values it stops at. The
+    // pointer then chooses only the starts of the runs (minValue for the first), the track cut
+    // into one equal share for each, and the handle stands at even steps from the left end (the
+    // first run) to the right end (the last); a value within a run shows at its run's step. The
+    // arrow keys go from run to run (steppedValue, keyboard_focus.h). Empty: the value follows
+    // the pointer along the track, and a key steps a twentieth of the range.
+    std::vector<float> stops;
     std::vector<OpBinding> onValueChanged;
     // The handle and the fill are children the slider places as it moves.
     Handle<SceneObject> handle;
     Handle<SceneObject> fill;
 
     float value() const { return current; }
+    // minValue and the stops within the range, ascending: where the runs begin.
+    std::vector<float> runStarts() const;
     void setValue(float v);
     void setValueWithoutNotify(float v);
     float normalizedValue() const;

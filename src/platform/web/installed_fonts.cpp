@@ -9,7 +9,8 @@ struct InstalledFonts::Configuration {};
 InstalledFonts::InstalledFonts() = default;
 InstalledFonts::~InstalledFonts() = default;
 
-std::optional<InstalledFace> InstalledFonts::find(const std::string&, bool) const {
+std::optional<InstalledFace> InstalledFonts::find(const std::string&, const std::string&,
+                                                  bool) const {
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ void buildCodeEntryPanel(eng::SceneObject& menuCanvas, MainMenuControl& control)
     kit::label(card, "Title", "ENTER A CODE", {0, 430}, {700, 100}, 60, kit::textColour, true);
     kit::closeButton(card, control,
                      kit::call(control, &MainMenuControl::codeEntry, &CodeEntry::CloseCodeEntry));
-    kit::label(card, "Text", "CODE TEXT", {0, 300}, {780, 150}, 36, kit::mutedText);
+    kit::label(card, "Text", "CODE TEXT", {0, 300}, {780, 150}, 36, kit::mutedText).wrap = true;
 
     eng::SceneObject& box = kit::node(card, "codeField", {0, fieldY}, fieldSize);
     kit::image(box, kit::panelSprite(fieldSize, 30, kit::menuBackground, 4, kit::accent), true);
@@ -52,6 +52,7 @@ void buildCodeEntryPanel(eng::SceneObject& menuCanvas, MainMenuControl& control)
         kit::text(kit::node(card, "codeMessage", {pictureSide / 2 + 10, namesY}, {600, 150}), "",
                   34, kit::mutedText);
     names.alignment = eng::TextAnchor::MiddleLeft;
+    names.wrap = true;
     control.codeEntry.codeMessage = &names;
 
     kit::labelledButton(card, "StartButton", "START", {0, -240}, kit::primaryLook, control,

@@ -17,6 +17,7 @@
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/menu_art.h"
+#include "scenes/kit/sharp_picture.h"
 
 namespace {
 
@@ -203,9 +204,12 @@ void addStyleButtons(eng::SceneObject& panel, MainMenuControl& control,
         eng::SceneObject& icon = kit::node(o, "Icon", {0, 20}, {iconSide, iconSide});
         kit::image(icon, tile, false);
         const auto& patterns = s.quad ? script.roundPatterns : script.dovetailPatterns;
-        kit::image(kit::node(icon, "Pattern", {0, 0}, {iconSide, iconSide}),
-                   patterns.at(stylePattern), false);
-        kit::label(o, "Label", s.key, {0, -70}, {290, 50}, 34, kit::textColour);
+        eng::SceneObject& pattern = kit::node(icon, "Pattern", {0, 0}, {iconSide, iconSide});
+        kit::image(pattern, patterns.at(stylePattern), false);
+        // Its thin lines shown at a fraction of the picture's size, whatever the window's.
+        pattern.addComponent<SharpPicture>().picture = patterns.at(stylePattern);
+        kit::label(o, "Label", s.key, {0, -70}, {290, 50}, 34, kit::textColour).fitGroup =
+            "PieceStyles";
         (s.quad ? control.choice.puzzleLeft : control.choice.puzzleRight) = &o;
     }
 }
@@ -252,7 +256,9 @@ DifficultySlider buildDifficultySlider(eng::SceneObject& panel, PuzzleChoices& c
     script.pieceSlider = built.slider;
     script.pieceCountLabel = built.count;
     built.script = &script;
-    built.slider->keyStops = SliderScript::countStops();
+    // Nine counts on one track: an equal share of it each, however far apart their values, and
+    // an arrow key's step.
+    built.slider->stops = SliderScript::countStops();
     eng::OpBinding change;
     change.target = &script;
     change.call = [](eng::Behaviour& b) { static_cast<SliderScript&>(b).OnValueChange(); };

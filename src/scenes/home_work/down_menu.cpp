@@ -36,4 +36,5 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control) {
                         kit::call(control, &MainMenuControl::codeEntry, &CodeEntry::ShowCodeEntry));
     kit::labelledButton(bar, "ShareButton", "SHARE", {shareX, 0}, lookOf(shareWidth), control,
                         kit::call(control, &MainMenuControl::prompts, &Prompts::ShareApp));
+    kit::shrinkTogether(bar, downMenuCaptions);
 }

@@ -214,6 +214,10 @@ void buildGallery(eng::SceneObject& menuCanvas, MainMenuControl& control, const 
         roundedFrame(int(tileSide), int(tileSide), tileCorners, 6, kit::accent, kit::cardFill);
     for (int index = 0; index <= picturesPerSet; ++index)
         addSlot(content, control, set, index, art);
+    // The first frame shows the padlocks, the times and the check marks the store has; the
+    // controller's redraws that follow find them in place.
+    control.gallery.proveraLockGo();
+    control.gallery.showRecords();
 
     addHeader(gallery);
 }

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr eng::Vec2 hintSize{200, 96};
+// Clear of the zoom button beside the clock (zoom_buttons.cpp).
+constexpr eng::Vec2 hintSize{220, 96};
 constexpr float edgeInset = 30;
 
 } // namespace
@@ -20,5 +21,6 @@ void buildHintButton(eng::SceneObject& topBar, JigsawBoard& board, MainMenuContr
     rect.sizeDelta = hintSize;
     kit::image(hint, kit::panelSprite(hintSize, int(hintSize.y / 2), kit::accent), true);
     kit::button(hint, control, kit::on(board, &JigsawBoard::UseGeneralHint));
-    kit::label(hint, "Label", "HINT", {0, 0}, hintSize, 42, kit::darkText, true);
+    kit::label(hint, "Label", "HINT", {0, 0}, hintSize - eng::Vec2{24, 12}, 42, kit::darkText,
+               true);
 }

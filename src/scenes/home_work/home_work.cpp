@@ -10,8 +10,11 @@
 #include "flow/esc.h"
 #include "flow/main_menu_control.h"
 #include "host/host_contract.h"
+#include "host/reward_interlude.h"
+#include "localisation/text_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/font_loader.h"
 #include "platform/ui/ui.h"
 #include "scenes/home_work/gallery_tiles.h"
 #include "scenes/home_work/panels.h"
@@ -31,8 +34,6 @@ namespace {
 
 // The set the game plays.
 constexpr int playedSet = 0;
-// The height of the gallery's bottom bar, which the save notice keeps clear of.
-constexpr float downMenuHeight = 170;
 
 eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
     eng::SceneObject& cameraObject = scene.create("MenuCamera");
@@ -54,7 +55,15 @@ eng::SceneObject& buildMenuCanvas(eng::Scene& scene, MainMenuControl& control) {
 
 void buildHomeWork(eng::Scene& scene) {
     addHostObjects(scene);
+    // The desktop's stand-in for a rewarded video skips by a button of the game's own.
+    RewardInterlude::setLook({kit::panelSprite(RewardInterlude::skipSize,
+                                               int(RewardInterlude::skipSize.y / 2), kit::accent),
+                              kit::darkText, true});
     addAudioObjects(scene);
+    // The fonts are found and opened while the loading screen shows, as load steps of their own.
+    if (eng::FontLoader* fonts = eng::fontLoader())
+        for (int step = 0; step < fonts->loadSteps(); ++step)
+            scene.addLoadStep([fonts, step] { fonts->runLoadStep(step); });
     AssetsHolder& holder = scene.create("AssetsHolder").addComponent<AssetsHolder>();
     loadPictureSetInSteps(scene, playedSet, holder.importedSet);
 
@@ -118,6 +127,7 @@ void buildHomeWork(eng::Scene& scene) {
     buildCodeEntryPanel(menuCanvas, control);
     buildWatchVideoPanel(menuCanvas, control);
     buildSettingsMenu(menuCanvas, control);
+    buildMorePanel(menuCanvas, control);
     buildInfoTab(menuCanvas, control);
     buildRateMenu(menuCanvas, control);
     buildExitMenu(menuCanvas, control);
@@ -126,7 +136,12 @@ void buildHomeWork(eng::Scene& scene) {
     buildStatisticsPanel(menuCanvas, control);
     buildReplacePhotoPanel(menuCanvas, control);
     buildNoticePanel(menuCanvas, control);
-    addSaveNotice(scene).keepClearOf(*control.screens.downMenu, downMenuHeight);
+    SaveNotice& notice = addSaveNotice(scene);
+    notice.translate = [](std::string_view key) { return TextManager::GetText(key); };
+    // Above the gallery's bottom bar and the play screen's, whichever shows.
+    for (const char* bar : {"MenuCanvas/downMenu", "gameMenu/GameCanvas/OptionsBar",
+                            "gameMenu/GameCanvas/squareControls"})
+        if (eng::SceneObject* shown = scene.find(bar)) notice.keepClearOf(*shown);
     // After the tiles are built: the photo goes on its tile.
     scene.addLoadStep([&control] { control.ownPictures.restoreKeptPhoto(); });
     kit::addKeyboardFocus(

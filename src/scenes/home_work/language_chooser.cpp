@@ -17,21 +17,24 @@
 #include "localisation/languages.h"
 #include "scenes/home_work/panels.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/page_return.h"
 #include "scenes/shared/scene_opener.h"
 
 namespace {
 
 using eng::Vec2;
 
+// The pages' row stands apart from the languages, and the close button clear of both and of the
+// card's edge.
 constexpr Vec2 cardSize{1000, 1800};
-constexpr Vec2 languageSize{450, 96};
+constexpr Vec2 languageSize{450, 88};
 constexpr float columnX = 235;
-constexpr float titleY = 800;
-constexpr float firstRowY = 650;
-constexpr float rowStep = 104;
-constexpr float pagesY = -735;
+constexpr float titleY = 780;
+constexpr float firstRowY = 634;
+constexpr float rowStep = 98;
+constexpr float pagesY = -660;
 constexpr Vec2 closeSize{450, 96};
-constexpr float closeY = -845;
+constexpr float closeY = -792;
 constexpr Vec2 openerSize{downMenuLanguageWidth, 104};
 constexpr float openerX = downMenuLanguageX;
 
@@ -42,8 +45,10 @@ void addLanguages(eng::SceneObject& card, MainMenuControl& control, LanguageChoi
         eng::SceneObject& o = kit::node(card, std::string(language.code), at, languageSize);
         choice.languageButtons.push_back(&kit::image(o, choice.plainSprite, true));
         kit::button(o, control, kit::on(choice, &LanguageChoice::Choose, language.index));
-        kit::text(kit::node(o, "Label", {0, 0}, languageSize), std::string(language.ownName), 40,
-                  kit::textColour);
+        // Each name in its own language's letters, whatever the interface speaks.
+        kit::text(kit::node(o, "Label", {0, 0}, languageSize - Vec2{24, 8}),
+                  std::string(language.ownName), 40, kit::textColour)
+            .language = std::string(language.locale);
     }
 }
 
@@ -91,8 +96,11 @@ void buildLanguageChooser(eng::SceneObject& menuCanvas, MainMenuControl& control
     // The chooser opens over the gallery's panels, and the back key closes it before them.
     kit::button(opener, control, kit::on(choice, &LanguageChoice::OpenChooser))
         .onClick.push_back(kit::opensPanel(control, *modal.root));
+    // Back from a text page, the chooser is open again.
+    opener.addComponent<kit::ChooserAfterPage>();
     choice.chosenName = &kit::text(kit::node(opener, "Label", {0, 0}, openerSize - Vec2{16, 0}), "",
                                    40, kit::textColour);
+    choice.chosenName->fitGroup = downMenuCaptions;
 
     // The settings menu opens it too, from its row between the sound switches and help.
     if (control.settings.settingsMain) {

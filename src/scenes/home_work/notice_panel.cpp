@@ -16,6 +16,7 @@ void buildNoticePanel(eng::SceneObject& menuCanvas, MainMenuControl& control) {
     eng::SceneObject& card = *notice.card;
     control.notice.noticeText =
         &kit::text(kit::node(card, "Message", {0, 90}, {760, 300}), "", 40, kit::textColour, true);
+    control.notice.noticeText->wrap = true;
     kit::labelledButton(card, "OkButton", "OKAY", {0, -180}, kit::primaryLook, control,
                         kit::call(control, &MainMenuControl::notice, &OutsideNotice::CloseNotice));
 }

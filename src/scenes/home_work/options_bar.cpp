@@ -37,8 +37,9 @@ eng::SceneObject& barButton(eng::SceneObject& bar, std::string name, float ancho
         o, kit::panelSprite(buttonSize, int(buttonSize.y / 2), kit::cardFill, 3, kit::cardBorder),
         true);
     kit::button(o, control, std::move(action));
+    // Clear of the rounded end and of the lights or the glyph at the other end.
     eng::Text& caption =
-        kit::label(o, "Label", key, {-50, 0}, {180, buttonSize.y}, 36, kit::textColour);
+        kit::label(o, "Label", key, {-46, 0}, {158, buttonSize.y}, 36, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
     return o;
 }
@@ -73,6 +74,9 @@ void buildOptionsBar(eng::SceneObject& gameCanvas, MainMenuControl& control, Pie
         kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleGameOptionsPanel));
     kit::text(kit::node(options, "Glyph", {buttonSize.x / 2 - 50, 2}, {60, 60}), "\u2630", 44,
               kit::mutedText);
+    // The two captions keep one size of type.
+    for (eng::SceneObject* button : {&filters, &options})
+        kit::shrinkTogether(*button, "OptionsBar");
 
     buildMoveButtons(bar, {-moveButtonsX, 0}, {moveButtonsX, 0}, control, finder);
 }

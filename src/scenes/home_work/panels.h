@@ -5,6 +5,7 @@
 // fields. A later panel is a new file here and one line in home_work.cpp.
 #include "flow/picked_picture.h"
 #include "flow/puzzle_choices.h"
+#include "platform/base/geometry.h"
 
 namespace eng {
 class Image;
@@ -22,8 +23,9 @@ struct DifficultySlider {
     eng::Image* lineColour = nullptr;
 };
 
-// Slider values run over whole numbers from 9 to 256, so every one of the
-// nine counts can be chosen.
+// Slider values run over whole numbers from 9 to 256, so every one of the nine counts can be
+// chosen; the pointer picks among the nine values that choose them, each given an equal share
+// of the track.
 inline constexpr float difficultyMinimum = 9;
 inline constexpr float difficultyMaximum = 256;
 
@@ -50,6 +52,8 @@ void buildDownMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // The language chooser's place on downMenu, between the settings and the code entry.
 inline constexpr float downMenuLanguageX = -155;
 inline constexpr float downMenuLanguageWidth = 230;
+// The captions of downMenu's buttons, the language's name too, shrink together.
+inline constexpr const char* downMenuCaptions = "downMenu";
 // codeEntryPanel: a puzzle's code typed or pasted, what it names, and Start. Before
 // watchVideoPanel, which opens over it for a locked picture.
 void buildCodeEntryPanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
@@ -66,6 +70,12 @@ void buildSettingsMenu(eng::SceneObject& menuCanvas, MainMenuControl& control);
 eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const char* key, float y);
 // Where the language chooser puts its row on settingsMain.
 inline constexpr float settingsLanguageRowY = 130;
+// The settings menu's card; the cards opened over it (the information tab, the maker's other
+// pages) are as large, so no edge of it shows around theirs.
+inline constexpr eng::Vec2 settingsCardSize{900, 1560};
+// morePanel: the maker's developer page, its second social page and its twelve other apps,
+// opened by the settings' "More games" button (after buildSettingsMenu).
+void buildMorePanel(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // InfoTab: name, version, licences and the data folder.
 void buildInfoTab(eng::SceneObject& menuCanvas, MainMenuControl& control);
 // rateMenu: the rating prompt.

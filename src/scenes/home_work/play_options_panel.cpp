@@ -8,21 +8,22 @@
 
 namespace {
 
-constexpr eng::Vec2 rowSize{440, 100};
+constexpr eng::Vec2 rowSize{460, 100};
 constexpr eng::Vec2 boxSize{72, 72};
 constexpr float tickSide = 64;
 
 // The check box takes the colour of its light on the bottom bar.
 eng::SceneObject& row(eng::SceneObject& card, std::string name, const char* key, float y,
                       eng::Color light, MainMenuControl& control, kit::Action action) {
-    eng::SceneObject& tick = kit::toggle(card, name, key, {0, y}, rowSize, control, std::move(action));
+    eng::SceneObject& tick =
+        kit::toggle(card, name, key, {0, y}, rowSize, control, std::move(action));
     eng::SceneObject& box = *tick.parent();
     box.getComponent<eng::Image>()->sprite =
         kit::panelSprite(boxSize, 14, {0.1f, 0.12f, 0.2f, 1}, 4, light);
     tick.getComponent<eng::Image>()->sprite = checkMark(int(tickSide), light);
     // One line for the longest caption.
     if (eng::SceneObject* label = box.parent()->find("Label")) {
-        kit::place(*label, {55, 0}, {290, 70});
+        kit::place(*label, {62, 0}, {316, 70});
         label->getComponent<eng::Text>()->fontSize = 36;
     }
     return tick;
@@ -43,12 +44,16 @@ void buildPlayOptionsPanel(eng::SceneObject& gameCanvas, MainMenuControl& contro
 
     const float top = playscreen::cardSize.y / 2;
     kit::label(panel, "Title", "PLAY OPTIONS", {0, top - 60}, {440, 60}, 40, kit::mutedText, true);
-    control.options.edgesToggle = &row(panel, "EdgesToggle", "EDGES ONLY", top - 150,
-                               playscreen::edgesLight, control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleEdges));
-    control.options.cornerToggle = &row(panel, "CornersToggle", "CORNERS ONLY", top - 265,
-                                playscreen::cornersLight, control, kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleCorners));
-    control.options.previewToggle = &row(panel, "PreviewToggle", "SHOW PICTURE", top - 380,
-                                 playscreen::previewLight, control, kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePreview));
+    control.options.edgesToggle =
+        &row(panel, "EdgesToggle", "EDGES ONLY", top - 150, playscreen::edgesLight, control,
+             kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleEdges));
+    control.options.cornerToggle =
+        &row(panel, "CornersToggle", "CORNERS ONLY", top - 265, playscreen::cornersLight, control,
+             kit::call(control, &MainMenuControl::options, &PlayOptions::ToggleCorners));
+    control.options.previewToggle =
+        &row(panel, "PreviewToggle", "SHOW PICTURE", top - 380, playscreen::previewLight, control,
+             kit::call(control, &MainMenuControl::options, &PlayOptions::TogglePreview));
+    kit::shrinkTogether(panel, "playOptionsPanel");
     control.options.edgesToggle->setActive(false);
     control.options.cornerToggle->setActive(false);
     panel.setActive(false);

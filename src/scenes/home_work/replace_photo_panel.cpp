@@ -26,7 +26,8 @@ void buildReplacePhotoPanel(eng::SceneObject& menuCanvas, MainMenuControl& contr
                false);
     control.ownPictures.replacePhotoPreview = &kit::image(
         kit::node(card, "Preview", {0, previewY}, {previewSide, previewSide}), nullptr, false);
-    kit::label(card, "Text", "REPLACE PHOTO TEXT", {0, -170}, {760, 150}, 36, kit::mutedText);
+    kit::label(card, "Text", "REPLACE PHOTO TEXT", {0, -170}, {760, 150}, 36, kit::mutedText).wrap =
+        true;
 
     kit::labelledButton(
         card, "ReplaceButton", "REPLACE", {0, -370}, kit::primaryLook, control,

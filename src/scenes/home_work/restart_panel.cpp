@@ -14,8 +14,8 @@ void buildRestartPanel(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     control.options.restartPanel = panel.root;
     eng::SceneObject& card = *panel.card;
     kit::label(card, "Title", "RESTART PUZZLE?", {0, 220}, {700, 90}, 56, kit::textColour, true);
-    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 115}, {700, 110}, 36,
-               kit::mutedText);
+    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 115}, {700, 110}, 36, kit::mutedText)
+        .wrap = true;
     kit::closeButton(
         card, control,
         kit::call(control, &MainMenuControl::options, &PlayOptions::CloseRestartPanel));

@@ -16,8 +16,8 @@ void buildDiscardQuestion(eng::SceneObject& gameCanvas, MainMenuControl& control
     eng::SceneObject& card = *panel.card;
     kit::label(card, "Title", "DISCARD THIS PUZZLE?", {0, 250}, {700, 90}, 56, kit::textColour,
                true);
-    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 140}, {700, 110}, 36,
-               kit::mutedText);
+    kit::label(card, "Text", "PLACED PIECES WILL BE LOST", {0, 140}, {700, 110}, 36, kit::mutedText)
+        .wrap = true;
     kit::closeButton(card, control,
                      kit::call(control, &MainMenuControl::play, &Play::CloseDiscardQuestion));
     kit::labelledButton(card, "DiscardButton", "DISCARD", {0, -50}, kit::primaryLook, control,
@@ -34,7 +34,8 @@ void buildSaveProgressPanel(eng::SceneObject& gameCanvas, MainMenuControl& contr
     eng::SceneObject& card = *panel.card;
     kit::label(card, "Title", "SAVE PROGRESS?", {0, 250}, {700, 90}, 56, kit::textColour, true);
     kit::label(card, "Text", "YOU CAN CONTINUE THIS PUZZLE LATER", {0, 140}, {700, 110}, 36,
-               kit::mutedText);
+               kit::mutedText)
+        .wrap = true;
     kit::closeButton(card, control,
                      kit::call(control, &MainMenuControl::play, &Play::CloseSaveProgressMenu));
     kit::labelledButton(card, "SaveButton", "KEEP FOR LATER", {0, -50}, kit::primaryLook, control,

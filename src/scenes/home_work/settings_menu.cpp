@@ -9,7 +9,7 @@ namespace {
 
 using eng::Vec2;
 
-constexpr Vec2 cardSize{900, 1560};
+constexpr Vec2 cardSize = settingsCardSize;
 constexpr float titleY = 670;
 // Seven rows a card: 120 high, 135 apart.
 constexpr Vec2 rowSize{760, 120};
@@ -50,7 +50,9 @@ void addSwitches(eng::SceneObject& page, MainMenuControl& control) {
                                   kit::call(control, &MainMenuControl::settings, s.toggle));
         eng::SceneObject& knob =
             kit::node(o, "Switch", {rowSize.x / 2 - switchSize.x / 2 - 30, 0}, switchSize);
-        control.settings.*s.image = &kit::image(knob, off, false);
+        eng::Image& image = kit::image(knob, off, false);
+        image.mirrorsWithCanvas = true;
+        control.settings.*s.image = &image;
     }
     control.settings.followFullscreen();
 }
@@ -124,8 +126,14 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
          kit::call(control, &MainMenuControl::links, &OutsideLinks::OpenPrivacyPolicy)},
     };
     const kit::ButtonLook linkLook{linkSize, kit::cardFill, kit::textColour, 38, false, true};
+    // The privacy policy has its row to itself, and the longest name.
+    const kit::ButtonLook wideLook{
+        {rowSize.x, linkSize.y}, kit::cardFill, kit::textColour, 38, false, true};
     for (const auto& l : links)
-        kit::labelledButton(main, l.name, l.key, l.at, linkLook, control, l.action);
+        kit::shrinkTogether(kit::labelledButton(main, l.name, l.key, l.at,
+                                                l.at.x == 0 ? wideLook : linkLook, control,
+                                                l.action),
+                            "SettingsLinks");
 
     eng::SceneObject& page = kit::fill(card, "helpSettings");
     control.settings.helpSettings = &page;
@@ -134,7 +142,9 @@ void addPages(eng::SceneObject& card, MainMenuControl& control) {
     float y = 390;
     for (const char* key : paragraphs) {
         eng::Text& t = kit::label(page, key, key, {0, y}, {740, 210}, 40, kit::textColour);
+        t.wrap = true;
         t.alignment = eng::TextAnchor::MiddleLeft;
+        t.fitGroup = "Help";
         y -= 230;
     }
     kit::labelledButton(page, "CloseHelpButton", "BACK", {0, -530}, kit::primaryLook, control,
@@ -150,6 +160,7 @@ eng::SceneObject& settingsRow(eng::SceneObject& page, const char* name, const ch
     eng::Text& caption =
         kit::label(o, "Label", key, {-60, 0}, {rowSize.x - 180, rowSize.y}, 46, kit::textColour);
     caption.alignment = eng::TextAnchor::MiddleLeft;
+    caption.fitGroup = "SettingsRows";
     return o;
 }
 

@@ -14,6 +14,10 @@ constexpr float frameWidth = 10;
 constexpr float sliderHeight = 44;
 constexpr float sliderLength = 320;
 constexpr float handleSide = 60;
+// The track's place on the plate under the picture, from its top-left corner: the handle's
+// overhang at either end lies on the plate too.
+constexpr float trackInset = 40, trackDrop = 24;
+constexpr eng::Vec2 plateSize{sliderLength + 2 * trackInset, trackDrop + sliderHeight + 26};
 constexpr float closeSide = 64;
 // The options button's centre, where the panel comes from, from the play area's bottom-left.
 constexpr eng::Vec2 markerPlace{1080 - playscreen::cardMargin - 180,
@@ -26,15 +30,23 @@ eng::RectTransform& stretched(eng::SceneObject& parent, std::string name) {
     return r;
 }
 
-// Under the panel: background, fill and handle, laid out the way Slider moves them.
+// Under the panel, on a plate that takes every press around it (a press there drags the
+// panel): background, fill and handle, laid out the way Slider moves them.
 eng::Slider& sizeSlider(eng::SceneObject& panel) {
+    eng::SceneObject& plate = panel.addChild("SliderPlate");
+    eng::RectTransform& plateRect = kit::rectOf(plate);
+    plateRect.anchorMin = plateRect.anchorMax = {0, 0};
+    plateRect.pivot = {0, 1};
+    plateRect.sizeDelta = plateSize;
+    kit::image(plate, kit::panelSprite(plateSize, 18, kit::cardFill), true);
+
     eng::SceneObject& track = panel.addChild("PreviewSlider");
     eng::RectTransform& r = kit::rectOf(track);
     // A fixed length from the panel's left edge, which stays put while the panel grows to the
     // right: the track does not slide away under the pointer that drags its handle.
     r.anchorMin = r.anchorMax = {0, 0};
     r.pivot = {0, 1};
-    r.anchoredPosition = {20, -24};
+    r.anchoredPosition = {trackInset, -trackDrop};
     r.sizeDelta = {sliderLength, sliderHeight};
     auto& slider = track.addComponent<eng::Slider>();
 
@@ -56,10 +68,11 @@ eng::Slider& sizeSlider(eng::SceneObject& panel) {
     handleRect.anchorMin = {0, 0};
     handleRect.anchorMax = {0, 1};
     handleRect.sizeDelta = {handleSide, handleSide - sliderHeight};
+    // Takes its presses too: the half of it past the track's end is the slider's as well.
     kit::image(handle,
                kit::panelSprite({handleSide, handleSide}, int(handleSide / 2), eng::Color::white(),
                                 6, kit::accent),
-               false);
+               true);
     slider.minValue = minimumSize;
     slider.maxValue = maximumSize;
     slider.handle = &handle;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr eng::Vec2 hintSize{200, 96};
+constexpr eng::Vec2 hintSize{220, 96};
 constexpr float edgeInset = 30;
 constexpr eng::Vec2 buttonSize{165, 104};
 constexpr float buttonGap = 12;
@@ -48,7 +48,8 @@ void buildSquareControls(eng::SceneObject& gameCanvas, MainMenuControl& control,
     hintRect.sizeDelta = hintSize;
     kit::image(hint, kit::panelSprite(hintSize, int(hintSize.y / 2), kit::accent), true);
     kit::button(hint, control, kit::on(board, &SquareBoard::UseHintForPuzzle));
-    kit::label(hint, "Label", "HINT", {0, 0}, hintSize, 42, kit::darkText, true);
+    kit::label(hint, "Label", "HINT", {0, 0}, hintSize - eng::Vec2{24, 12}, 42, kit::darkText,
+               true);
 
     eng::SceneObject& bar = gameCanvas.addChild("squareControls");
     eng::RectTransform& barRect = kit::rectOf(bar);

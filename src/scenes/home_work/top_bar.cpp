@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float barHeight = 140;
-constexpr eng::Vec2 backSize{220, 96};
+constexpr eng::Vec2 backSize{240, 96};
 constexpr eng::Color barShade{0, 0, 0, 0.38f};
 
 } // namespace
@@ -29,7 +29,8 @@ void buildTopBar(eng::SceneObject& gameCanvas, MainMenuControl& control) {
     backRect.anchoredPosition = {30 + backSize.x / 2, 0};
     backRect.sizeDelta = backSize;
     kit::image(back, kit::panelSprite(backSize, 30, kit::cardFill, 3, kit::cardBorder), true);
-    kit::button(back, control, kit::call(control, &MainMenuControl::play, &Play::ShowSaveProgressMenu));
-    kit::label(back, "Label", "BACK", {0, 0}, backSize, 40, kit::textColour);
+    kit::button(back, control,
+                kit::call(control, &MainMenuControl::play, &Play::ShowSaveProgressMenu));
+    kit::label(back, "Label", "BACK", {0, 0}, backSize - eng::Vec2{24, 12}, 40, kit::textColour);
     control.screens.backButton = &back;
 }

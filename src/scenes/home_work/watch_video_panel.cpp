@@ -30,6 +30,7 @@ void buildWatchVideoPanel(eng::SceneObject& menuCanvas, MainMenuControl& control
     eng::SceneObject& message = kit::node(card, "Message", {0, 10}, messageSize / messageScale);
     message.transform().setLocalScale({messageScale, messageScale, 1});
     control.unlock.watchVideoText = &kit::text(message, "", 25, kit::textColour, true);
+    control.unlock.watchVideoText->wrap = true;
 
     eng::SceneObject& watch = kit::node(card, "WatchButton", {0, -170}, kit::primaryLook.size);
     kit::image(watch, kit::panelSprite(kit::primaryLook.size, 65, kit::accent), true);

@@ -1,5 +1,7 @@
 #include "scenes/kit/controls.h"
 
+#include <algorithm>
+
 #include "platform/ui/keyboard_focus.h"
 #include "scenes/kit/menu_art.h"
 
@@ -32,6 +34,19 @@ Action opensPanel(MainMenuControl& control, eng::SceneObject& panel) {
     return action;
 }
 
+Action showsPanel(MainMenuControl& control, eng::SceneObject& panel) {
+    Action open = opensPanel(control, panel);
+    eng::Handle<eng::SceneObject> shown = &panel;
+    Action action;
+    action.target = &control;
+    action.call = [shown, open](eng::Behaviour&) {
+        if (!shown) return;
+        shown->setActive(true);
+        open.invoke();
+    };
+    return action;
+}
+
 eng::Button& button(eng::SceneObject& o, MainMenuControl& control, Action action) {
     auto& b = o.addComponent<eng::Button>();
     bind(b, control, std::move(action));
@@ -48,7 +63,10 @@ eng::SceneObject& labelledButton(eng::SceneObject& parent, std::string name, con
                         : panelSprite(look.size, radius, look.fill),
           true);
     button(o, control, std::move(action));
-    label(o, "Label", key, {0, 0}, look.size, look.fontSize, look.labelColour, look.bold);
+    // The caption keeps clear of the rounded ends and the border (a narrow button's less).
+    const float ends = std::min(look.size.y * 0.6f, look.size.x * 0.12f);
+    const Vec2 captionSize{look.size.x - ends, look.size.y - 16};
+    label(o, "Label", key, {0, 0}, captionSize, look.fontSize, look.labelColour, look.bold);
     if (look.focusFirst) o.addComponent<eng::DefaultFocus>();
     return o;
 }

@@ -34,6 +34,8 @@ Action on(T& target, void (T::*method)(Params...), Args... args) {
 }
 // Opening `panel` puts it on the controller's stack of open panels; the back key hides it.
 Action opensPanel(MainMenuControl& control, eng::SceneObject& panel);
+// Shows `panel`, on top of the stack of open panels.
+Action showsPanel(MainMenuControl& control, eng::SceneObject& panel);
 
 // Every press clicks, then does the action.
 eng::Button& button(eng::SceneObject& o, MainMenuControl& control, Action action);

@@ -35,10 +35,10 @@ eng::SceneObject& addCanvas(eng::Scene& scene) {
     return canvas;
 }
 
-void addTitle(eng::SceneObject& canvas, const std::string& setTitle) {
+void addTitle(eng::SceneObject& canvas, const std::string& setTitleKey) {
     kit::text(kit::node(canvas, "GameName", {0, 800}, {1000, 150}), gameName, 120, kit::textColour,
               true);
-    kit::text(kit::node(canvas, "SetTitle", {0, 680}, {1000, 70}), setTitle, 46, kit::mutedText);
+    kit::label(canvas, "SetTitle", setTitleKey.c_str(), {0, 680}, {1000, 70}, 46, kit::mutedText);
 }
 
 eng::SceneObject& addContinueButton(eng::SceneObject& canvas, eng::Behaviour& loader) {

@@ -24,8 +24,9 @@ inline constexpr const char* gameName = "Jigsaw";
 eng::Camera& addCamera(eng::Scene& scene);
 eng::SceneObject& addCanvas(eng::Scene& scene);
 
-// The name of the game and the title of the played set, at the top.
-void addTitle(eng::SceneObject& canvas, const std::string& setTitle);
+// The name of the game and the title of the played set in the player's language (the key of its
+// catalogue text), at the top.
+void addTitle(eng::SceneObject& canvas, const std::string& setTitleKey);
 
 // "CONTINUE", hidden, bound to the go-ahead of `loader`.
 eng::SceneObject& addContinueButton(eng::SceneObject& canvas, eng::Behaviour& loader);

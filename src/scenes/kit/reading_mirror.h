@@ -1,7 +1,7 @@
 #pragma once
 // Controls whose pictures say a direction (undo's arrow back, redo's forward) read the other way
 // in a right-to-left language: each part listed goes to the other side of its parent's middle
-// and shows its mirrored picture. It looks at the language whenever it is enabled, as
+// (unless its canvas is mirrored, which puts it there already) and shows its mirrored picture. It looks at the language whenever it is enabled, as
 // the labels do, so a language chosen during play turns it round.
 #include <memory>
 #include <vector>

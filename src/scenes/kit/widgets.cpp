@@ -82,9 +82,18 @@ eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color
     auto& t = o.addComponent<eng::Text>();
     t.text = std::move(shown);
     t.fontSize = fontSize;
+    t.minFontSize = std::min(fontSize, std::max(smallestType, fontSize * 11 / 20));
+    t.wrap = false;
     t.color = colour;
     t.bold = bold;
     return t;
+}
+
+void shrinkTogether(eng::SceneObject& o, const std::string& group) {
+    if (o.name == "Label")
+        if (eng::Text* caption = o.getComponent<eng::Text>()) caption->fitGroup = group;
+    for (int i = 0; i < o.childCount(); ++i)
+        shrinkTogether(*o.child(i), group);
 }
 
 eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, Vec2 position,

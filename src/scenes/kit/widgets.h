@@ -42,8 +42,16 @@ std::shared_ptr<eng::Sprite> panelSprite(eng::Vec2 size, int radius, eng::Color 
 std::optional<float> paintedCornerRadius(const eng::Sprite* sprite);
 
 eng::Image& image(eng::SceneObject& o, std::shared_ptr<eng::Sprite> sprite, bool takesHits);
+// The smallest type a text shrinks to so that it fits its box, in canvas units: still easy to
+// read on the smallest window.
+inline constexpr int smallestType = 24;
+// A text that shrinks to fit its box, to a little over half its size at most: a label, on one
+// line; set `wrap` for a paragraph, which breaks into lines at the box's width instead.
 eng::Text& text(eng::SceneObject& o, std::string shown, int fontSize, eng::Color colour,
                 bool bold = false);
+// The captions (the texts of objects named "Label") in `o` and under it shrink together, by the
+// share of the one that shrinks most (eng::Text::fitGroup): a row of buttons keeps one size.
+void shrinkTogether(eng::SceneObject& o, const std::string& group);
 // A text of the loaded language under `parent`, looked up again whenever the language changes.
 eng::Text& label(eng::SceneObject& parent, std::string name, const char* key, eng::Vec2 position,
                  eng::Vec2 size, int fontSize, eng::Color colour, bool bold = false);

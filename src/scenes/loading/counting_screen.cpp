@@ -6,6 +6,7 @@
 #include "scenes/kit/focus_ring.h"
 #include "scenes/kit/loading_look.h"
 #include "scenes/kit/menu_art.h"
+#include "scenes/kit/start_calls.h"
 #include "scenes/kit/widgets.h"
 #include "scenes/loading/loading_screens.h"
 #include "scenes/shared/host_objects.h"
@@ -31,10 +32,13 @@ void buildCountingScreen(eng::Scene& scene) {
     addCamera(scene);
     const SetEntry set = pictureSetEntry(playedPictureSet);
 
-    auto& loader = scene.create(std::string(HostReceiver::sceneLoader)).addComponent<LoadScene>();
+    eng::SceneObject& loaderObject = scene.create(std::string(HostReceiver::sceneLoader));
+    auto& loader = loaderObject.addComponent<LoadScene>();
+    // The first-start full-screen ad, as the game opens, over the counting.
+    loaderObject.addComponent<StartCalls>().calls.push_back(eng::bind(loader, &LoadScene::reklama));
 
     eng::SceneObject& canvas = addCanvas(scene);
-    addTitle(canvas, set.title);
+    addTitle(canvas, setTitleKey(set));
     const float framed = pictureSide + 2 * frameWidth;
     image(node(canvas, "PictureFrame", {0, pictureY}, {framed, framed}),
           roundedPanel(int(framed), int(framed), 28, frameColour), false);

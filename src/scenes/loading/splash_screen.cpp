@@ -33,7 +33,7 @@ void buildSplashScreen(eng::Scene& scene) {
     addTitlePuzzle(scene, decodeSetSplash(set), camera, splash);
 
     eng::SceneObject& canvas = addCanvas(scene);
-    addTitle(canvas, set.title);
+    addTitle(canvas, setTitleKey(set));
 
     eng::SceneObject& bar = node(canvas, "ProgressBar", {0, barY}, barSize);
     const int radius = int(barSize.y / 2);

@@ -8,7 +8,7 @@
 #include "platform/ui/ui.h"
 #include "scenes/kit/fit_canvas.h"
 #include "scenes/kit/menu_art.h"
-#include "scenes/shared/scene_opener.h"
+#include "scenes/kit/page_return.h"
 
 namespace page {
 
@@ -88,9 +88,9 @@ void backButton(eng::Scene& scene) {
     rect.sizeDelta = backSize;
     back.addComponent<eng::Image>().sprite =
         roundedPanel(int(backSize.x), int(backSize.y), 30, cardFill, 3, cardBorder);
-    auto& opener = back.addComponent<SceneOpener>();
-    opener.sceneName = "HomeWork";
-    back.addComponent<eng::Button>().onClick.push_back(eng::bind(opener, &SceneOpener::Open));
+    // Back to the language chooser the page was opened from, as the back key goes.
+    auto& leave = back.addComponent<kit::PageBack>();
+    back.addComponent<eng::Button>().onClick.push_back(eng::bind(leave, &kit::PageBack::Leave));
 
     eng::SceneObject& caption = back.addChild("Label");
     caption.addComponent<eng::RectTransform>().fill();

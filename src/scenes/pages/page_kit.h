@@ -58,7 +58,8 @@ struct Row {
 };
 void labels(eng::SceneObject& parent, std::initializer_list<Row> rows,
             float characterSize = labelSize);
-// A Back button at the top left that opens the main scene.
+// A Back button at the top left, pressed by the back key too: the main scene, with the language
+// chooser open again.
 void backButton(eng::Scene& scene);
 
 } // namespace page

@@ -47,3 +47,7 @@ std::shared_ptr<eng::Texture> standByPicture() {
     picture->name = "standByPicture";
     return picture;
 }
+
+std::string setTitleKey(const SetEntry& set) {
+    return "SET " + set.setName;
+}

@@ -2,6 +2,7 @@
 // The picture sets of the generated assets. Pictures that a set does not ship
 // as files are painted by the game's own painter when they are first played.
 #include <memory>
+#include <string>
 
 #include "catalogue/set.h"
 
@@ -25,3 +26,5 @@ SetEntry pictureSetEntry(int setIndex);
 // The picture played instead of a photo of the player's where no host can pick one: a picture
 // of another set, 1024 x 1024, painted when first played.
 std::shared_ptr<eng::Texture> standByPicture();
+// The catalogue key of the set's title, in the player's language ("SET Classics").
+std::string setTitleKey(const SetEntry& set);
