@@ -34,8 +34,10 @@
 #include "platform/sdl/paced_window.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_frames.h"
+#include "platform/sdl/window_show.h"
 #include "platform/system/clipboard.h"
 #include "platform/ui/font_loader.h"
 #include "platform/ui/pointer_input.h"
@@ -256,6 +258,8 @@ struct FontLoaderInUse {
 };
 
 int play(const Options& o) {
+    // Before the first frame's thread starts.
+    eng::sdl::limitSoftwareRasteriserThreads();
     useDataFolder(o);
     SdlRun sdlRun;
     if (o.seed) eng::Random::seed(*o.seed);
@@ -296,10 +300,8 @@ int play(const Options& o) {
                              o.headless && !o.frames && !o.seconds);
         eng::sdl::WindowFrames windowFrames(
             *window, input, scripted ? static_cast<eng::FramePolicy&>(*scripted) : *frames);
-        eng::FrameLoop loop(engine, windowFrames, [&](const eng::DrawList& list) {
-            renderer->draw(list);
-            window->present();
-        });
+        eng::sdl::WindowShow show(*window, *renderer);
+        eng::FrameLoop loop(engine, windowFrames, [&](const eng::DrawList& list) { show(list); });
         // A paced window sleeps between frames: a message from the host wakes it.
         if (pacedWindow(o)) engine.setWakeHook(&eng::sdl::Window::wake);
         if (!first) started = start();

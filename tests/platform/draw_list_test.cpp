@@ -360,3 +360,29 @@ TEST_F(DrawListTest, MeshesTheAtlasHasNoRoomForGoAsTrianglesFrameAfterFrame) {
         }
     }
 }
+
+namespace {
+
+TEST_F(DrawListTest, AFrameBuiltIntoTheListOfTheFrameBeforeReusesItsItems) {
+    SceneObject* moving = nullptr;
+    engine.openScene("S", [&](Scene& s) {
+        camera(s, "cam", {0, 0, -10});
+        sprite(s, "backdrop", {0, 0, 5});
+        moving = &sprite(s, "piece", {0, 0, -1});
+    });
+    DrawList list;
+    buildDrawList(list);
+    ASSERT_EQ(drawnNames(list), (Names{"<clear>", "backdrop", "piece"}));
+    const DrawVertex* storage = list.items[2].vertices.data();
+    const uint64_t shown = fingerprint(list);
+    moving->transform().setLocalPosition({1, 0, -1});
+    buildDrawList(list);
+    EXPECT_EQ(list.items[2].vertices.data(), storage) << "the vertices go where they were";
+    EXPECT_NE(fingerprint(list), shown);
+    ASSERT_EQ(list.prints.size(), list.items.size());
+    for (size_t k = 0; k < list.items.size(); ++k)
+        EXPECT_EQ(list.prints[k], fingerprint(list.items[k]));
+    EXPECT_EQ(fingerprint(list), fingerprint(buildDrawList())) << "a list built anew is the same";
+}
+
+} // namespace

@@ -349,3 +349,29 @@ TEST(MeshAtlas, AMeshWhoseScaleMovesKeepsItsCellUntilTheScaleHolds) {
     held = atlas.cell(mesh, nullptr, 5);
     EXPECT_GT(held->w, start.w * 2) << "drawn again once the scale held";
 }
+
+// The title's pieces grow as they fly apart, each drawn again at every size it holds for a
+// while: the atlas stays as tall as the cells shown last need, not the sum of every size drawn.
+TEST(MeshAtlas, CellsDrawnAgainAtNewSizesLeaveNoEmptyRoomBehind) {
+    std::vector<std::shared_ptr<const Mesh>> meshes;
+    for (int k = 0; k < 30; ++k)
+        meshes.push_back(std::make_shared<const Mesh>(piece(60, 10, 0.8f)));
+    MeshAtlas atlas;
+    float scale = 2;
+    for (int step = 0; step < 40; ++step, scale *= 1.05f)
+        for (int frame = 0; frame < 3; ++frame) { // the scale holds: each is drawn again
+            for (const auto& m : meshes)
+                ASSERT_NE(atlas.cell(m, nullptr, scale), nullptr) << "step " << step;
+            atlas.texture();
+            atlas.endFrame();
+        }
+    MeshAtlas fresh;
+    for (const auto& m : meshes)
+        fresh.cell(m, nullptr, scale / 1.05f);
+    std::vector<const MeshAtlas::Cell*> cells;
+    for (const auto& m : meshes)
+        cells.push_back(atlas.cell(m, nullptr, scale / 1.05f));
+    EXPECT_LE(atlas.texture()->height(), fresh.texture()->height());
+    for (size_t k = 0; k < meshes.size(); ++k)
+        EXPECT_TRUE(cells[k]->placed) << "piece " << k;
+}

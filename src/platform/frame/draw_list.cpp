@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "platform/render/camera.h"
 #include "platform/render/mesh_atlas.h"
@@ -36,24 +37,11 @@ Color operator*(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Scenes in the order they draw: the one that survives scene changes first.
-std::vector<Scene*> scenesInOrder() {
-    auto scenes = engine().liveScenes();
-    std::reverse(scenes.begin(), scenes.end());
-    return scenes;
-}
-
 template <class F> void walkActive(SceneObject& o, F&& visit) {
     if (!o.activeSelf()) return;
     visit(o);
     for (int i = 0; i < o.childCount(); ++i)
         walkActive(*o.child(i), visit);
-}
-
-template <class F> void walkScenes(F&& visit) {
-    for (Scene* s : scenesInOrder())
-        for (int i = 0; i < s->rootCount(); ++i)
-            walkActive(*s->root(i), visit);
 }
 
 // World to screen pixels for an orthographic camera looking along +z.
@@ -82,59 +70,146 @@ struct WorldItem {
     float z;
     float nearZ; // nearest depth it reaches, for cameras it lies behind
     int sortingOrder;
-    int sequence;
+    uint64_t sequence; // the scene's place in the drawing order, then the walk's
+    // A mesh's, and where it is in the world.
+    std::shared_ptr<Mesh> mesh;
+    Mat4 place;
 };
 
-std::vector<WorldItem> worldItems() {
-    std::vector<WorldItem> items;
-    int sequence = 0;
-    walkScenes([&](SceneObject& o) {
+const MeshFilter* meshFilterOf(const SceneObject& o) {
+    for (const auto& part : o.components())
+        if (const Component& c = *part; typeid(c) == typeid(MeshFilter))
+            return static_cast<const MeshFilter*>(part.get());
+    return nullptr;
+}
+
+bool insideCanvas(const SceneObject& o) {
+    for (const SceneObject* at = o.parent(); at; at = at->parent())
+        if (at->getComponent<Canvas>()) return true;
+    return false;
+}
+
+// What one walk of the live scenes finds, kept from frame to frame, so a frame's walk
+// allocates nothing once it has seen a frame as large. The drawing classes are told apart by
+// their exact class, which is much cheaper than a cast for every part of every object: the
+// renderers and the camera are final, and no class derives from TextMesh or Canvas.
+struct Found {
+    std::vector<WorldItem> world;
+    std::vector<Camera*> cameras;  // in the scenes' order, as findObjectsOfType has them
+    std::vector<Canvas*> canvases; // the outermost ones, in the same order
+
+    void walk() {
+        world.clear();
+        cameras.clear();
+        canvases.clear();
+        const std::vector<Scene*> scenes = engine().liveScenes();
+        for (size_t k = 0; k < scenes.size(); ++k) {
+            // The scene that survives scene changes (last here) draws first.
+            uint64_t sequence = uint64_t(scenes.size() - 1 - k) << 32;
+            for (int i = 0; i < scenes[k]->rootCount(); ++i)
+                walkActive(*scenes[k]->root(i), [&](SceneObject& o) { visit(o, sequence); });
+        }
+        std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.z != b.z) return a.z > b.z;
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            return a.sequence < b.sequence;
+        });
+    }
+
+    void visit(SceneObject& o, uint64_t& sequence) {
         for (const auto& part : o.components()) {
             Component* c = part.get();
-            if (auto* mr = dynamic_cast<MeshRenderer*>(c)) {
-                auto* filter = o.getComponent<MeshFilter>();
+            const std::type_info& type = typeid(*c);
+            if (type == typeid(MeshRenderer)) {
+                auto* mr = static_cast<MeshRenderer*>(c);
+                const MeshFilter* filter = meshFilterOf(o);
                 if (!mr->enabled || !filter || !filter->mesh || filter->mesh->triangles.empty())
                     continue;
-                Bounds b =
-                    transformed(atlas().bounds(filter->mesh), o.transform().localToWorldMatrix());
-                items.push_back({WorldItem::Kind::Mesh, &o, c, b.center.z, b.max().z,
-                                 mr->sortingOrder, sequence++});
-            } else if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) {
+                const Mat4 place = o.transform().localToWorldMatrix();
+                Bounds b = transformed(atlas().bounds(filter->mesh), place);
+                world.push_back({WorldItem::Kind::Mesh, &o, c, b.center.z, b.max().z,
+                                 mr->sortingOrder, sequence++, filter->mesh, place});
+            } else if (type == typeid(SpriteRenderer)) {
+                auto* sr = static_cast<SpriteRenderer*>(c);
                 if (!sr->enabled || !sr->sprite || sr->color.a <= 0) continue;
                 Bounds b = sr->bounds();
-                items.push_back({WorldItem::Kind::Sprite, &o, c, b.center.z, b.max().z,
-                                 sr->sortingOrder, sequence++});
-            } else if (auto* tm = dynamic_cast<TextMesh*>(c)) {
+                world.push_back({WorldItem::Kind::Sprite,
+                                 &o,
+                                 c,
+                                 b.center.z,
+                                 b.max().z,
+                                 sr->sortingOrder,
+                                 sequence++,
+                                 {},
+                                 {}});
+            } else if (type == typeid(TextMesh)) {
+                auto* tm = static_cast<TextMesh*>(c);
                 if (tm->text.empty() || tm->color.a <= 0) continue;
                 float z = o.transform().position().z;
-                items.push_back({WorldItem::Kind::Label, &o, c, z, z, 0, sequence++});
+                world.push_back({WorldItem::Kind::Label, &o, c, z, z, 0, sequence++, {}, {}});
+            } else if (type == typeid(Camera)) {
+                cameras.push_back(static_cast<Camera*>(c));
+            } else if (type == typeid(Canvas)) {
+                auto* canvas = static_cast<Canvas*>(c);
+                if (canvas->enabled && !insideCanvas(o)) canvases.push_back(canvas);
             }
         }
-    });
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.sequence < b.sequence;
-    });
-    return items;
+    }
+};
+
+Found& found() {
+    static Found shared;
+    return shared;
 }
+
+// The list's next item, its storage reused from an earlier frame where there is one.
+class Slots {
+  public:
+    explicit Slots(DrawList& list) : list(list) {}
+    ~Slots() { list.items.resize(used); }
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+
+    DrawItem& next(DrawKind kind, const SceneObject* source) {
+        if (used == list.items.size()) list.items.emplace_back();
+        DrawItem& item = list.items[used++];
+        item.kind = kind;
+        item.source = source;
+        item.texture.reset();
+        item.vertices.clear();
+        item.indices.clear();
+        item.color = {};
+        item.text.clear();
+        item.fontPixels = 0;
+        item.minFontPixels = 0;
+        item.fitGroup.clear();
+        item.language.clear();
+        item.alignment = TextAnchor::MiddleCenter;
+        item.box = {};
+        item.wrapWidth = 0;
+        item.bold = false;
+        item.asWritten = false;
+        return item;
+    }
+    size_t size() const { return used; }
+
+  private:
+    DrawList& list;
+    size_t used = 0;
+};
 
 // Two triangles over a rectangle given by its corners, bottom-left first,
 // counter-clockwise.
-DrawItem quadItem(const SceneObject& o, const Vec2 (&corners)[4], Rect uvRect, Color color,
-                  std::shared_ptr<const Texture> texture) {
-    DrawItem item;
-    item.source = &o;
+void quadItem(DrawItem& item, const Vec2 (&corners)[4], Rect uvRect, Color color,
+              std::shared_ptr<const Texture> texture) {
     item.texture = std::move(texture);
     const Vec2 uvs[4] = {{uvRect.xMin(), uvRect.yMin()},
                          {uvRect.xMax(), uvRect.yMin()},
                          {uvRect.xMax(), uvRect.yMax()},
                          {uvRect.xMin(), uvRect.yMax()}};
-    item.vertices.reserve(4);
     for (int i = 0; i < 4; ++i)
         item.vertices.push_back({corners[i], uvs[i], color});
-    item.indices = {0, 1, 2, 0, 2, 3};
-    return item;
+    item.indices.insert(item.indices.end(), {0, 1, 2, 0, 2, 3});
 }
 
 // The screen scale of a placement that only turns, moves and scales evenly
@@ -149,7 +224,7 @@ float evenScale(const Mat4& m) {
 }
 
 // A mesh of many vertices as one quad of its picture in the atlas.
-bool atlasItem(DrawList& list, const SceneObject& o, const std::shared_ptr<const Mesh>& mesh,
+bool atlasItem(Slots& slots, const SceneObject& o, const std::shared_ptr<const Mesh>& mesh,
                const std::shared_ptr<const Texture>& texture, Color tint, const Mat4& m) {
     float scale = evenScale(m);
     const MeshAtlas::Cell* cell = scale > 0 ? atlas().cell(mesh, texture, scale) : nullptr;
@@ -162,16 +237,14 @@ bool atlasItem(DrawList& list, const SceneObject& o, const std::shared_ptr<const
     Vec2 shift = Vec2{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
     for (Vec2& c : corners)
         c += shift;
-    atlasQuads.push_back({list.items.size(), cell, mesh.get(), tint, m});
-    list.items.push_back(quadItem(o, corners, {}, tint, texture));
+    atlasQuads.push_back({slots.size(), cell, mesh.get(), tint, m});
+    quadItem(slots.next(DrawKind::Triangles, &o), corners, {}, tint, texture);
     return true;
 }
 
 // Every triangle of the mesh, placed on the screen.
-DrawItem triangleItem(const SceneObject& o, const Mesh& mesh,
-                      std::shared_ptr<const Texture> texture, Color tint, const Mat4& m) {
-    DrawItem item;
-    item.source = &o;
+void triangleItem(DrawItem& item, const Mesh& mesh, std::shared_ptr<const Texture> texture,
+                  Color tint, const Mat4& m) {
     item.texture = std::move(texture);
     size_t n = mesh.vertices.size();
     item.vertices.resize(n);
@@ -185,20 +258,21 @@ DrawItem triangleItem(const SceneObject& o, const Mesh& mesh,
     for (int index : mesh.triangles)
         if (index >= 0 && static_cast<size_t>(index) < n) item.indices.push_back(index);
     item.indices.resize(item.indices.size() / 3 * 3);
-    return item;
 }
 
-void meshItem(DrawList& list, const SceneObject& o, const MeshRenderer& mr, const Mat4& view) {
-    const auto& mesh = o.getComponent<MeshFilter>()->mesh;
+void meshItem(Slots& slots, const WorldItem& w, const Mat4& view) {
+    const SceneObject& o = *w.object;
+    const MeshRenderer& mr = static_cast<const MeshRenderer&>(*w.part);
+    const std::shared_ptr<const Mesh> mesh = w.mesh;
     std::shared_ptr<const Texture> texture;
     Color tint = Color::white();
     if (mr.sharedMaterial) {
         texture = mr.sharedMaterial->mainTexture;
         tint = mr.sharedMaterial->color;
     }
-    Mat4 m = view * o.transform().localToWorldMatrix();
-    if (atlasItem(list, o, mesh, texture, tint, m)) return;
-    list.items.push_back(triangleItem(o, *mesh, std::move(texture), tint, m));
+    Mat4 m = view * w.place;
+    if (atlasItem(slots, o, mesh, texture, tint, m)) return;
+    triangleItem(slots.next(DrawKind::Triangles, &o), *mesh, std::move(texture), tint, m);
 }
 
 Rect spriteUv(const Sprite& sprite) {
@@ -208,7 +282,7 @@ Rect spriteUv(const Sprite& sprite) {
     return {sprite.rect.x / w, sprite.rect.y / h, sprite.rect.width / w, sprite.rect.height / h};
 }
 
-DrawItem spriteItem(const SceneObject& o, const SpriteRenderer& sr, const Mat4& view) {
+void spriteItem(Slots& slots, const SceneObject& o, const SpriteRenderer& sr, const Mat4& view) {
     const Sprite& sprite = *sr.sprite;
     Bounds local = sprite.localBounds();
     Vec3 lo = local.min(), hi = local.max();
@@ -216,14 +290,13 @@ DrawItem spriteItem(const SceneObject& o, const SpriteRenderer& sr, const Mat4& 
     const Vec2 corners[4] = {
         m.multiplyPoint({lo.x, lo.y, 0}).xy(), m.multiplyPoint({hi.x, lo.y, 0}).xy(),
         m.multiplyPoint({hi.x, hi.y, 0}).xy(), m.multiplyPoint({lo.x, hi.y, 0}).xy()};
-    return quadItem(o, corners, spriteUv(sprite), sr.color, sprite.texture);
+    quadItem(slots.next(DrawKind::Triangles, &o), corners, spriteUv(sprite), sr.color,
+             sprite.texture);
 }
 
-DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camera,
-                   const Mat4& view) {
-    DrawItem item;
-    item.kind = DrawKind::Text;
-    item.source = &o;
+void labelItem(Slots& slots, const SceneObject& o, const TextMesh& tm, const Camera& camera,
+               const Mat4& view) {
+    DrawItem& item = slots.next(DrawKind::Text, &o);
     Mat4 world = o.transform().localToWorldMatrix();
     Vec2 at = (view * world).multiplyPoint({}).xy();
     item.box = {at.x, at.y, 0, 0};
@@ -234,39 +307,29 @@ DrawItem labelItem(const SceneObject& o, const TextMesh& tm, const Camera& camer
     item.fontPixels = static_cast<float>(tm.fontSize) * tm.characterSize * columnLength(world, 1) *
                       pixelsPerUnit(camera);
     item.language = interfaceLanguage().tag;
-    return item;
 }
 
-void drawCameras(DrawList& list) {
-    std::vector<Camera*> cameras;
-    for (Camera* c : engine().findObjectsOfType<Camera>())
-        if (c->isActive() && c->orthographicSize > 0) cameras.push_back(c);
+void drawCameras(Slots& slots, Found& scene) {
+    std::vector<Camera*>& cameras = scene.cameras;
+    std::erase_if(cameras, [](Camera* c) { return !c->isActive() || !(c->orthographicSize > 0); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty()) return;
-    auto items = worldItems();
     for (Camera* camera : cameras) {
-        if (camera->clearColor) {
-            DrawItem clear;
-            clear.kind = DrawKind::Clear;
-            clear.color = camera->backgroundColor;
-            list.items.push_back(std::move(clear));
-        }
+        if (camera->clearColor)
+            slots.next(DrawKind::Clear, nullptr).color = camera->backgroundColor;
         Mat4 view = viewMatrix(*camera);
         float cameraZ = camera->transform().position().z;
-        for (const WorldItem& w : items) {
+        for (const WorldItem& w : scene.world) {
             if (w.nearZ < cameraZ) continue; // behind the camera
             switch (w.kind) {
             case WorldItem::Kind::Mesh:
-                meshItem(list, *w.object, static_cast<const MeshRenderer&>(*w.part), view);
+                meshItem(slots, w, view);
                 break;
             case WorldItem::Kind::Sprite:
-                list.items.push_back(
-                    spriteItem(*w.object, static_cast<const SpriteRenderer&>(*w.part), view));
+                spriteItem(slots, *w.object, static_cast<const SpriteRenderer&>(*w.part), view);
                 break;
             case WorldItem::Kind::Label:
-                list.items.push_back(
-                    labelItem(*w.object, static_cast<const TextMesh&>(*w.part), *camera, view));
+                labelItem(slots, *w.object, static_cast<const TextMesh&>(*w.part), *camera, view);
                 break;
             }
         }
@@ -298,7 +361,7 @@ void shapeImage(const Image& image, Rect& r, Rect& uv) {
     }
 }
 
-void imageItem(DrawList& list, const SceneObject& o, const Image& image) {
+void imageItem(Slots& slots, const DrawList& list, const SceneObject& o, const Image& image) {
     auto* rt = o.getComponent<RectTransform>();
     if (!rt) return;
     Color color = image.color;
@@ -323,51 +386,43 @@ void imageItem(DrawList& list, const SceneObject& o, const Image& image) {
     const float left = mirror ? r.xMax() : r.xMin(), right = mirror ? r.xMin() : r.xMax();
     const Vec2 corners[4] = {
         {left, r.yMin()}, {right, r.yMin()}, {right, r.yMax()}, {left, r.yMax()}};
-    list.items.push_back(quadItem(o, corners, uv, color, std::move(texture)));
+    quadItem(slots.next(DrawKind::Triangles, &o), corners, uv, color, std::move(texture));
 }
 
-void textItem(DrawList& list, const SceneObject& o, const Text& text, const Canvas& canvas) {
+void textItem(Slots& slots, const SceneObject& o, const Text& text, const Canvas& canvas) {
     auto* rt = o.getComponent<RectTransform>();
     if (!rt || text.text.empty() || text.color.a <= 0) return;
     float scale = canvas.scaleFactor();
     for (const SceneObject* at = &o; at && at != &canvas.gameObject(); at = at->parent())
         scale *= std::fabs(at->transform().localScale().y);
-    DrawItem item;
-    item.kind = DrawKind::Text;
-    item.source = &o;
+    const float fontPixels = static_cast<float>(text.fontSize) * scale;
+    if (!(fontPixels > 0)) return;
+    DrawItem& item = slots.next(DrawKind::Text, &o);
     item.text = text.text;
     item.color = text.color;
     item.alignment = text.shownAlignment();
     item.box = rt->screenRect();
-    item.fontPixels = static_cast<float>(text.fontSize) * scale;
+    item.fontPixels = fontPixels;
     item.minFontPixels = static_cast<float>(text.minFontSize) * scale;
     item.fitGroup = text.fitGroup;
     item.language = text.language.empty() ? interfaceLanguage().tag : text.language;
     item.wrapWidth = text.wrap ? item.box.width : 0;
     item.bold = text.bold;
-    if (item.fontPixels > 0) list.items.push_back(std::move(item));
 }
 
-bool insideCanvas(const SceneObject& o) {
-    for (const SceneObject* at = o.parent(); at; at = at->parent())
-        if (at->getComponent<Canvas>()) return true;
-    return false;
-}
-
-void drawInterface(DrawList& list) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : engine().findObjectsOfType<Canvas>())
-        if (c->enabled && !insideCanvas(c->gameObject())) canvases.push_back(c);
+void drawInterface(Slots& slots, const DrawList& list, Found& scene) {
+    std::vector<Canvas*>& canvases = scene.canvases;
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases)
         walkActive(canvas->gameObject(), [&](SceneObject& o) {
-            for (Graphic* g : o.getComponents<Graphic>()) {
-                if (!g->enabled()) continue;
+            for (const auto& part : o.components()) {
+                auto* g = dynamic_cast<Graphic*>(part.get());
+                if (!g || !g->enabled()) continue;
                 if (auto* image = dynamic_cast<Image*>(g))
-                    imageItem(list, o, *image);
+                    imageItem(slots, list, o, *image);
                 else if (auto* text = dynamic_cast<Text*>(g))
-                    textItem(list, o, *text, *canvas);
+                    textItem(slots, o, *text, *canvas);
             }
         });
 }
@@ -424,8 +479,9 @@ uint64_t fingerprint(const DrawList& list) {
     Hasher h;
     h.add(list.width);
     h.add(list.height);
-    for (const DrawItem& item : list.items)
-        addItem(h, item);
+    const bool printed = list.prints.size() == list.items.size();
+    for (size_t k = 0; k < list.items.size(); ++k)
+        h.add(printed ? list.prints[k] : fingerprint(list.items[k]));
     return h.value();
 }
 
@@ -435,18 +491,24 @@ uint64_t fingerprint(const DrawItem& item) {
     return h.value();
 }
 
-DrawList buildDrawList() {
-    DrawList list;
+void buildDrawList(DrawList& list) {
     list.width = Screen::width();
     list.height = Screen::height();
     atlasQuads.clear();
-    drawCameras(list);
-    drawInterface(list);
+    {
+        Found& scene = found();
+        scene.walk();
+        Slots slots(list);
+        drawCameras(slots, scene);
+        drawInterface(slots, list, scene);
+    }
     for (const AtlasQuad& q : atlasQuads) {
         DrawItem& item = list.items[q.item];
         if (!q.cell->placed) {
             // Lost in a repack of a full atlas: drawn the long way this frame.
-            item = triangleItem(*item.source, *q.mesh, item.texture, q.tint, q.placement);
+            item.vertices.clear();
+            item.indices.clear();
+            triangleItem(item, *q.mesh, item.texture, q.tint, q.placement);
             continue;
         }
         item.texture = atlas().texture();
@@ -459,6 +521,14 @@ DrawList buildDrawList() {
             item.vertices[size_t(i)].uv = uvs[i];
     }
     atlas().endFrame();
+    list.prints.resize(list.items.size());
+    for (size_t k = 0; k < list.items.size(); ++k)
+        list.prints[k] = fingerprint(list.items[k]);
+}
+
+DrawList buildDrawList() {
+    DrawList list;
+    buildDrawList(list);
     return list;
 }
 

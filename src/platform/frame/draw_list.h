@@ -72,9 +72,15 @@ struct DrawItem {
 struct DrawList {
     int width = 0, height = 0; // the screen the list was built for
     std::vector<DrawItem> items;
+    // Each item's fingerprint, worked out once by buildDrawList for the frame pacer and the
+    // backend; a list made item by item may leave it empty.
+    std::vector<uint64_t> prints;
 };
 
-// From the live scenes of the current engine, at the current screen size.
+// From the live scenes of the current engine, at the current screen size. The first form
+// reuses the items `list` holds, their vertices and texts, so a frame allocates nothing for
+// them once the list has held a frame as large (the frame loop keeps one list for that).
+void buildDrawList(DrawList& list);
 DrawList buildDrawList();
 
 // Equal for lists that draw the same pixels: every field of every item,

@@ -16,7 +16,10 @@ bool FrameLimits::reached(const FramesRun& run) const {
 
 FrameLoop::FrameLoop(Engine& engine, FramePolicy& policy, Show show)
     : engine(engine), policy(policy), show(std::move(show)) {
-    engine.setDrawStage([this] { draw(buildDrawList()); });
+    engine.setDrawStage([this] {
+        buildDrawList(list);
+        draw(list);
+    });
 }
 
 FrameLoop::~FrameLoop() {

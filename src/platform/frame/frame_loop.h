@@ -12,10 +12,11 @@
 #include <functional>
 #include <optional>
 
+#include "platform/frame/draw_list.h"
+
 namespace eng {
 
 class Engine;
-struct DrawList;
 
 // What a run has stepped so far.
 struct FramesRun {
@@ -89,6 +90,8 @@ class FrameLoop {
     FramePolicy& policy;
     Show show;
     FramesRun done;
+    // Built anew each frame in the same storage.
+    DrawList list;
 };
 
 } // namespace eng

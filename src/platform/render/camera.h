@@ -7,7 +7,7 @@
 
 namespace eng {
 
-class Camera : public Component {
+class Camera final : public Component {
   public:
     bool enabled = true;
     // Half the height of the view in world units.

@@ -131,6 +131,24 @@ void MeshAtlas::placeQueued() {
         for (; k < waiting.size(); ++k)
             refuse(*waiting[k]);
     }
+    // A taller atlas is painted whole anyway; cells drawn again at a new size (pieces growing
+    // as they fly) left their old places empty, and packed afresh the live cells take less.
+    if (atlas && heightForShelves() > atlas->height()) repackLive();
+}
+
+void MeshAtlas::repackLive() {
+    shelfX = shelfY = shelfHeight = 0;
+    atlas.reset();
+    std::vector<Entry*> live;
+    for (auto& [key, e] : *entries) {
+        if (e.cell.placed && !e.mesh.expired())
+            live.push_back(&e);
+        else
+            e.cell.placed = false;
+    }
+    tallestFirst(live);
+    for (Entry* e : live)
+        if (!place(*e)) refuse(*e);
 }
 
 // The atlas is full of cells no longer drawn: start again with this frame's, tallest first, in

@@ -106,6 +106,8 @@ class MeshAtlas {
     // The atlas's height once this frame's cells are drawn.
     int heightForShelves() const;
     void repackUsed();
+    // Every live cell placed afresh, tallest first, in an atlas painted anew.
+    void repackLive();
     void queue(Entry& e, std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture);
     void drawQueued();
     // The atlas of this height, every placed cell painted into it when its pixels are wanted.

@@ -19,12 +19,12 @@ struct Material {
 };
 
 // Holds the mesh an object shows; the mesh may be shared with templates.
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
   public:
     std::shared_ptr<Mesh> mesh;
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
   public:
     bool enabled = true;
     std::shared_ptr<Material> sharedMaterial;
@@ -33,7 +33,7 @@ class MeshRenderer : public Component {
     Bounds bounds() const;
 };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
   public:
     bool enabled = true;
     std::shared_ptr<Sprite> sprite;

@@ -280,21 +280,34 @@ const TextRenderer::Rendered* TextRenderer::render(const DrawItem& item) {
     return &cache.emplace(std::move(key), r).first->second;
 }
 
-void TextRenderer::draw(const DrawItem& item, int screenHeight, bool upsideDown) {
-    if (!available() || item.text.empty()) return;
+std::optional<TextRenderer::Placed> TextRenderer::place(const DrawItem& item, int screenHeight) {
+    if (!available() || item.text.empty()) return std::nullopt;
     const Rendered* r = render(item);
-    if (!r) return;
+    if (!r) return std::nullopt;
     const Rect& box = item.box;
     float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
     int hAlign = horizontal(item.alignment), vAlign = vertical(item.alignment);
     float left = hAlign == 0 ? box.x : hAlign == 1 ? box.x + (box.width - w) / 2 : box.xMax() - w;
     float top = vAlign == 0 ? box.yMax() : vAlign == 1 ? box.y + (box.height + h) / 2 : box.y + h;
-    SDL_FRect to{std::round(left), std::round(static_cast<float>(screenHeight) - top), w, h};
-    SDL_SetTextureColorMod(r->texture, toByte(item.color.r), toByte(item.color.g),
+    return Placed{r, {std::round(left), std::round(static_cast<float>(screenHeight) - top), w, h}};
+}
+
+std::optional<SDL_FRect> TextRenderer::placement(const DrawItem& item, int screenHeight) {
+    const std::optional<Placed> placed = place(item, screenHeight);
+    if (!placed) return std::nullopt;
+    return placed->to;
+}
+
+void TextRenderer::draw(const DrawItem& item, int screenHeight, bool upsideDown) {
+    const std::optional<Placed> placed = place(item, screenHeight);
+    if (!placed) return;
+    SDL_FRect to = placed->to;
+    SDL_Texture* texture = placed->rendered->texture;
+    SDL_SetTextureColorMod(texture, toByte(item.color.r), toByte(item.color.g),
                            toByte(item.color.b));
-    SDL_SetTextureAlphaMod(r->texture, toByte(item.color.a));
+    SDL_SetTextureAlphaMod(texture, toByte(item.color.a));
     if (upsideDown) to.y = static_cast<float>(screenHeight) - to.y - to.h;
-    SDL_RenderCopyExF(renderer, r->texture, nullptr, &to, 0, nullptr,
+    SDL_RenderCopyExF(renderer, texture, nullptr, &to, 0, nullptr,
                       upsideDown ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 

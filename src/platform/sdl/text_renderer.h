@@ -8,9 +8,12 @@
 // strings are kept as textures while they keep being drawn, and how a text
 // fits its box while it keeps being asked for.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -40,6 +43,9 @@ class TextRenderer {
     // Draws a DrawKind::Text item on a screen `screenHeight` pixels high;
     // `upsideDown` draws it turned over top to bottom, screen and all.
     void draw(const DrawItem& item, int screenHeight, bool upsideDown = false);
+    // Where draw puts the item on a screen `screenHeight` pixels high, in SDL's pixels (origin
+    // top-left); nothing when it draws nothing. The string is rendered and kept, as by draw.
+    std::optional<SDL_FRect> placement(const DrawItem& item, int screenHeight);
     // Drops the strings not drawn for a while.
     void endFrame();
     size_t cachedStrings() const { return cache.size(); }
@@ -78,6 +84,11 @@ class TextRenderer {
         std::u32string text;
         int width = 0;
     };
+    struct Placed {
+        const Rendered* rendered;
+        SDL_FRect to;
+    };
+    std::optional<Placed> place(const DrawItem& item, int screenHeight);
     struct Line {
         std::vector<Run> runs;
         int width = 0, ascent = 0, descent = 0;

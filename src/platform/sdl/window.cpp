@@ -14,6 +14,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/sdl/key_map.h"
+#include "platform/sdl/software_gl.h"
 #include "platform/system/clipboard.h"
 #include "platform/ui/pointer_input.h"
 #include "platform/ui/text_field.h"
@@ -22,10 +23,21 @@ namespace eng::sdl {
 
 namespace {
 
-// The OpenGL renderer where there is one: the software one is about three
-// times slower and refuses texture coordinates outside [0, 1].
-SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync) {
+// The OpenGL renderer where there is a GPU, or headless (the pictures a run saves come from
+// it). A window on a machine without one gets SDL's software renderer on the window's own
+// surface: drawing only what changed (presenter.h), it costs less CPU than OpenGL's software
+// rasteriser, and it leaves that driver unloaded, a third of the game's memory. The software
+// renderer is about three times slower for a whole frame of many triangles and refuses texture
+// coordinates outside [0, 1]. SDL_RENDER_DRIVER, SDL's own setting, picks another.
+SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync, bool software) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0)) return r;
+    if (software) {
+        // Straight into the window's surface, not through an OpenGL texture SDL would make.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return r;
+    }
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info;
         if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "opengl")
@@ -95,7 +107,7 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    sdlRenderer = makeRenderer(window, !headless);
+    sdlRenderer = makeRenderer(window, !headless, !headless && !hasGpuDevice());
     if (!sdlRenderer) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -104,16 +116,21 @@ Window::Window(const WindowOptions& options) : headless(options.headless) {
         throw std::runtime_error("cannot make a renderer: " + why);
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer, SDL_BLENDMODE_BLEND);
+    // Headless frames are read back whole (screenshots) and never shown: no partial presents.
+    presenter.emplace(window, sdlRenderer, !headless);
     Screen::setSize(opening.width, opening.height);
     rememberWindowed();
     followSize();
     Screen::setRequestHook(&Window::wake);
     log("Window " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) +
-        ", renderer " + rendererName());
+        ", renderer " + rendererName() +
+        (presenter->driver().empty() ? "" : " (" + presenter->driver() + ")") +
+        (presenter->keepsPicture() ? ", presenting only what changed" : ""));
 }
 
 Window::~Window() {
     Screen::setRequestHook(nullptr);
+    presenter.reset();
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
     // Ends a timer still set, too.
@@ -184,7 +201,7 @@ void Window::followRequests() {
             Screen::setFullscreen(now);
         }
         followSize();
-        lost = true;
+        loseScreen();
     }
     followScreensaver();
 }
@@ -232,7 +249,7 @@ bool Window::pumpEvents(PointerInput& input) {
                 rememberWindowed();
                 // The desktop may end fullscreen on its own (its own key for it).
                 Screen::setFullscreen((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0);
-                lost = true;
+                loseScreen();
             } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                 rememberWindowed();
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
@@ -242,7 +259,7 @@ bool Window::pumpEvents(PointerInput& input) {
                        e.window.event == SDL_WINDOWEVENT_SHOWN ||
                        e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 minimised = false;
-                lost = true;
+                loseScreen();
             } else if (e.window.event == SDL_WINDOWEVENT_LEAVE ||
                        e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 input.leave();
@@ -256,9 +273,16 @@ bool Window::pumpEvents(PointerInput& input) {
             if (e.button.button == SDL_BUTTON_LEFT)
                 input.release(toScreen(float(e.button.x), float(e.button.y)));
             break;
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
+            // Of motions waiting one after another only the last is passed on: the frame
+            // shows where the pointer is, and a drag's steps add up to the same.
+            SDL_Event next;
+            if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                next.type == SDL_MOUSEMOTION)
+                break;
             input.move(toScreen(float(e.motion.x), float(e.motion.y)));
             break;
+        }
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
@@ -306,6 +330,20 @@ bool Window::pictureLost() {
     return std::exchange(lost, false);
 }
 
+void Window::loseScreen() {
+    lost = true;
+    redrawWhole = true;
+    presentWhole = true;
+}
+
+bool Window::screenLost() {
+    return std::exchange(redrawWhole, false);
+}
+
+bool Window::keepsPicture() const {
+    return presenter->keepsPicture();
+}
+
 void Window::waitForEvent(double seconds) {
     int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
@@ -328,9 +366,18 @@ void Window::setIcon(const Texture& picture) {
 }
 
 void Window::present() {
+    show({}, true);
+}
+
+void Window::present(const std::vector<SDL_Rect>& changed) {
+    show(changed, std::exchange(presentWhole, false));
+}
+
+void Window::show(const std::vector<SDL_Rect>& changed, bool whole) {
     if (!shown && !headless) SDL_ShowWindow(window);
+    whole = whole || !shown;
     shown = true;
-    SDL_RenderPresent(sdlRenderer);
+    presenter->present(changed, whole);
     // Off screen nothing is ever shown, so nothing makes the GL driver finish
     // its queued frames, and they pile up: finish each one here.
     if (headless) {

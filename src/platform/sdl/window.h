@@ -10,8 +10,12 @@
 // holding the screensaver off) between frames.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/base/math.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/screensaver_hold.h"
 #include "platform/sdl/window_place.h"
 
@@ -54,6 +58,15 @@ class Window {
     bool pumpEvents(PointerInput& input);
     // Shows the window the first time.
     void present();
+    // Puts only `changed` on the screen (SDL's pixels, origin top-left) where the screen keeps
+    // the rest (keepsPicture), else all of it; all of it too after the window was uncovered.
+    void present(const std::vector<SDL_Rect>& changed);
+    // The screen keeps what a frame does not draw again: the renderer may draw only changes.
+    bool keepsPicture() const;
+    // True once after the screen's pixels were lost (uncovered, resized, fullscreen): the next
+    // frame must be drawn whole. Apart from pictureLost, which the frame policy takes.
+    bool screenLost();
+    const Presenter& presenting() const { return *presenter; }
     // Puts the window back where it was, as far as today's screens allow (restoredOnScreens),
     // fullscreen again if it was. Before the first present, so it opens there.
     void restorePlace(const WindowPlace& saved);
@@ -86,8 +99,14 @@ class Window {
     bool minimised = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
+    void loseScreen();
+    void show(const std::vector<SDL_Rect>& changed, bool whole);
+
     bool headless;
+    std::optional<Presenter> presenter;
     bool lost = true;
+    bool redrawWhole = true;
+    bool presentWhole = true;
     bool shown = false;
     DesktopRect windowed;
     PointScale pointScale;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/input.h"
 #include "platform/ui/interface_language.h"
@@ -129,13 +131,31 @@ bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
     return true;
 }
 
+namespace {
+
+// The enabled canvases of the active objects that no canvas holds, in one walk that goes no
+// deeper than a canvas: nested canvases belong to the canvas above them. It runs for every
+// pointer step over every object (a board's pieces too), so the class is matched exactly
+// rather than cast for each part.
+void outerCanvases(const SceneObject& o, std::vector<Canvas*>& out) {
+    if (!o.activeSelf()) return;
+    for (const auto& part : o.components())
+        if (const Component& c = *part; typeid(c) == typeid(Canvas)) {
+            auto* canvas = static_cast<Canvas*>(part.get());
+            if (canvas->enabled) out.push_back(canvas);
+            return;
+        }
+    for (int i = 0; i < o.childCount(); ++i)
+        outerCanvases(*o.child(i), out);
+}
+
+} // namespace
+
 std::vector<SceneObject*> raycastUi(Vec2 point) {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : engine().findObjectsOfType<Canvas>()) {
-        // Nested canvases belong to the canvas above them.
-        SceneObject* up = c->gameObject().parent();
-        if (c->enabled && !(up && canvasOf(*up))) canvases.push_back(c);
-    }
+    for (Scene* s : engine().liveScenes())
+        for (int i = 0; i < s->rootCount(); ++i)
+            outerCanvases(*s->root(i), canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     std::vector<SceneObject*> hits;

@@ -24,7 +24,7 @@ namespace eng {
 
 class SceneObject;
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     bool enabled = true;
     Vec2 referenceResolution{1080, 1920};
