@@ -33,8 +33,8 @@ std::set<std::string> linkedLibraries() {
 
 TEST(MadeWith, TheInformationTabNamesEveryLibraryTheGameUses) {
     if (!eng::programExists("readelf")) GTEST_SKIP() << "readelf (binutils) is not installed";
-    // How the list names each library, and the system's own and a sanitized build's runtimes,
-    // which it leaves out.
+    // How the list names each library, and what it leaves out: the system's own and a sanitized
+    // build's runtimes, and zlib, which only libpng uses (a debug build links it directly).
     const std::map<std::string, std::string> shownAs{{"libsqlite3", "SQLite"},
                                                      {"libpugixml", "pugixml"},
                                                      {"libpng16", "libpng"},
@@ -49,6 +49,7 @@ TEST(MadeWith, TheInformationTabNamesEveryLibraryTheGameUses) {
                                                      {"libicuuc", "ICU"},
                                                      {"libfreetype", "FreeType"},
                                                      {"libharfbuzz", "HarfBuzz"},
+                                                     {"libz", ""},
                                                      {"libstdc++", ""},
                                                      {"libm", ""},
                                                      {"libgcc_s", ""},
