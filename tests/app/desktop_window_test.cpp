@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -71,6 +73,26 @@ class Background {
     pid_t pid = -1;
 };
 
+// The window tests take turns, across the test processes that ctest runs side by side: two X
+// servers and window managers started at once have left a window that was never managed.
+class WindowTestTurn {
+  public:
+    WindowTestTurn() {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / "jigsaw-window-tests.lock").string();
+        fd = open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (fd >= 0) flock(fd, LOCK_EX);
+    }
+    ~WindowTestTurn() {
+        if (fd >= 0) close(fd);
+    }
+    WindowTestTurn(const WindowTestTurn&) = delete;
+    WindowTestTurn& operator=(const WindowTestTurn&) = delete;
+
+  private:
+    int fd = -1;
+};
+
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
     bool viewable = false;
@@ -90,6 +112,7 @@ class DesktopWindow : public ::testing::Test {
                 GTEST_SKIP() << tool
                              << " is not installed: the window test needs a display "
                                 "(apt-get install xvfb openbox xdotool x11-utils)";
+        turn.emplace();
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         // Xvfb picks a free display and writes its number once it takes connections.
@@ -131,6 +154,7 @@ class DesktopWindow : public ::testing::Test {
         game.reset();
         windowManager.reset();
         xvfb.reset();
+        turn.reset();
     }
 
     void startGame() {
@@ -187,6 +211,7 @@ class DesktopWindow : public ::testing::Test {
     // The test runs the game on the display, not off screen as the other tests do.
     ScopedEnv videoDriver{"SDL_VIDEODRIVER", "x11"};
     ScopedEnv driverLeaks{"LSAN_OPTIONS", "detect_leaks=0"};
+    std::optional<WindowTestTurn> turn;
     std::optional<Background> xvfb, windowManager, game;
     std::optional<ScopedEnv> display;
     std::string window;
