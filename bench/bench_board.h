@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "platform/render/camera.h"
@@ -34,10 +34,10 @@ inline std::shared_ptr<eng::Texture> patternPicture() {
 inline GameView generateBoard(eng::Engine& engine, int n) {
     GameView view;
     engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-    BoardSpec spec;
-    spec.side = n;
-    spec.rotate = true;
-    view.board->startNew(spec, eng::Sprite::whole(patternPicture()));
+    BoardSetup setup;
+    setup.side = n;
+    setup.rotate = true;
+    view.board->startNew(setup, eng::Sprite::whole(patternPicture()));
     return view;
 }
 

@@ -38,10 +38,10 @@ struct PlayedBoard {
         });
     }
     void start(int side) {
-        BoardSpec spec;
-        spec.side = side;
-        spec.rotate = true;
-        view.board->startNew(spec, picture);
+        BoardSetup setup;
+        setup.side = side;
+        setup.rotate = true;
+        view.board->startNew(setup, picture);
         view.view->FitView();
     }
     eng::sdl::Window window{{540, 960, true}};

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bench_board.h"
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "platform/render/screen.h"
@@ -25,17 +25,17 @@ struct BenchBoard {
     eng::Engine engine;
     GameView view;
     std::shared_ptr<eng::Sprite> sprite = picture();
-    BoardSpec spec;
+    BoardSetup setup;
 
     explicit BenchBoard(bool round) {
         eng::Screen::setSize(540, 960);
         engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-        spec.style = round ? PieceStyle::Round : PieceStyle::Dovetail;
-        spec.rotate = true;
+        setup.style = round ? PieceStyle::Round : PieceStyle::Dovetail;
+        setup.rotate = true;
     }
     void generate(int n) {
-        spec.side = n;
-        view.board->startNew(spec, sprite);
+        setup.side = n;
+        view.board->startNew(setup, sprite);
     }
 };
 

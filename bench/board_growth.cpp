@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "platform/frame/draw_list.h"
@@ -94,10 +94,10 @@ void Growth(benchmark::State& state) {
         auto picture = eng::Sprite::whole(patternPicture());
         eng::PointerInput input;
         input.install(engine);
-        BoardSpec spec;
-        spec.side = side;
-        spec.rotate = true;
-        spec.seed = 5;
+        BoardSetup setup;
+        setup.side = side;
+        setup.rotate = true;
+        setup.seed = 5;
 
         double generation = 0, drag = 0, wholeFrame = 0, heap = 0;
         size_t record = 0;
@@ -107,7 +107,7 @@ void Growth(benchmark::State& state) {
             engine.step(1.0 / 60);
             const double heapBefore = heapMiB();
             const Clock::time_point cut = Clock::now();
-            view.board->startNew(spec, picture);
+            view.board->startNew(setup, picture);
             generation += msSince(cut);
             engine.step(1.0 / 60); // the atlas is drawn, the textures uploaded
             heap += heapMiB() - heapBefore;

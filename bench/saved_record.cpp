@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
 #include "flow/play_session.h"
@@ -34,12 +34,12 @@ namespace {
 constexpr int side = 16;
 constexpr int picture = 7;
 
-BoardSpec specOf(int side) {
-    BoardSpec spec;
-    spec.side = side;
-    spec.rotate = true;
-    spec.picture = picture;
-    return spec;
+BoardSetup specOf(int side) {
+    BoardSetup setup;
+    setup.side = side;
+    setup.rotate = true;
+    setup.picture = picture;
+    return setup;
 }
 
 // A live board, 16 x 16 unless told, played in a session, saving into a settings file.

@@ -144,10 +144,10 @@ class PlayScreen {
     double cut(int side) {
         const Clock::time_point start = Clock::now();
         const long long before = presented;
-        BoardSpec spec;
-        spec.side = side;
-        spec.rotate = true;
-        board->startNew(spec, board->pictureShown());
+        BoardSetup setup;
+        setup.side = side;
+        setup.rotate = true;
+        board->startNew(setup, board->pictureShown());
         // As a button's press would, the change wakes a loop at rest.
         eng::sdl::Window::wake();
         while (presented == before && loop->frame()) {

@@ -4,7 +4,7 @@
 // puzzle, where every loose piece must be left where the player can reach it.
 #include "progress/saved_record.h"
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "board/board_view.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
@@ -77,21 +77,21 @@ struct LiveBoard {
     // side its count gives; a record set aside gives a new board.
     void continueFrom(std::string_view record) {
         StoredValue(keys::lastDificult, picture).setString(std::string(record));
-        BoardSpec spec;
-        spec.picture = picture;
+        BoardSetup setup;
+        setup.picture = picture;
         const std::optional<std::vector<SavedPiece>> saved = readClassicRecord(picture);
-        if (saved && !saved->empty()) spec.side = boardSide(saved->size());
+        if (saved && !saved->empty()) setup.side = boardSide(saved->size());
         if (saved)
-            view.board->restore(spec, sprite, *saved);
+            view.board->restore(setup, sprite, *saved);
         else
-            view.board->startNew(spec, sprite);
+            view.board->startNew(setup, sprite);
         showWholeTable(*view.board);
         checkReachable(*view.board, view.board->pieces());
         engine.step(1.0 / 60);
 
         // The square board reads any list: the cells it lacks start loose.
-        spec.side = 3;
-        square->restore(spec, sprite, readPieceList(record));
+        setup.side = 3;
+        square->restore(setup, sprite, readPieceList(record));
         showWholeTable(*square);
         checkReachable(*square, square->pieces());
         check(square->pieces().size() == 9);

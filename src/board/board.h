@@ -1,6 +1,6 @@
 #pragma once
 // A board the game plays: the jigsaw board and the square board both are one. The play flow
-// knows boards only through this interface: it starts or restores a board from a spec, writes
+// knows boards only through this interface: it starts or restores a board from a setup, writes
 // the board's record when it saves, asks for hints and filters, and hears of snaps and the
 // completion through BoardEvents. A board keeps no clock; the play session does.
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/board_events.h"
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "platform/base/math.h"
 #include "progress/saved_record.h"
 #include "progress/stored_keys.h"
@@ -56,11 +56,11 @@ class Board {
     // Who hears of snaps and the completion; nullptr: nobody.
     virtual void setEvents(BoardEvents* events) = 0;
 
-    // Takes away any board there was, then cuts `spec` from `picture` and scatters the pieces.
-    virtual void startNew(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture) = 0;
-    // Takes away any board there was, then lays out a saved board of `spec` (its side is the
+    // Takes away any board there was, then cuts `setup` from `picture` and scatters the pieces.
+    virtual void startNew(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture) = 0;
+    // Takes away any board there was, then lays out a saved board of `setup` (its side is the
     // record's) as its record lists it.
-    virtual void restore(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture,
+    virtual void restore(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture,
                          const std::vector<SavedPiece>& saved) = 0;
     // Takes the board off the play screen at once: its pieces go (a snap or flight cut short
     // by it writes nothing), and so does what it shows of its own. The counts keep the board's

@@ -127,8 +127,8 @@ const char* CodeRefusal::textKey() const {
     return "CODE MISTYPED";
 }
 
-BoardSpec PuzzleCode::spec() const {
-    BoardSpec s;
+BoardSetup PuzzleCode::setup() const {
+    BoardSetup s;
     s.side = int(std::lround(std::sqrt(double(pieces))));
     s.style = style;
     s.rotate = rotate;
@@ -158,12 +158,12 @@ std::string encodePuzzleCode(const PuzzleCode& code) {
     return text.substr(0, 4) + "-" + text.substr(4, 4) + "-" + text.substr(8);
 }
 
-std::optional<std::string> codeOfSpec(const BoardSpec& spec) {
-    if (!spec.seed || *spec.seed >= PuzzleCode::seedLimit || spec.picture < 0 ||
-        spec.picture >= PuzzleCode::pictures || indexOfCount(spec.pieceCount()) < 0)
+std::optional<std::string> codeOfSpec(const BoardSetup& setup) {
+    if (!setup.seed || *setup.seed >= PuzzleCode::seedLimit || setup.picture < 0 ||
+        setup.picture >= PuzzleCode::pictures || indexOfCount(setup.pieceCount()) < 0)
         return std::nullopt;
     return encodePuzzleCode(
-        {spec.picture, spec.pieceCount(), spec.style, spec.rotate, uint32_t(*spec.seed)});
+        {setup.picture, setup.pieceCount(), setup.style, setup.rotate, uint32_t(*setup.seed)});
 }
 
 std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, CodeRefusal* why) {

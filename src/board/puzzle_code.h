@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 
 struct PuzzleCode {
     // A picture of the played set, 0 to 39 (an own photo has no code).
@@ -28,15 +28,15 @@ struct PuzzleCode {
     static constexpr int pictures = 40;
     static constexpr uint32_t seedLimit = uint32_t{1} << 25;
 
-    // The board spec the code names.
-    BoardSpec spec() const;
+    // The board setup the code names.
+    BoardSetup setup() const;
     friend bool operator==(const PuzzleCode&, const PuzzleCode&) = default;
 };
 
 // The piece counts a code can name, in the order the code numbers them.
 inline constexpr int codedPieceCounts[] = {9,   16,  25,  49,  81,  121, 144,
                                            196, 256, 324, 400, 576, 784, 1024};
-// The piece counts the game offers (the slider's and the big boards', board_spec.h); a code of
+// The piece counts the game offers (the slider's and the big boards', board_setup.h); a code of
 // another count is refused.
 inline constexpr int offeredPieceCounts[] = {9,   16,  25,  49,  81,  121, 144,
                                              196, 256, 324, 400, 576, 784, 1024};
@@ -70,9 +70,9 @@ struct CodeRefusal {
 // The code of a puzzle; throws std::invalid_argument for one no code can name (a picture, count
 // or seed out of range).
 std::string encodePuzzleCode(const PuzzleCode& code);
-// The code of a board spec, or nothing when no code names it (an own photo, a count no code
+// The code of a board setup, or nothing when no code names it (an own photo, a count no code
 // numbers, a board cut without a seed of its own).
-std::optional<std::string> codeOfSpec(const BoardSpec& spec);
+std::optional<std::string> codeOfSpec(const BoardSetup& setup);
 
 // The puzzle a code names, or nothing, with `why` (when given) saying what is wrong with it.
 std::optional<PuzzleCode> decodePuzzleCode(std::string_view text, CodeRefusal* why = nullptr);

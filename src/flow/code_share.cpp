@@ -46,13 +46,13 @@ const PartOperations<CodeShare>& CodeShare::operations() {
     return ops;
 }
 
-std::optional<std::string> savedPuzzleCode(const BoardSpec& spec) {
-    const StoredValue stored(keys::puzzleCode, spec.picture);
+std::optional<std::string> savedPuzzleCode(const BoardSetup& setup) {
+    const StoredValue stored(keys::puzzleCode, setup.picture);
     if (!stored.exists()) return std::nullopt;
     const std::optional<PuzzleCode> code = decodePuzzleCode(stored.getString());
-    if (!code || code->picture != spec.picture || code->pieces != spec.pieceCount() ||
-        code->style != spec.style) {
-        eng::logWarning("The saved puzzle of picture " + std::to_string(spec.picture) +
+    if (!code || code->picture != setup.picture || code->pieces != setup.pieceCount() ||
+        code->style != setup.style) {
+        eng::logWarning("The saved puzzle of picture " + std::to_string(setup.picture) +
                         " does not match its stored code; it shows none");
         return std::nullopt;
     }

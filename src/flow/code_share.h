@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "flow/part_operations.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -41,4 +41,4 @@ class CodeShare {
 
 // The code a saved puzzle was started from, as its record keeps it, when it names this board:
 // the same picture, piece count and style. Nothing for a record without one.
-std::optional<std::string> savedPuzzleCode(const BoardSpec& spec);
+std::optional<std::string> savedPuzzleCode(const BoardSetup& setup);

@@ -46,14 +46,14 @@ MainMenuControl::MainMenuControl()
     };
     completion.puzzleDone = [this](PlaySession& session, int seconds) {
         codeShare.showCode(session.code);
-        const BoardSpec& spec = session.spec();
+        const BoardSetup& setup = session.setup();
         const bool square = &session.board() == static_cast<Board*>(play.squareBoard.get());
         statistics.puzzleCompleted({statistics.today(), session.picture(),
                                     session.board().pieceCount(),
-                                    square                            ? PuzzleKind::Square
-                                    : spec.style == PieceStyle::Round ? PuzzleKind::Round
-                                                                      : PuzzleKind::Dovetail,
-                                    spec.rotate, seconds});
+                                    square                             ? PuzzleKind::Square
+                                    : setup.style == PieceStyle::Round ? PuzzleKind::Round
+                                                                       : PuzzleKind::Dovetail,
+                                    setup.rotate, seconds});
     };
     gallery.holdsPicture = [this](int picture) {
         return picture != ownPicturePlace || ownPictures.holdsPhoto();

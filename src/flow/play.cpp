@@ -62,13 +62,13 @@ Play::~Play() {
         if (board) board->setEvents(nullptr);
 }
 
-BoardSpec Play::specOfChoices(int side) const {
-    BoardSpec spec;
-    spec.side = side;
-    spec.style = choices.style;
-    spec.rotate = choices.rotate;
-    spec.picture = picked.index;
-    return spec;
+BoardSetup Play::specOfChoices(int side) const {
+    BoardSetup setup;
+    setup.side = side;
+    setup.style = choices.style;
+    setup.rotate = choices.rotate;
+    setup.picture = picked.index;
+    return setup;
 }
 
 void Play::enterPlayScreen() {
@@ -80,14 +80,14 @@ void Play::enterPlayScreen() {
     }
 }
 
-PlaySession& Play::beginSession(Board& board, const BoardSpec& spec,
+PlaySession& Play::beginSession(Board& board, const BoardSetup& setup,
                                 std::shared_ptr<eng::Sprite> picture) {
     // A board started ends the one played before, on either board.
     for (Board* other :
          {static_cast<Board*>(jigsawBoard.get()), static_cast<Board*>(squareBoard.get())})
         if (other && other != &board) other->end();
     choices.recordKept = false;
-    current.emplace(board, spec, std::move(picture));
+    current.emplace(board, setup, std::move(picture));
     current->view = boardView;
     board.setEvents(this);
     return *current;
@@ -98,18 +98,18 @@ void Play::SelectPuzzle() {
     std::shared_ptr<eng::Sprite> picture = picked.spriteFor(std::size_t(choices.pieces));
     JigsawBoard& board = wired(jigsawBoard, "jigsawBoard");
     choices.rotate = choice.rotationTicked();
-    BoardSpec spec = specOfChoices(sideOf(choices.pieces));
+    BoardSetup setup = specOfChoices(sideOf(choices.pieces));
     // A puzzle of the set's pictures is cut from a seed of its own, which its code names.
-    if (spec.picture < PuzzleCode::pictures)
-        spec.seed = nextSeed.value_or(uint32_t(eng::Random::range(0, int(PuzzleCode::seedLimit))));
+    if (setup.picture < PuzzleCode::pictures)
+        setup.seed = nextSeed.value_or(uint32_t(eng::Random::range(0, int(PuzzleCode::seedLimit))));
     nextSeed.reset();
-    beginSession(board, spec, picture).code = codeOfSpec(spec);
+    beginSession(board, setup, picture).code = codeOfSpec(setup);
     enterPlayScreen();
     for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
                                &options.playOptionsPanel})
         show(*hidden, false);
     options.start(picture);
-    board.startNew(spec, picture);
+    board.startNew(setup, picture);
     showView(false);
     options.showPreviewUnderBoard();
     startAgain = [this] { SelectPuzzle(); };
@@ -147,10 +147,10 @@ void Play::ContinuePuzzle() {
     choices.pieces = int(entries.size());
     std::shared_ptr<eng::Sprite> picture = picked.spriteFor(entries.size());
     choices.style = styleOfRecord(entries, choices.style);
-    BoardSpec spec = specOfChoices(std::max(1, sideOf(choices.pieces)));
+    BoardSetup setup = specOfChoices(std::max(1, sideOf(choices.pieces)));
     const std::optional<std::vector<SavedPiece>> record = readClassicRecord(picked.index);
-    if (record && !record->empty()) spec.side = boardSide(record->size());
-    beginSession(board, spec, picture).code = savedPuzzleCode(spec);
+    if (record && !record->empty()) setup.side = boardSide(record->size());
+    beginSession(board, setup, picture).code = savedPuzzleCode(setup);
 
     enterPlayScreen();
     // A continue within the moment after the pick: the difficulty panel is not to come up
@@ -167,9 +167,9 @@ void Play::ContinuePuzzle() {
     options.showPreviewUnderBoard();
     options.start(picture);
     if (record)
-        board.restore(spec, picture, *record);
+        board.restore(setup, picture, *record);
     else
-        board.startNew(spec, picture);
+        board.startNew(setup, picture);
     showView(bool(record));
     startAgain = [this] { SelectPuzzle(); };
     startClock(savedClock(keys::savedTime));
@@ -200,8 +200,8 @@ void Play::PlaySquareBoard(bool isContinue) {
     // Read before the board changes, so a picture that cannot be decoded leaves the screen as
     // it was.
     std::shared_ptr<eng::Sprite> picture = picked.spriteFor(std::size_t(choices.pieces));
-    const BoardSpec spec = specOfChoices(side);
-    beginSession(board, spec, picture);
+    const BoardSetup setup = specOfChoices(side);
+    beginSession(board, setup, picture);
 
     enterPlayScreen();
     for (const auto* hidden : {&screens.menuCanvas, &saveProgressPanel, &options.gameOptionsPanel,
@@ -210,9 +210,9 @@ void Play::PlaySquareBoard(bool isContinue) {
     // The chosen backdrop lies under this board too.
     backdrop.showStored();
     if (isContinue)
-        board.restore(spec, picture, entries);
+        board.restore(setup, picture, entries);
     else
-        board.startNew(spec, picture);
+        board.startNew(setup, picture);
     showView(isContinue);
     startAgain = [this] { PlaySquareBoard(false); };
     startClock(isContinue ? savedClock(keys::savedTimeQuad) : std::chrono::duration<double>{});

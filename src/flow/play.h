@@ -124,7 +124,7 @@ class Play final : public BoardEvents {
     // The play screen comes, with its back button and the back key's question.
     void enterPlayScreen();
     // The other board ends, and a session of `board` begins.
-    PlaySession& beginSession(Board& board, const BoardSpec& spec,
+    PlaySession& beginSession(Board& board, const BoardSetup& setup,
                               std::shared_ptr<eng::Sprite> picture);
     bool leavingCompletes() { return completeInsteadOfLeaving && completeInsteadOfLeaving(); }
     // A puzzle is on the play screen and not completed; otherwise `operation`, which needs one,
@@ -140,7 +140,7 @@ class Play final : public BoardEvents {
     // The clock runs while the puzzle is on screen and nothing waits on the player.
     bool clockRuns() const;
     void showTimer();
-    BoardSpec specOfChoices(int side) const;
+    BoardSetup specOfChoices(int side) const;
 
     eng::Behaviour& owner;
     Screens& screens;

@@ -1,5 +1,5 @@
 #pragma once
-// A puzzle in play: its picture, the spec its board was cut from, the board it is played on, its
+// A puzzle in play: its picture, the setup its board was cut from, the board it is played on, its
 // clock and its saved record. Made when a puzzle starts or is continued, and ended with its
 // board; the play screen holds it and hands it to what needs it.
 #include <chrono>
@@ -8,18 +8,18 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "board/board_view.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 
 class PlaySession {
   public:
-    PlaySession(Board& board, const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture)
-        : playedOn(board), cut(spec), shown(std::move(picture)) {}
+    PlaySession(Board& board, const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture)
+        : playedOn(board), cut(setup), shown(std::move(picture)) {}
 
     Board& board() const { return playedOn; }
-    const BoardSpec& spec() const { return cut; }
+    const BoardSetup& setup() const { return cut; }
     int picture() const { return cut.picture; }
     const std::shared_ptr<eng::Sprite>& pictureSprite() const { return shown; }
 
@@ -48,7 +48,7 @@ class PlaySession {
 
   private:
     Board& playedOn;
-    BoardSpec cut;
+    BoardSetup cut;
     std::shared_ptr<eng::Sprite> shown;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "flow/scene_wiring.h"
 #include "host/ad_manager.h"
 #include "platform/base/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the player chose for the next board, and what the slider and the play screen share of it.
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 
 struct PuzzleChoices {
     // The chosen piece count (`noOfPieces`); the slider sets it, 0 until it first

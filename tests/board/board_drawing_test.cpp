@@ -24,11 +24,11 @@ size_t countPieces(const eng::DrawList& list, size_t& vertices) {
 TEST_F(BoardScene, AFrameOfTwoHundredFiftySixPiecesSendsAFewThousandVertices) {
     for (PieceStyle style : {PieceStyle::Dovetail, PieceStyle::Round}) {
         SCOPED_TRACE(style == PieceStyle::Round ? "A/B/C" : "I/R/U");
-        BoardSpec spec;
-        spec.side = 16;
-        spec.style = style;
-        spec.rotate = true;
-        jigsaw->startNew(spec, picture);
+        BoardSetup setup;
+        setup.side = 16;
+        setup.style = style;
+        setup.rotate = true;
+        jigsaw->startNew(setup, picture);
         step(2);
         size_t vertices = 0;
         EXPECT_EQ(countPieces(eng::buildDrawList(), vertices), 256u);

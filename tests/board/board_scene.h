@@ -211,19 +211,19 @@ template <class B> class BothBoards : public BoardScene {
     Board& played() const { return board(); }
 
     void startNew(int side, bool rotate = false) {
-        BoardSpec spec;
-        spec.side = side;
-        spec.rotate = rotate;
+        BoardSetup setup;
+        setup.side = side;
+        setup.rotate = rotate;
         events.board = &played();
-        board().startNew(spec, picture);
+        board().startNew(setup, picture);
         step();
     }
     void restore(int side, const std::vector<SavedPiece>& saved, bool rotate = false) {
-        BoardSpec spec;
-        spec.side = side;
-        spec.rotate = rotate;
+        BoardSetup setup;
+        setup.side = side;
+        setup.rotate = rotate;
         events.board = &played();
-        board().restore(spec, picture, saved);
+        board().restore(setup, picture, saved);
         step();
     }
 

@@ -465,10 +465,10 @@ TYPED_TEST(BoardPlay, ANewBoardTakesTheOldOnesPiecesAway) {
 
 TYPED_TEST(BoardPlay, ABoardWithoutPiecesOrPictureIsRefusedAndTheOldBoardStays) {
     this->startNew(3);
-    BoardSpec none;
+    BoardSetup none;
     none.side = 0;
     EXPECT_THROW(this->board().startNew(none, this->picture), std::invalid_argument);
-    EXPECT_THROW(this->board().startNew(BoardSpec{}, nullptr), std::invalid_argument);
+    EXPECT_THROW(this->board().startNew(BoardSetup{}, nullptr), std::invalid_argument);
     this->step();
     ASSERT_EQ(this->pieces().size(), 9u);
     for (const auto& p : this->pieces())

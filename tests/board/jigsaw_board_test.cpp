@@ -269,14 +269,14 @@ TEST_F(JigsawPlay, APieceSavedOffTheTableStartsLooseWithItsTurn) {
     }
 }
 
-// The record's codes decide the pieces' letters and the spec its side (the play flow takes it
+// The record's codes decide the pieces' letters and the setup its side (the play flow takes it
 // from the record's count).
 TEST_F(JigsawPlay, ARestoredBoardIsLaidOutByItsCodes) {
-    BoardSpec spec;
-    spec.side = 2;
-    spec.style = PieceStyle::Round;
+    BoardSetup setup;
+    setup.side = 2;
+    setup.style = PieceStyle::Round;
     jigsaw->restore(
-        spec, picture,
+        setup, picture,
         readPieceList(pieceEntry("BABA", {0, 2, -1}, 0) + pieceEntry("CBAB", {1, 2, -1}, 0) +
                       pieceEntry("BACC", {0, -2, -1}, 0) + pieceEntry("CXxB", {1, -2, -1}, 0)));
     ASSERT_EQ(pieces().size(), 4u);
@@ -288,14 +288,14 @@ TEST_F(JigsawPlay, ARestoredBoardIsLaidOutByItsCodes) {
 }
 
 TEST_F(JigsawPlay, ASeededBoardIsTheSameBoardEveryTime) {
-    BoardSpec spec;
-    spec.side = 3;
-    spec.seed = 7;
+    BoardSetup setup;
+    setup.side = 3;
+    setup.seed = 7;
     std::vector<std::string> names;
     std::vector<eng::Vec3> starts;
     for (int run = 0; run < 2; ++run) {
         eng::Random::seed(uint64_t(run)); // the shared stream plays no part
-        jigsaw->startNew(spec, picture);
+        jigsaw->startNew(setup, picture);
         for (size_t i = 0; i < 9; ++i) {
             if (run == 0) {
                 names.push_back(piece(i).gameObject().name);

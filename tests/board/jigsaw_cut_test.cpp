@@ -22,18 +22,18 @@ const EdgeMeshes& edges() {
     return made;
 }
 
-BoardSpec specOf(int side, PieceStyle style = PieceStyle::Dovetail, bool rotate = false) {
-    BoardSpec spec;
-    spec.side = side;
-    spec.style = style;
-    spec.rotate = rotate;
-    return spec;
+BoardSetup specOf(int side, PieceStyle style = PieceStyle::Dovetail, bool rotate = false) {
+    BoardSetup setup;
+    setup.side = side;
+    setup.style = style;
+    setup.rotate = rotate;
+    return setup;
 }
 
-std::vector<CutPiece> cutOf(const BoardSpec& spec, uint64_t seed,
+std::vector<CutPiece> cutOf(const BoardSetup& setup, uint64_t seed,
                             const ScatterArea* scatter = nullptr) {
     eng::RandomSource random(seed);
-    return cutNewBoard(spec, edges(), random, scatter);
+    return cutNewBoard(setup, edges(), random, scatter);
 }
 
 std::vector<SavedPiece> savedOf(const std::vector<CutPiece>& cut) {
@@ -82,9 +82,9 @@ constexpr ScatterArea tallScreen{{-9, -16}, {9, 16}};
 
 TEST(JigsawCut, ASeededStreamGivesTheSameCutTwiceAndAnotherSeedAnotherCut) {
     for (PieceStyle style : bothStyles) {
-        const BoardSpec spec = specOf(5, style, true);
-        const std::vector<CutPiece> first = cutOf(spec, 42, &tallScreen);
-        const std::vector<CutPiece> again = cutOf(spec, 42, &tallScreen);
+        const BoardSetup setup = specOf(5, style, true);
+        const std::vector<CutPiece> first = cutOf(setup, 42, &tallScreen);
+        const std::vector<CutPiece> again = cutOf(setup, 42, &tallScreen);
         ASSERT_EQ(first.size(), 25u);
         ASSERT_EQ(again.size(), 25u);
         std::string codes, otherCodes;
@@ -95,7 +95,7 @@ TEST(JigsawCut, ASeededStreamGivesTheSameCutTwiceAndAnotherSeedAnotherCut) {
             expectSameMesh(again[i].mesh, first[i].mesh);
             codes += first[i].code;
         }
-        for (const CutPiece& p : cutOf(spec, 43, &tallScreen))
+        for (const CutPiece& p : cutOf(setup, 43, &tallScreen))
             otherCodes += p.code;
         EXPECT_NE(codes, otherCodes);
     }
@@ -217,7 +217,7 @@ TEST(JigsawCut, ASavedBoardIsCutAsItsCodesSay) {
 // Any character that is not one of the style's connector letters is a flat side, and the piece
 // is then a border piece; the saved name stays as it was written.
 TEST(JigsawCut, UnknownLettersOfASavedCodeAreFlat) {
-    const BoardSpec round = specOf(2, PieceStyle::Round);
+    const BoardSetup round = specOf(2, PieceStyle::Round);
     const std::vector<CutPiece> odd = cutSavedBoard(
         round, edges(), {{"BABA", {}, 0}, {"CBAB", {}, 0}, {"BACC", {}, 0}, {"CXxB", {}, 0}});
     const std::vector<CutPiece> plain = cutSavedBoard(

@@ -25,8 +25,8 @@ TEST(PuzzleCode, EveryPuzzleReadsBackFromItsCode) {
                         const auto read = decodePuzzleCode(text, &why);
                         ASSERT_TRUE(read) << text << ": " << why.text();
                         ASSERT_EQ(*read, code) << text;
-                        ASSERT_EQ(read->spec().pieceCount(), pieces);
-                        ASSERT_EQ(read->spec().seed, seed);
+                        ASSERT_EQ(read->setup().pieceCount(), pieces);
+                        ASSERT_EQ(read->setup().seed, seed);
                     }
 }
 
@@ -96,20 +96,20 @@ TEST(PuzzleCode, TenThousandRandomStringsAreAllRefused) {
 }
 
 TEST(PuzzleCode, OnlyPuzzlesOfTheSetsPicturesCutFromASeedHaveACode) {
-    BoardSpec spec;
-    spec.side = 7;
-    spec.picture = 12;
-    EXPECT_FALSE(codeOfSpec(spec)) << "a board of the shared stream";
-    spec.seed = 99;
-    EXPECT_EQ(codeOfSpec(spec), encodePuzzleCode({12, 49, PieceStyle::Dovetail, false, 99}));
-    spec.picture = 40;
-    EXPECT_FALSE(codeOfSpec(spec)) << "the own photo";
-    spec.picture = 12;
-    spec.side = 6;
-    EXPECT_FALSE(codeOfSpec(spec)) << "36 pieces";
-    spec.side = 7;
-    spec.seed = PuzzleCode::seedLimit;
-    EXPECT_FALSE(codeOfSpec(spec)) << "a seed wider than a code's";
+    BoardSetup setup;
+    setup.side = 7;
+    setup.picture = 12;
+    EXPECT_FALSE(codeOfSpec(setup)) << "a board of the shared stream";
+    setup.seed = 99;
+    EXPECT_EQ(codeOfSpec(setup), encodePuzzleCode({12, 49, PieceStyle::Dovetail, false, 99}));
+    setup.picture = 40;
+    EXPECT_FALSE(codeOfSpec(setup)) << "the own photo";
+    setup.picture = 12;
+    setup.side = 6;
+    EXPECT_FALSE(codeOfSpec(setup)) << "36 pieces";
+    setup.side = 7;
+    setup.seed = PuzzleCode::seedLimit;
+    EXPECT_FALSE(codeOfSpec(setup)) << "a seed wider than a code's";
     EXPECT_THROW(encodePuzzleCode({40, 9, PieceStyle::Dovetail, false, 0}), std::invalid_argument);
     EXPECT_THROW(encodePuzzleCode({0, 36, PieceStyle::Dovetail, false, 0}), std::invalid_argument);
 }

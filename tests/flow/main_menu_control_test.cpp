@@ -245,7 +245,7 @@ TEST_F(HomeWorkTest, TheStyleButtonsShowTheStyleTheNextBoardWillHave) {
         tap(panelPart("CloseButton"));
         pick(3);
         tap("MenuCanvas/continuePuzzleMenu/Card/ContinueButton");
-        ASSERT_EQ(control().play.session()->spec().style,
+        ASSERT_EQ(control().play.session()->setup().style,
                   round ? PieceStyle::Round : PieceStyle::Dovetail);
         tap(game + "OptionsBar/OptionsButton");
         tap(game + "gameOptionsPanel/RestartButton");
@@ -257,7 +257,7 @@ TEST_F(HomeWorkTest, TheStyleButtonsShowTheStyleTheNextBoardWillHave) {
         EXPECT_EQ(imageOf(panelPart("PuzzleRight")),
                   round ? choice.quadSprite : choice.puzzleSprite);
         tap(panelPart("StartButton"));
-        EXPECT_EQ(control().play.session()->spec().style,
+        EXPECT_EQ(control().play.session()->setup().style,
                   round ? PieceStyle::Round : PieceStyle::Dovetail);
         leaveWithoutSaving();
     }
@@ -304,7 +304,7 @@ TEST_F(HomeWorkTest, StartBuildsABoardOfTheChosenCount) {
         EXPECT_EQ(board().side(), c.side);
         EXPECT_EQ(board().pieceCount(), c.pieces);
         ASSERT_NE(control().play.session(), nullptr);
-        EXPECT_EQ(control().play.session()->spec().side, c.side);
+        EXPECT_EQ(control().play.session()->setup().side, c.side);
         leaveWithoutSaving();
         EXPECT_TRUE(shown(control().screens.imgSelection));
         EXPECT_EQ(control().play.session(), nullptr) << "the session ends with the board";
@@ -506,7 +506,7 @@ TEST_F(HomeWorkTest, ASavedPuzzleIsOfferedWithItsProgressAndContinuedAsItWas) {
     EXPECT_EQ(control().choices.pieces, 49);
     EXPECT_EQ(board().side(), 7);
     EXPECT_EQ(control().choices.style, PieceStyle::Round);
-    EXPECT_EQ(control().play.session()->spec().style, PieceStyle::Round);
+    EXPECT_EQ(control().play.session()->setup().style, PieceStyle::Round);
     EXPECT_TRUE(control().choices.rotate);
     EXPECT_TRUE(control().choice.useRotToggle->activeSelf());
     EXPECT_EQ(clock(), "00:02:05") << "exactly the saved seconds";

@@ -234,7 +234,7 @@ TEST_F(PlaySessionTest, TheWriterMarkOfTheAutosaveAndOfLeaving) {
                      std::to_string(c.puzzleOpt) +
                      (c.style == PieceStyle::Round ? ", round" : ", dovetail"));
         startBoard(9, c.style);
-        ASSERT_EQ(session()->spec().style, c.style);
+        ASSERT_EQ(session()->setup().style, c.style);
         StoredValue(keys::player, picture).setInt(untouched);
         session()->writeRecord(c.leaving, c.puzzleOpt);
         EXPECT_EQ(StoredValue(keys::player, picture).getInt(), c.player);

@@ -172,7 +172,7 @@ TEST_F(PuzzleCodeTest, ACodeOfALockedPictureOffersTheUnlockFirst) {
     ASSERT_NE(control().play.session(), nullptr);
     EXPECT_FALSE(shown("MenuCanvas/dificultPanel"));
     EXPECT_EQ(shownCode(), code);
-    EXPECT_TRUE(board().pieceCount() == 9 && control().play.session()->spec().rotate);
+    EXPECT_TRUE(board().pieceCount() == 9 && control().play.session()->setup().rotate);
 }
 
 // The puzzle of a code is played like any other: saved with its code, continued after a

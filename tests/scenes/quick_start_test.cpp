@@ -80,8 +80,8 @@ TEST_F(QuickStartTest, PlaysTheFileInAPlaceOfItsOwnCroppedToItsCentreSquare) {
     EXPECT_EQ(control().picked.index, quickStartPlace);
     ASSERT_EQ(jigsaw().pieces().size(), 16u);
     ASSERT_NE(control().play.session(), nullptr);
-    EXPECT_TRUE(control().play.session()->spec().rotate);
-    EXPECT_EQ(control().play.session()->spec().style, PieceStyle::Round);
+    EXPECT_TRUE(control().play.session()->setup().rotate);
+    EXPECT_EQ(control().play.session()->setup().style, PieceStyle::Round);
     for (const auto& p : jigsaw().pieces())
         EXPECT_EQ(p->gameObject().name.find_first_of("IRU"), std::string::npos);
     const eng::Texture& used = *jigsaw().pictureShown()->texture;
@@ -141,7 +141,7 @@ TEST_F(QuickStartTest, TheSquareBoardSavesApartAndIsContinuedFromItsOwnRecord) {
     step(2);
     ASSERT_EQ(square().pieces().size(), 16u);
     EXPECT_TRUE(jigsaw().pieces().empty());
-    EXPECT_TRUE(control().play.session()->spec().rotate);
+    EXPECT_TRUE(control().play.session()->setup().rotate);
     EXPECT_TRUE(control().screens.gameMenu->activeInHierarchy());
     EXPECT_TRUE(square().controls[1]->activeInHierarchy());
     EXPECT_FALSE(square().otherControls[1]->activeInHierarchy());

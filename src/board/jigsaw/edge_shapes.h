@@ -2,7 +2,7 @@
 // The edge templates a classic piece is assembled from. Every template is the quarter of a piece
 // between its centre, two body corners and one side's outline; the scene places rotated copies
 // of the top template for the other three sides, so one shape per kind and family is enough.
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "platform/base/color.h"
 #include "platform/base/math.h"
 

@@ -67,8 +67,8 @@ std::shared_ptr<eng::Sprite> guideAtShownSize(const std::shared_ptr<eng::Sprite>
     return guide;
 }
 
-void checkBuildable(const BoardSpec& spec, const std::shared_ptr<eng::Sprite>& picture) {
-    if (spec.side < 1) throw std::invalid_argument("A board needs at least one piece a side");
+void checkBuildable(const BoardSetup& setup, const std::shared_ptr<eng::Sprite>& picture) {
+    if (setup.side < 1) throw std::invalid_argument("A board needs at least one piece a side");
     if (!picture || !picture->texture) throw std::invalid_argument("A board needs a picture");
 }
 
@@ -80,7 +80,7 @@ eng::Camera& JigsawBoard::camera() const {
     return *camera;
 }
 
-eng::RandomSource& JigsawBoard::randomFor(const BoardSpec& s) {
+eng::RandomSource& JigsawBoard::randomFor(const BoardSetup& s) {
     if (!s.seed) return eng::Random::shared();
     seededStream.seed(*s.seed);
     return seededStream;
@@ -92,23 +92,23 @@ const EdgeMeshes& JigsawBoard::edgeMeshes() {
 }
 
 // Checked before anything is removed, so a bad call leaves the board as it was.
-void JigsawBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> newPicture) {
+void JigsawBoard::startNew(const BoardSetup& newSpec, std::shared_ptr<eng::Sprite> newPicture) {
     checkBuildable(newSpec, newPicture);
     camera();
     clear();
     setUp(newSpec, std::move(newPicture), newSpec.pieceCount());
-    shared.total = spec.pieceCount();
-    eng::RandomSource& random = randomFor(spec);
+    shared.total = setup.pieceCount();
+    eng::RandomSource& random = randomFor(setup);
     // The cut draws the strips' start points between the seams as it always has, so a seeded
     // board keeps its letters and turns; the table then gives each piece a slot of its own.
-    std::vector<CutPiece> cut = cutNewBoard(spec, edgeMeshes(), random, &view);
+    std::vector<CutPiece> cut = cutNewBoard(setup, edgeMeshes(), random, &view);
     const std::vector<eng::Vec2> starts =
         scatterOnTable(tableShape, tablePlan, int(cut.size()), random);
     pieceList.reserve(cut.size());
     for (size_t i = 0; i < cut.size(); ++i) {
         CutPiece& c = cut[i];
         DraggablePiece& piece = makePiece(c);
-        if (spec.rotate) {
+        if (setup.rotate) {
             piece.turn = c.turn;
             piece.transform().setLocalEulerAngles(DraggablePiece::rotations[size_t(c.turn)]);
         } else {
@@ -118,15 +118,15 @@ void JigsawBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite
     }
 }
 
-void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprite> newPicture,
+void JigsawBoard::restore(const BoardSetup& savedSpec, std::shared_ptr<eng::Sprite> newPicture,
                           const std::vector<SavedPiece>& saved) {
     checkBuildable(savedSpec, newPicture);
     camera();
     clear();
     setUp(savedSpec, std::move(newPicture), int(saved.size()));
     shared.total = int(saved.size());
-    std::vector<CutPiece> cut = cutSavedBoard(spec, edgeMeshes(), saved);
-    eng::RandomSource& random = randomFor(spec);
+    std::vector<CutPiece> cut = cutSavedBoard(setup, edgeMeshes(), saved);
+    eng::RandomSource& random = randomFor(setup);
     // Slots for the pieces that cannot stay where the record has them.
     const std::vector<eng::Vec2> spare =
         scatterOnTable(tableShape, tablePlan, int(saved.size()), random);
@@ -173,24 +173,24 @@ void JigsawBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
                         " pieces were saved off the table; those pieces start loose");
 }
 
-void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> newPicture,
+void JigsawBoard::setUp(const BoardSetup& newSpec, std::shared_ptr<eng::Sprite> newPicture,
                         int count) {
-    spec = newSpec;
+    setup = newSpec;
     picture = std::move(newPicture);
     eng::Camera& cam = camera();
     const eng::Camera* shown = eng::Camera::main();
     boardScaleFor(double((shown ? shown : &cam)->aspect()), boardScale);
     if (sourceMat) sourceMat->mainTexture = picture->texture;
-    cam.orthographicSize = float(spec.side) * 0.5f * 2;
+    cam.orthographicSize = float(setup.side) * 0.5f * 2;
     if (bgRend) {
-        const float s = boardScale * backdropScalePerCell * float(spec.side);
+        const float s = boardScale * backdropScalePerCell * float(setup.side);
         bgRend->transform().setLocalScale({s, s, 1});
         bgRend->transform().setLocalPosition(backdropPosition);
         const float pixelsPerUnit = float(eng::Screen::height()) / (2 * cam.orthographicSize);
         bgRend->sprite = guideAtShownSize(picture, s * picture->size().y * pixelsPerUnit);
     }
     listener().viewSized(cam.orthographicSize);
-    shared.rotate = spec.rotate;
+    shared.rotate = setup.rotate;
     shared.lastZ = -1;
     shared.placed = 0;
     shared.history.clear();
@@ -200,7 +200,7 @@ void JigsawBoard::setUp(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> n
     view.botLeft = halfView * -1.f;
     view.topRight = halfView;
 
-    tableShape.boardHalf = eng::Vec2{1, 1} * (float(spec.side) / 2 * boardScale);
+    tableShape.boardHalf = eng::Vec2{1, 1} * (float(setup.side) / 2 * boardScale);
     tableShape.pieceSize = boardScale;
     tableShape.slotSize = boardScale * slotShare;
     tableShape.viewHalfHeight = cam.orthographicSize;
@@ -279,7 +279,7 @@ DraggablePiece& JigsawBoard::makePiece(CutPiece& cut) {
     if (!piece || !filter) throw std::logic_error("The piece template lacks its parts");
     piece->board = this;
     piece->index = int(pieceList.size());
-    const eng::Vec2 cell = cellPosition(spec.side, cut.x, cut.y);
+    const eng::Vec2 cell = cellPosition(setup.side, cut.x, cut.y);
     piece->home = {cell * boardScale, 0};
     clone.transform().setPosition({cell, createdDepth});
     filter->mesh = std::make_shared<eng::Mesh>(std::move(cut.mesh));
@@ -420,7 +420,7 @@ void JigsawBoard::showOnlyCorners() {
     for (const auto& piece : pieceList)
         if (piece) piece->gameObject().setActive(false);
     // Bottom-left, bottom-right, top-left, top-right of the list's bottom-first order.
-    const size_t count = pieceList.size(), side = size_t(spec.side);
+    const size_t count = pieceList.size(), side = size_t(setup.side);
     for (size_t corner : {size_t(0), side - 1, count - side, count - 1})
         if (corner < count && pieceList[corner]) pieceList[corner]->gameObject().setActive(true);
 }
@@ -440,7 +440,7 @@ void JigsawBoard::GenerateSplash() {
     float titleScale = 1;
     if (const eng::Camera* shown = eng::Camera::main())
         boardScaleFor(double(shown->aspect()), titleScale);
-    BoardSpec title;
+    BoardSetup title;
     title.side = titleSide;
     for (CutPiece& c : cutNewBoard(title, edgeMeshes(), eng::Random::shared(), nullptr)) {
         eng::SceneObject& piece = eng::instantiate(*splashPiecePrefab, splashParent.get());

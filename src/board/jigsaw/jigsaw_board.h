@@ -50,8 +50,8 @@ class JigsawBoard : public PieceBoard, public Board {
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
-    void startNew(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture) override;
-    void restore(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture,
+    void startNew(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture) override;
+    void restore(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture,
                  const std::vector<SavedPiece>& saved) override;
     void end() override { clear(); }
     std::string record() const override;
@@ -83,7 +83,7 @@ class JigsawBoard : public PieceBoard, public Board {
     eng::Camera& camera() const;
     // The picture and the side of the board last built (kept once its pieces are gone).
     const std::shared_ptr<eng::Sprite>& pictureShown() const { return picture; }
-    int side() const { return spec.side; }
+    int side() const { return setup.side; }
     // The 10 x 10 title puzzle under splashParent, cut like a new board. A board in play stays
     // as it is.
     void GenerateSplash();
@@ -114,13 +114,13 @@ class JigsawBoard : public PieceBoard, public Board {
     const BoardEvents& listener() const {
         return events ? *events : static_cast<const BoardEvents&>(silent);
     }
-    eng::RandomSource& randomFor(const BoardSpec& spec);
+    eng::RandomSource& randomFor(const BoardSetup& setup);
     const EdgeMeshes& edgeMeshes();
     // Takes every piece away at once.
     void clear();
     // The camera, the picture under the pieces, the table for `count` pieces and the shared piece
-    // state for a board of `spec`.
-    void setUp(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture, int count);
+    // state for a board of `setup`.
+    void setUp(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture, int count);
     // Takes the cut piece's mesh.
     DraggablePiece& makePiece(CutPiece& cut);
     // The piece is tested against its place, and snaps when it is near enough and unturned.
@@ -136,7 +136,7 @@ class JigsawBoard : public PieceBoard, public Board {
     SilentBoardEvents silent;
     std::vector<eng::Handle<DraggablePiece>> pieceList;
     PieceTable shared;
-    BoardSpec spec;
+    BoardSetup setup;
     std::shared_ptr<eng::Sprite> picture;
     std::unique_ptr<EdgeMeshes> edges;
     eng::RandomSource seededStream;

@@ -91,12 +91,12 @@ eng::Vec2 scatterPoint(const ScatterArea& area, eng::RandomSource& random) {
     return {x, strip * random.range(stripNear, stripFar)};
 }
 
-std::vector<CutPiece> cutNewBoard(const BoardSpec& spec, const EdgeMeshes& edges,
+std::vector<CutPiece> cutNewBoard(const BoardSetup& setup, const EdgeMeshes& edges,
                                   eng::RandomSource& random, const ScatterArea* scatter) {
-    const int side = spec.side;
-    const Letters letters = lettersOf(spec.style);
+    const int side = setup.side;
+    const Letters letters = lettersOf(setup.style);
     ConnectorPlan top(side, side), right(side, side);
-    Joins joins(edges, spec.style);
+    Joins joins(edges, setup.style);
     std::vector<CutPiece> pieces;
     pieces.reserve(size_t(side) * size_t(side));
     for (int y = 0; y < side; ++y) {
@@ -106,7 +106,7 @@ std::vector<CutPiece> cutNewBoard(const BoardSpec& spec, const EdgeMeshes& edges
             piece.mesh = joins.piece(c, side, x, y);
             piece.start = cellPosition(side, x, y);
             if (scatter) {
-                if (spec.rotate) piece.turn = random.range(0, 4);
+                if (setup.rotate) piece.turn = random.range(0, 4);
                 piece.start = scatterPoint(*scatter, random);
             }
             pieces.push_back(std::move(piece));
@@ -115,15 +115,15 @@ std::vector<CutPiece> cutNewBoard(const BoardSpec& spec, const EdgeMeshes& edges
     return pieces;
 }
 
-std::vector<CutPiece> cutSavedBoard(const BoardSpec& spec, const EdgeMeshes& edges,
+std::vector<CutPiece> cutSavedBoard(const BoardSetup& setup, const EdgeMeshes& edges,
                                     const std::vector<SavedPiece>& saved) {
-    const int side = spec.side;
-    const Letters style = lettersOf(spec.style);
+    const int side = setup.side;
+    const Letters style = lettersOf(setup.style);
     auto letterAt = [&style](const std::string& code, size_t at) {
         const char c = at < code.size() ? code[at] : style.flat;
         return c == style.tab || c == style.blank ? c : style.flat;
     };
-    Joins joins(edges, spec.style);
+    Joins joins(edges, setup.style);
     std::vector<CutPiece> pieces;
     pieces.reserve(saved.size());
     int x = 0, y = 0;

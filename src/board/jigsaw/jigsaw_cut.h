@@ -1,5 +1,5 @@
 #pragma once
-// How a picture is cut into jigsaw pieces, as plain functions of a board's spec and a random
+// How a picture is cut into jigsaw pieces, as plain functions of a board's setup and a random
 // stream: which side of every inner seam carries the tab, the four side letters of each cell,
 // each piece's mesh (its four edges joined and textured for its cell), and where a new piece
 // starts. The board only makes scene objects of what the cut returns.
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "platform/base/math.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh.h"
@@ -58,14 +58,14 @@ eng::Vec2 cellPosition(int side, int x, int y);
 // the screen's height from the middle), at least a unit in from the screen's sides.
 eng::Vec2 scatterPoint(const ScatterArea& area, eng::RandomSource& random);
 
-// A new board of `spec`. For each cell in turn the random stream gives the right seam, the top
-// seam, then, with `scatter`, the start turn (if the spec rotates) and the scatterPoint. Without
+// A new board of `setup`. For each cell in turn the random stream gives the right seam, the top
+// seam, then, with `scatter`, the start turn (if the setup rotates) and the scatterPoint. Without
 // `scatter` pieces start at their cells, unturned.
-std::vector<CutPiece> cutNewBoard(const BoardSpec& spec, const EdgeMeshes& edges,
+std::vector<CutPiece> cutNewBoard(const BoardSetup& setup, const EdgeMeshes& edges,
                                   eng::RandomSource& random, const ScatterArea* scatter);
 
-// The pieces of a saved board of `spec` in the record's order: entry i is cell (i mod side,
+// The pieces of a saved board of `setup` in the record's order: entry i is cell (i mod side,
 // i div side). A code's characters name its sides; any character that is not one of the style's
 // two connector letters is the flat border side.
-std::vector<CutPiece> cutSavedBoard(const BoardSpec& spec, const EdgeMeshes& edges,
+std::vector<CutPiece> cutSavedBoard(const BoardSetup& setup, const EdgeMeshes& edges,
                                     const std::vector<SavedPiece>& saved);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/board_spec.h"
+#include "board/board_setup.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh.h"
 

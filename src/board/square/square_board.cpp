@@ -101,7 +101,7 @@ void SquareBoard::showControls(bool on) {
         if (o) o->setActive(!on);
 }
 
-eng::RandomSource& SquareBoard::randomFor(const BoardSpec& s) {
+eng::RandomSource& SquareBoard::randomFor(const BoardSetup& s) {
     if (!s.seed) return eng::Random::shared();
     seededStream.seed(*s.seed);
     return seededStream;
@@ -114,7 +114,7 @@ eng::SpriteRenderer& SquareBoard::previewRenderer() const {
 }
 
 // Checked before anything is removed, so a bad call leaves the board as it was.
-std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
+std::vector<SquareCell> SquareBoard::setUp(const BoardSetup& newSpec,
                                            std::shared_ptr<eng::Sprite> picture) {
     if (newSpec.side < 1) throw std::invalid_argument("A board needs a piece a side");
     if (!picture || !picture->texture) throw std::invalid_argument("A board needs a picture");
@@ -126,7 +126,7 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     if (g < 1 || m < 1) throw std::invalid_argument("The picture is smaller than the board");
 
     clear();
-    spec = newSpec;
+    setup = newSpec;
     texture = tex;
     eng::SpriteRenderer& shown = previewRenderer();
     // The guide's faintness is the scene's; a finished board showed the picture whole.
@@ -138,8 +138,8 @@ std::vector<SquareCell> SquareBoard::setUp(const BoardSpec& newSpec,
     // behind the board (the chosen backdrop) follows it.
     gameCam->orthographicSize = boardCameraSize;
     listener().viewSized(boardCameraSize);
-    shared.rotate = spec.rotate;
-    shared.total = spec.pieceCount();
+    shared.rotate = setup.rotate;
+    shared.total = setup.pieceCount();
     shared.lastZ = looseDepth;
     shared.placed = 0;
     shared.selected = nullptr;
@@ -235,9 +235,9 @@ void SquareBoard::carryDragged(eng::Vec2 delta) {
     if (shared.dragged) shared.dragged->carry(delta);
 }
 
-void SquareBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite> picture) {
+void SquareBoard::startNew(const BoardSetup& newSpec, std::shared_ptr<eng::Sprite> picture) {
     const std::vector<SquareCell> cells = setUp(newSpec, std::move(picture));
-    eng::RandomSource& random = randomFor(spec);
+    eng::RandomSource& random = randomFor(setup);
     // Each piece in a slot of its own on the table, none over another.
     const std::vector<eng::Vec2> starts =
         scatterOnTable(tableShape, tablePlan, int(cells.size()), random);
@@ -249,10 +249,10 @@ void SquareBoard::startNew(const BoardSpec& newSpec, std::shared_ptr<eng::Sprite
 
 // A cell the record does not list, or lists unreadably or off the table,
 // starts loose like a piece of a new board.
-void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprite> picture,
+void SquareBoard::restore(const BoardSetup& savedSpec, std::shared_ptr<eng::Sprite> picture,
                           const std::vector<SavedPiece>& saved) {
     const std::vector<SquareCell> cells = setUp(savedSpec, std::move(picture));
-    eng::RandomSource& random = randomFor(spec);
+    eng::RandomSource& random = randomFor(setup);
     // Slots for the pieces that cannot stay where the record has them.
     const std::vector<eng::Vec2> spare =
         scatterOnTable(tableShape, tablePlan, int(cells.size()), random);
@@ -276,7 +276,7 @@ void SquareBoard::restore(const BoardSpec& savedSpec, std::shared_ptr<eng::Sprit
         const float tolerance =
             (listener().difficultyValue() < bigBoardSliderValue ? continueTolerance
                                                                 : bigBoardContinueTolerance) *
-            toleranceScale(spec.side);
+            toleranceScale(setup.side);
         if (piece.unturned() && eng::distance(t.position().xy(), piece.home.xy()) < tolerance) {
             t.setPosition(piece.home);
             piece.switchOffHitArea();
@@ -328,7 +328,7 @@ void SquareBoard::scatter(DraggablePiece& piece, eng::RandomSource& random, cons
     // Its height as drawn, at the picture's scale.
     const float half = sprite && sprite->sprite ? sprite->bounds().size().y / 2 : 0;
     // The strip's start point is drawn as it always was, so a seeded board keeps its turns.
-    const SquareStart start = scatterSquarePiece(area, spec.rotate, half, random);
+    const SquareStart start = scatterSquarePiece(area, setup.rotate, half, random);
     piece.turn = start.turn;
     piece.transform().setLocalEulerAngles(DraggablePiece::rotations[size_t(start.turn)]);
     piece.transform().setPosition({slot ? *slot : start.position, looseDepth});
@@ -365,7 +365,7 @@ eng::Vec2 SquareBoard::screenPointOf(eng::Vec3 world) const {
 }
 
 float SquareBoard::keyStep() const {
-    const float cell = texture ? float(texture->width()) / float(std::max(1, spec.side)) : 0;
+    const float cell = texture ? float(texture->width()) / float(std::max(1, setup.side)) : 0;
     return cell / pixelsPerUnit * keyStepShare;
 }
 
@@ -378,7 +378,7 @@ void SquareBoard::testPlace(DraggablePiece& piece, bool flown) {
     const float tolerance =
         (listener().difficultyValue() < bigBoardSliderValue ? placeTolerance
                                                             : bigBoardPlaceTolerance) *
-        toleranceScale(spec.side);
+        toleranceScale(setup.side);
     const eng::Vec2 d = piece.transform().position().xy() - piece.home.xy();
     if (std::abs(d.x) < tolerance && std::abs(d.y) < tolerance) place(piece, flown);
 }
@@ -480,7 +480,7 @@ void SquareBoard::ShowOnlyCorners() {
     choose(Filter::CornersOnly);
     turnOffAll();
     if (pieceList.empty()) return;
-    const auto n = size_t(spec.side), count = pieceList.size();
+    const auto n = size_t(setup.side), count = pieceList.size();
     for (size_t i : {size_t(0), n - 1, count >= n ? count - n : 0, count - 1})
         if (i < count && pieceList[i]) pieceList[i]->gameObject().setActive(true);
 }

@@ -48,8 +48,8 @@ class SquareBoard : public PieceBoard, public Board {
 
     // --- Board
     void setEvents(BoardEvents* listener) override { events = listener; }
-    void startNew(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture) override;
-    void restore(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture,
+    void startNew(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture) override;
+    void restore(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture,
                  const std::vector<SavedPiece>& saved) override;
     void end() override;
     std::string record() const override;
@@ -120,12 +120,12 @@ class SquareBoard : public PieceBoard, public Board {
     const BoardEvents& listener() const {
         return events ? *events : static_cast<const BoardEvents&>(silent);
     }
-    eng::RandomSource& randomFor(const BoardSpec& spec);
+    eng::RandomSource& randomFor(const BoardSetup& setup);
     eng::SpriteRenderer& previewRenderer() const;
     // Takes every piece away at once.
     void clear();
     // The picture under the pieces, the camera and the shared piece state; returns the cells.
-    std::vector<SquareCell> setUp(const BoardSpec& spec, std::shared_ptr<eng::Sprite> picture);
+    std::vector<SquareCell> setUp(const BoardSetup& setup, std::shared_ptr<eng::Sprite> picture);
     DraggablePiece& makePiece(const SquareCell& cell);
     // A new piece's turn, and its start in `slot` (or in a strip without one).
     void scatter(DraggablePiece& piece, eng::RandomSource& random, const eng::Vec2* slot);
@@ -143,7 +143,7 @@ class SquareBoard : public PieceBoard, public Board {
     SilentBoardEvents silent;
     std::vector<eng::Handle<DraggablePiece>> pieceList;
     PieceTable shared;
-    BoardSpec spec;
+    BoardSetup setup;
     std::shared_ptr<eng::Texture> texture;
     eng::RandomSource seededStream;
     SquareScatterArea area;

@@ -14,7 +14,7 @@ enum class PieceStyle {
     Round,
 };
 
-struct BoardSpec {
+struct BoardSetup {
     // Pieces a side: the board has side x side pieces.
     int side = 3;
     PieceStyle style = PieceStyle::Dovetail;
