@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "bench_board.h"
 #include "board/board_setup.h"
 #include "board/draggable_piece.h"
 #include "board/jigsaw/jigsaw_board.h"
@@ -41,21 +42,6 @@ double msSince(Clock::time_point t) {
 
 double heapMiB() {
     return double(mallinfo2().uordblks) / (1024 * 1024);
-}
-
-// A picture with detail in every pixel, so pieces are drawn from real colours.
-std::shared_ptr<eng::Texture> patternPicture() {
-    auto t = std::make_shared<eng::Texture>(1024, 1024);
-    uint8_t* p = t->data();
-    for (int y = 0; y < 1024; ++y)
-        for (int x = 0; x < 1024; ++x, p += 4) {
-            p[0] = uint8_t(x / 4);
-            p[1] = uint8_t(y / 4);
-            p[2] = uint8_t(x ^ y);
-            p[3] = 255;
-        }
-    t->touch();
-    return t;
 }
 
 struct SoftwareScreen {
@@ -91,7 +77,7 @@ void Growth(benchmark::State& state) {
         });
         GameView view;
         engine.openScene("Bench", [&](eng::Scene& s) { view = buildGameView(s); });
-        auto picture = eng::Sprite::whole(patternPicture());
+        auto picture = eng::Sprite::whole(bench::patternPicture());
         eng::PointerInput input;
         input.install(engine);
         BoardSetup setup;
