@@ -113,8 +113,23 @@ class DesktopWindow : public ::testing::Test {
                              << " is not installed: the window test needs a display "
                                 "(apt-get install xvfb openbox xdotool x11-utils)";
         turn.emplace();
+        // Under a heavy load a window manager has been seen not to come up at all: the display is
+        // started afresh, a few times at most.
+        bool ready = false;
+        for (int attempt = 0; attempt < 3 && !ready; ++attempt)
+            ready = startDisplay();
+        ASSERT_TRUE(ready) << "Xvfb and openbox did not start";
+    }
+
+    // An X server and a window manager on it, and whether the window manager came up. A window
+    // mapped while it is still starting may never be managed (and SDL waits for its map for
+    // ever), as no desktop session starts a game that early.
+    bool startDisplay() {
+        windowManager.reset();
+        display.reset();
+        xvfb.reset();
         int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
+        if (pipe(fds) != 0) return false;
         // Xvfb picks a free display and writes its number once it takes connections.
         xvfb.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
                                               std::to_string(screenWidth) + "x" +
@@ -122,24 +137,20 @@ class DesktopWindow : public ::testing::Test {
                                               "-nolisten", "tcp"},
                      fds[1]);
         close(fds[1]);
-        ASSERT_TRUE(xvfb->started());
         std::string number;
         char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
+        while (xvfb->started() && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb gave no display";
+        if (number.empty()) return false;
         display.emplace("DISPLAY", (":" + number).c_str());
         windowManager.emplace(std::vector<std::string>{"openbox"});
-        ASSERT_TRUE(windowManager->started());
-        // A window mapped while the window manager is still starting may never be managed (and
-        // SDL waits for its map for ever), as no desktop session starts a game that early.
-        ASSERT_TRUE(windowManagerReady()) << "openbox did not start";
+        return windowManager->started() && windowManagerReady();
     }
 
     // The window manager announces itself on the root window once it manages windows.
     static bool windowManagerReady() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
             const eng::ProgramResult found =
                 eng::runProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, toolTimeout);
